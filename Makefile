@@ -1,0 +1,26 @@
+# Quick start on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds a release build and starts the program
+#   make test   installs what is missing, builds and runs every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/trabol
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+bench: build
+	./$(BUILD)/bench/trabol_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QLocale>
+
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "core/SystemData.h"
+#include "core/TV75x.h"
+
+int main(int argc, char** argv) {
+    trabol::InitGlobalDefaults();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trabol T7"));
+    QString point = QLocale::system().decimalPoint();
+    trabol::SetDecimalSeparator(point == QStringLiteral(".") ? '.' : ',');
+    trabol::CreateAllForms();
+    trabol::Forms().V75x->show();
+    return app.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Form.h"
+
+namespace trabol {
+
+class TABCDlista : public Form {
+    Q_OBJECT
+public:
+    TABCDlista();
+};
+
+}  // namespace trabol

@@ -1,0 +1,255 @@
+#include "core/LineFile.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace trabol {
+namespace {
+
+// Code points of 0x80..0x9F in Windows-1252; 0 marks the five unused bytes.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; a broken sequence yields U+FFFD.
+char32_t NextUtf8(std::string_view text, std::size_t& i) {
+    unsigned char b = static_cast<unsigned char>(text[i++]);
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return c;
+}
+
+char g_decimalSeparator = ',';
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        if (b < 0x80) {
+            out += char(b);
+        } else if (b < 0xA0) {
+            char32_t c = kHigh[b - 0x80];
+            AppendUtf8(out, c ? c : char32_t(b));
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = NextUtf8(text, i);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += char(c);
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] == c) {
+                mapped = char(0x80 + k);
+                break;
+            }
+        }
+        out += mapped;
+    }
+    return out;
+}
+
+std::vector<std::string> DecodeLines(std::string_view bytes) {
+    enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE } encoding = Encoding::Cp1252;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        encoding = Encoding::Utf8;
+        bytes.remove_prefix(3);
+    } else if (bytes.substr(0, 2) == "\xFF\xFE") {
+        encoding = Encoding::Utf16LE;
+        bytes.remove_prefix(2);
+    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
+        encoding = Encoding::Utf16BE;
+        bytes.remove_prefix(2);
+    }
+    std::string text;
+    switch (encoding) {
+    case Encoding::Cp1252: text = Cp1252ToUtf8(bytes); break;
+    case Encoding::Utf8: {
+        // Keep valid UTF-8, replace broken sequences.
+        for (std::size_t i = 0; i < bytes.size();) AppendUtf8(text, NextUtf8(bytes, i));
+        break;
+    }
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        bool le = encoding == Encoding::Utf16LE;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            unsigned char a = bytes[i], b = bytes[i + 1];
+            char32_t unit = le ? (a | (b << 8)) : ((a << 8) | b);
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+                unsigned char c = bytes[i + 2], d = bytes[i + 3];
+                char32_t low = le ? (c | (d << 8)) : ((c << 8) | d);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                } else {
+                    unit = 0xFFFD;
+                }
+            } else if (unit >= 0xD800 && unit < 0xE000) {
+                unit = 0xFFFD;
+            }
+            AppendUtf8(text, unit);
+        }
+        break;
+    }
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += Utf8ToCp1252(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    bytes = std::move(data);
+    return true;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
+    lines = DecodeLines(bytes);
+    return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string bytes = EncodeLines(lines);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ParseInt(std::string_view text, std::int64_t& value) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 18) return false;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+bool ParseInt32(std::string_view text, std::int32_t& value) {
+    std::int64_t v;
+    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) return false;
+    value = std::int32_t(v);
+    return true;
+}
+
+void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+char DecimalSeparator() { return g_decimalSeparator; }
+
+std::string FormatReal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.') c = g_decimalSeparator;
+    return s;
+}
+
+bool ParseReal(std::string_view text, double& value) {
+    text = Trim(text);
+    if (text.empty() || text.size() > 60) return false;
+    std::string s(text);
+    int separators = 0;
+    for (char& c : s) {
+        if (c == ',' || c == '.') {
+            c = '.';
+            ++separators;
+        } else if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')) {
+            return false;
+        }
+    }
+    if (separators > 1) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace trabol

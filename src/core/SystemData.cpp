@@ -1,0 +1,101 @@
+#include "core/SystemData.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace trabol {
+
+SystemData::SystemData() { SetGlobalDefaults(*this); }
+
+void SetGlobalDefaults(SystemData& d) {
+    static_cast<SystemTables&>(d) = SystemTables{};
+    d.RowTable.clear();
+    d.CouponTable.clear();
+    d.SingleRowCopy.clear();
+
+    d.LegMarksChanged.fill(1);
+    for (auto& count : d.WinnerCountAllowed) count.fill(1);
+    for (auto& count : d.WinnerCountImpossible) count.fill(1);
+    for (auto& hits : d.AbcdCountUnreachable) hits.fill(1);
+    for (auto& hits : d.HorseCountUnreachable) hits.fill(1);
+    d.ScoringSumMax.fill(700);
+    d.ScoringSumMode.fill(1);
+    d.ScoringProductMode.fill(1);
+    d.ScoringProductMaxMantissa.fill(100);
+    d.ScoringProductMinMantissa.fill(1);
+    d.ScoringProductMaxZeros.fill(12);
+    d.ScoringProductMax.fill(1e14);
+    d.ScoringCurrent = 1;
+    d.NumberGroupMax.fill(7);
+    d.GroupCondHigh.fill(100);
+    d.PayoutUpperLimit = 100000000;
+    for (auto& leg : d.PercentTexts) leg.fill("  0");
+    d.OwnOrderMode = 1;
+    d.ReserveMode = 1;
+    for (int l = 0; l <= kLegs; ++l) {
+        for (int p = 0; p <= kHorses; ++p) {
+            d.ReserveOrder[l][p] = byte(p);
+            d.ReserveLabelSlot[l][p] = byte(p);
+            d.ReserveLabelHorse[l][p] = byte(p);
+            d.ResultReserveOrder[l][p] = byte(p);
+        }
+        d.FixedReserves[l][1] = 1;
+        d.FixedReserves[l][2] = 2;
+    }
+    d.RandomSeed = 765;
+    d.VersionText = "v. 10.14";
+    d.PaperPrintPortrait = 1;
+    d.CouponPrintPortrait = 1;
+    d.ResultPrintPortrait = 1;
+    d.CouponSettingsSpare = 1;
+}
+
+SystemData& Sys() {
+    static std::unique_ptr<SystemData> program = std::make_unique<SystemData>();
+    return *program;
+}
+
+void InitGlobalDefaults() {
+    static int runs = 0;
+    if (runs-- != 0) return;
+    SystemData& d = Sys();
+    SetGlobalDefaults(d);
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    d.RandomState = std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    d.StartListDate = SaturdayOfWeek(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string CutText(const std::string& text, std::size_t n) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == n) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
+std::string SaturdayOfWeek(int year, int month, int day) {
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = 12;
+    std::mktime(&date);
+    // Weeks run Monday..Sunday: Monday (1) is five days before Saturday,
+    // Sunday (0) the day after it.
+    int offset = date.tm_wday == 0 ? -1 : 6 - date.tm_wday;
+    date.tm_mday += offset;
+    std::mktime(&date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    return text;
+}
+
+}  // namespace trabol

@@ -1,0 +1,7 @@
+#include "core/TRadera.h"
+
+namespace trabol {
+
+TRadera::TRadera() : Form(QStringLiteral("Radera"), QStringLiteral("Radera"), 400, 300) {}
+
+}  // namespace trabol

@@ -1,0 +1,7 @@
+#include "output/TKupongerE.h"
+
+namespace trabol {
+
+TKupongerE::TKupongerE() : Form(QStringLiteral("KupongerE"), QStringLiteral("KupongerE"), 400, 300) {}
+
+}  // namespace trabol

@@ -1,0 +1,171 @@
+#include "platform/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Colors.h"
+
+namespace trabol {
+
+void SetBackground(QWidget* w, Colour c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ToQColor(c));
+    p.setColor(QPalette::Base, ToQColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
+    : QLabel(caption, parent) {
+    setObjectName(name);
+    if (w < 0 || h < 0) {
+        adjustSize();
+        move(x, y);
+    } else {
+        setGeometry(x, y, w, h);
+    }
+    setAutoFillBackground(false);
+}
+
+void Label::setColor(Colour c) {
+    color_ = c;
+    SetBackground(this, c);
+}
+
+void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+void Label::setFontColor(Colour c) {
+    fontColor_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(c));
+    setPalette(p);
+}
+
+void Label::setBold(bool bold) {
+    QFont f = font();
+    if (f.bold() == bold) return;
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::setStrikeOut(bool strike) {
+    QFont f = font();
+    f.setStrikeOut(strike);
+    setFont(f);
+}
+
+void Label::setFontSpec(const QString& family, int pixelHeight, bool bold) {
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->position().toPoint());
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(e->button(), e->position().toPoint());
+    if (rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+Shape::Shape(QWidget* parent, const QString& name, int x, int y, int w, int h, Colour brush)
+    : QWidget(parent), brush_(brush) {
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+}
+
+void Shape::setBrushColor(Colour c) {
+    if (brush_ == c) return;
+    brush_ = c;
+    update();
+}
+
+void Shape::setPenColor(Colour c) {
+    pen_ = c;
+    update();
+}
+
+void Shape::setKind(Kind k) {
+    kind_ = k;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(ToQColor(pen_));
+    p.setBrush(ToQColor(brush_));
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    if (kind_ == Square) {
+        int s = std::min(r.width(), r.height());
+        r = QRect(r.x() + (r.width() - s) / 2, r.y() + (r.height() - s) / 2, s, s);
+    }
+    switch (kind_) {
+    case Circle: p.drawEllipse(r); break;
+    case RoundRect: p.drawRoundedRect(r, 3, 3); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+void Shape::mousePressEvent(QMouseEvent* e) { emit mouseDown(e->button(), e->position().toPoint()); }
+void Shape::mouseReleaseEvent(QMouseEvent* e) { emit mouseUp(e->button(), e->position().toPoint()); }
+
+Panel::Panel(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
+    : QFrame(parent), caption_(new QLabel(caption, this)) {
+    setObjectName(name);
+    setGeometry(x, y, w, h);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setGeometry(0, 0, w, h);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Panel::setColor(Colour c) {
+    color_ = c;
+    SetBackground(this, c);
+}
+
+void Panel::setCaption(const QString& c) { caption_->setText(c); }
+QString Panel::caption() const { return caption_->text(); }
+
+void Panel::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->position().toPoint());
+    QFrame::mousePressEvent(e);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+Label* MakeText(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    return new Label(parent, QString(), caption, x, y, w, h);
+}
+
+}  // namespace trabol

@@ -1,0 +1,106 @@
+// The few control kinds the windows are built from, with the properties the
+// program sets on them: background colour, font colour, bold, caption, and a
+// mouse-down signal that reports any button.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "core/Colours.h"
+
+namespace trabol {
+
+// A label: opaque (with a background colour) or transparent.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+    void setColor(Colour c);
+    Colour color() const { return color_; }
+    void setTransparent(bool transparent);
+    bool transparent() const { return !autoFillBackground(); }
+    void setFontColor(Colour c);
+    Colour fontColor() const { return fontColor_; }
+    void setBold(bool bold);
+    bool bold() const { return font().bold(); }
+    void setStrikeOut(bool strike);
+    void setFontSpec(const QString& family, int pixelHeight, bool bold = false);
+    QString caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPoint pos);
+    void mouseUp(Qt::MouseButton button, QPoint pos);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Colour color_ = clBtnFace;
+    Colour fontColor_ = clBlack;
+};
+
+// A shape: a filled rectangle (or circle) with a brush colour.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, Square, Circle, RoundRect };
+    Shape(QWidget* parent, const QString& name, int x, int y, int w, int h, Colour brush = clWhite);
+    void setBrushColor(Colour c);
+    Colour brushColor() const { return brush_; }
+    void setPenColor(Colour c);
+    Colour penColor() const { return pen_; }
+    void setKind(Kind k);
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPoint pos);
+    void mouseUp(Qt::MouseButton button, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Colour brush_;
+    Colour pen_ = clBlack;
+    Kind kind_ = Rectangle;
+};
+
+// A panel: a raised frame with a background colour and an optional caption.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+    void setColor(Colour c);
+    Colour color() const { return color_; }
+    void setCaption(const QString& c);
+    QString caption() const;
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    Colour color_ = clBtnFace;
+    QLabel* caption_;
+};
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+void SetBackground(QWidget* w, Colour c);
+// A static label: transparent, not named by the program.
+Label* MakeText(QWidget* parent, const QString& caption, int x, int y, int w = -1, int h = -1);
+
+}  // namespace trabol

@@ -1,0 +1,53 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace trabol {
+namespace {
+DialogScript* g_script = nullptr;
+
+QString NextFileName() {
+    if (g_script->fileNames.isEmpty()) return {};
+    return g_script->fileNames.takeFirst();
+}
+}  // namespace
+
+void SetDialogScript(DialogScript* script) { g_script = script; }
+DialogScript* CurrentDialogScript() { return g_script; }
+
+void ShowMessage(const QString& text) {
+    if (g_script) {
+        g_script->messages << text;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool AskYesNo(const QString& text) {
+    if (g_script) {
+        g_script->messages << text;
+        ++g_script->questions;
+        return g_script->answers.isEmpty() ? g_script->defaultAnswer : g_script->answers.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    if (g_script) return NextFileName();
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    if (g_script) return NextFileName();
+    // The overwrite question is the program's own, asked after this dialog.
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace trabol

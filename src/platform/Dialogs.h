@@ -1,0 +1,38 @@
+// Message boxes, questions and file dialogs.  Tests install a DialogScript:
+// messages are then recorded instead of shown, and questions and file
+// dialogs are answered from its queues.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QWidget;
+
+namespace trabol {
+
+struct DialogScript {
+    QStringList messages;        // every message and question shown, in order
+    QList<bool> answers;         // answers to questions; when empty, defaultAnswer
+    bool defaultAnswer = true;
+    QStringList fileNames;       // answers to file dialogs; empty string = cancelled
+    int questions = 0;
+    void clear() { messages.clear(); answers.clear(); fileNames.clear(); questions = 0; defaultAnswer = true; }
+};
+
+void SetDialogScript(DialogScript* script);
+DialogScript* CurrentDialogScript();
+
+void ShowMessage(const QString& text);
+inline void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
+inline void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+bool AskYesNo(const QString& text);
+inline bool AskYesNo(const std::string& text) { return AskYesNo(QString::fromStdString(text)); }
+inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)); }
+
+// Empty when cancelled.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+
+}  // namespace trabol

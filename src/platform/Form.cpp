@@ -1,0 +1,84 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/Controls.h"
+
+namespace trabol {
+namespace {
+std::function<void(Form*)> g_modalHook;
+}
+
+Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight)
+    : QWidget(nullptr, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    resize(clientWidth, clientHeight);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(8);
+    setFont(f);
+}
+
+void Form::setColor(Colour c) { SetBackground(this, c); }
+
+void Form::SetModalHook(std::function<void(Form*)> hook) { g_modalHook = std::move(hook); }
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+int Form::ShowModal() {
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    if (g_modalHook) {
+        show();
+        g_modalHook(this);
+        hide();
+        setWindowModality(Qt::NonModal);
+        return modalResult_;
+    }
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::PlaceOnScreen(int designLeft, int designTop) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    int sw = screen ? screen->geometry().width() : 1024;
+    int left = designLeft, top = designTop;
+    if (sw > 800) {
+        left += sw / 2 - 400;
+        top += sw / 2 * 3 / 4 - 300;
+    }
+    move(left, top);
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    FormShow();
+    QWidget::showEvent(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+}  // namespace trabol

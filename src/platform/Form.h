@@ -1,0 +1,61 @@
+// Base of every window of the program.  Each window is created once at
+// start, hidden, and lives until the program ends; closing it only hides it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "core/Colours.h"
+
+class QScrollArea;
+
+namespace trabol {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the window's reference name (objectName), `caption` its title.
+    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight);
+
+    void setColor(Colour c);
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    QString caption() const { return windowTitle(); }
+
+    // Shows the window without blocking and brings it to the front.
+    void Show();
+    // Shows the window modally and returns when it is hidden again.
+    int ShowModal();
+    void setModalResult(int r) { modalResult_ = r; }
+    // Hides the window (after FormCloseQuery allows it).
+    void Close() { close(); }
+
+    // Tests: ShowModal() calls this hook (with the window shown) instead of
+    // waiting, and returns when it returns.
+    static void SetModalHook(std::function<void(Form*)> hook);
+
+    // The placement rule of most windows: on a screen wider than 800 pixels
+    // the window moves right by ScreenWidth/2 - 400 and down by
+    // ScreenWidth/2 * 3/4 - 300 from its designed place.
+    void PlaceOnScreen(int designLeft, int designTop);
+
+    // Finds a named control of this window.
+    template <typename T = QWidget>
+    T* ctl(const QString& name) const { return findChild<T*>(name); }
+
+    // Handlers a window may give.
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    int modalResult_ = 0;
+};
+
+}  // namespace trabol

@@ -1,0 +1,7 @@
+#include "startlists/TMarkeraflera.h"
+
+namespace trabol {
+
+TMarkeraflera::TMarkeraflera() : Form(QStringLiteral("Markeraflera"), QStringLiteral("Markeraflera"), 400, 300) {}
+
+}  // namespace trabol

@@ -1,0 +1,20 @@
+// Test runner for the window tests: one application, every window created
+// once, dialogs answered by a script.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "core/FormsUi.h"
+#include "core/SystemData.h"
+#include "gui_support.h"
+#include "platform/Dialogs.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    trabol::InitGlobalDefaults();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trabol T7"));
+    trabol::SetDialogScript(&trabol::test::Dialogs());
+    trabol::CreateAllForms();
+    return RUN_ALL_TESTS();
+}
