@@ -8,6 +8,7 @@ class TABCDlista : public Form {
     Q_OBJECT
 public:
     TABCDlista();
+    void FormCreate() override;
 };
 
 }  // namespace trabol
