@@ -5,11 +5,13 @@
 #include "core/LineFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
     trabol::InitGlobalDefaults();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
+    trabol::InstallFontSubstitutions();
     QString point = QLocale::system().decimalPoint();
     trabol::SetDecimalSeparator(point == QStringLiteral(".") ? '.' : ',');
     trabol::CreateAllForms();

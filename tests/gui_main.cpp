@@ -7,6 +7,7 @@
 #include "core/SystemData.h"
 #include "gui_support.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     trabol::InitGlobalDefaults();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
+    trabol::InstallFontSubstitutions();
     trabol::SetDialogScript(&trabol::test::Dialogs());
     trabol::CreateAllForms();
     return RUN_ALL_TESTS();

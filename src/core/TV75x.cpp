@@ -295,6 +295,7 @@ void TV75x::BuildAbcdBlock() {
                                        448 + 16 * (leg - 1), 14, 15);
                 cell->setColor(clWhite);
                 cell->setFontColor(clSilver);
+                cell->setFontSpec(QStringLiteral("Arial"), 11);
                 GroupCell[s][leg][g] = cell;
                 connect(cell, &Label::mouseDown, this, [this, s, leg, g] { AbcdGroupCellPressed(s, leg, g); });
             }
@@ -304,6 +305,7 @@ void TV75x::BuildAbcdBlock() {
                                    448 + 14 * (7 - k), 14, 14);
             cell->setColor(clWhite);
             cell->setFontColor(clSilver);
+            cell->setFontSpec(QStringLiteral("Arial"), 11);
             cell->setAlignment(Qt::AlignCenter);
             CountCell[s][k] = cell;
             connect(cell, &Label::mouseDown, this, [this, s, k] { AbcdCountCellPressed(s, k); });
@@ -397,6 +399,7 @@ void TV75x::BuildStakesAndPrice() {
 
     auto* stakes = new QGroupBox(QStringLiteral(" Panos "), this);
     stakes->setGeometry(538, 221, 237, 52);
+    stakes->setStyleSheet(QStringLiteral("QCheckBox { spacing: 1px; font-family: Arial; font-size: 11px; }"));
     for (int i = 0; i < 12; ++i) {
         const StakeBox& s = kStakeBoxes[std::size_t(i)];
         auto* box = MakeCheckBox(stakes, s.name, QString::fromUtf8(s.caption), 4 + 39 * (i % 6), 14 + 18 * (i / 6),
