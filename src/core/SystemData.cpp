@@ -7,13 +7,17 @@
 
 namespace trabol {
 
-SystemData::SystemData() { SetGlobalDefaults(*this); }
+SystemData::SystemData() { SetTableDefaults(*this); }
 
 void SetGlobalDefaults(SystemData& d) {
-    static_cast<SystemTables&>(d) = SystemTables{};
+    SetTableDefaults(d);
     d.RowTable.clear();
     d.CouponTable.clear();
     d.SingleRowCopy.clear();
+}
+
+void SetTableDefaults(SystemTables& d) {
+    d = SystemTables{};
 
     d.LegMarksChanged.fill(1);
     for (auto& count : d.WinnerCountAllowed) count.fill(1);

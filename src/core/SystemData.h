@@ -8,6 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,14 +35,31 @@ template <typename T>
 class RowSlices {
 public:
     static constexpr std::size_t kStride = kRowCapacity + 1;
-    RowSlices() : cells_(8 * kStride, T{}) {}
-    T* operator[](int slice) { return cells_.data() + std::size_t(slice) * kStride; }
-    const T* operator[](int slice) const { return cells_.data() + std::size_t(slice) * kStride; }
-    void clear() { std::fill(cells_.begin(), cells_.end(), T{}); }
-    bool operator==(const RowSlices&) const = default;
+    static constexpr std::size_t kCells = 8 * kStride;
+    // calloc hands out zeroed pages lazily, so a fresh table costs nothing
+    // until it is written.
+    RowSlices() : cells_(static_cast<T*>(std::calloc(kCells, sizeof(T)))) {
+        if (!cells_) throw std::bad_alloc();
+    }
+    RowSlices(const RowSlices& other) : RowSlices() { std::memcpy(cells_.get(), other.cells_.get(), kCells * sizeof(T)); }
+    RowSlices& operator=(const RowSlices& other) {
+        if (this != &other) std::memcpy(cells_.get(), other.cells_.get(), kCells * sizeof(T));
+        return *this;
+    }
+    RowSlices(RowSlices&&) = default;
+    RowSlices& operator=(RowSlices&&) = default;
+    T* operator[](int slice) { return cells_.get() + std::size_t(slice) * kStride; }
+    const T* operator[](int slice) const { return cells_.get() + std::size_t(slice) * kStride; }
+    void clear() { std::memset(cells_.get(), 0, kCells * sizeof(T)); }
+    bool operator==(const RowSlices& other) const {
+        return std::memcmp(cells_.get(), other.cells_.get(), kCells * sizeof(T)) == 0;
+    }
 
 private:
-    std::vector<T> cells_;
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T[], Free> cells_;
 };
 
 template <typename T, std::size_t A, std::size_t B>
@@ -274,6 +295,8 @@ struct SystemData : SystemTables {
 
 // Puts every table of `d` back to its start-up value.
 void SetGlobalDefaults(SystemData& d);
+// The same for everything but the three row tables.
+void SetTableDefaults(SystemTables& d);
 
 // The program's one system.  Created at its defaults on first use.
 SystemData& Sys();
