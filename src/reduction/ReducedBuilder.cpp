@@ -60,62 +60,47 @@ namespace {
 
 // Remembers, for every kept row, its horses on each set of `size` legs.  A
 // candidate that shares more than E legs with some kept row shares one of
-// those sets with it (size = E + 1), so at most C(7, size) <= 35 lookups
-// answer the question in place of a scan over the kept rows.
+// those sets with it (size = E + 1), so at most C(7, size) <= 35 bit tests
+// answer the question in place of a scan over the kept rows.  Each set of
+// legs has a bit for every combination of its horses (16^size), at most
+// 32 MB for all seven legs.
 class LegSubsetIndex {
 public:
-    LegSubsetIndex(int size, int capacityRows) {
+    explicit LegSubsetIndex(int size) : size_(size) {
         for (unsigned mask = 1; mask < 128; ++mask)
             if (__builtin_popcount(mask) == size) masks_.push_back(mask);
-        std::size_t want = std::size_t(capacityRows) * masks_.size() * 2 + 16;
-        std::size_t slots = 64;
-        while (slots < want) slots <<= 1;
-        slots_.assign(slots, 0);
+        span_ = std::uint64_t(1) << (4 * size);
+        bits_.assign((masks_.size() * span_ + 63) / 64, 0);
     }
 
     bool Shares(const int* horse) const {
-        for (unsigned mask : masks_)
-            if (Contains(Key(mask, horse))) return true;
+        for (std::size_t i = 0; i < masks_.size(); ++i) {
+            std::uint64_t bit = Bit(i, horse);
+            if (bits_[bit >> 6] & (std::uint64_t(1) << (bit & 63))) return true;
+        }
         return false;
     }
 
     void Add(const int* horse) {
-        for (unsigned mask : masks_) Insert(Key(mask, horse));
+        for (std::size_t i = 0; i < masks_.size(); ++i) {
+            std::uint64_t bit = Bit(i, horse);
+            bits_[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+        }
     }
 
 private:
-    static std::uint64_t Key(unsigned mask, const int* horse) {
-        std::uint64_t key = mask;
+    std::uint64_t Bit(std::size_t i, const int* horse) const {
+        std::uint64_t key = 0;
+        unsigned mask = masks_[i];
         for (int leg = 1; leg <= kLegs; ++leg)
-            if (mask & (1u << (leg - 1))) key |= std::uint64_t(horse[leg]) << (2 + 5 * leg);
-        return key;  // never 0: the mask is not empty
-    }
-    static std::uint64_t Hash(std::uint64_t k) {
-        k ^= k >> 33;
-        k *= 0xff51afd7ed558ccdULL;
-        k ^= k >> 33;
-        return k;
-    }
-    bool Contains(std::uint64_t key) const {
-        std::size_t m = slots_.size() - 1;
-        for (std::size_t i = Hash(key) & m;; i = (i + 1) & m) {
-            if (slots_[i] == key) return true;
-            if (slots_[i] == 0) return false;
-        }
-    }
-    void Insert(std::uint64_t key) {
-        std::size_t m = slots_.size() - 1;
-        for (std::size_t i = Hash(key) & m;; i = (i + 1) & m) {
-            if (slots_[i] == key) return;
-            if (slots_[i] == 0) {
-                slots_[i] = key;
-                return;
-            }
-        }
+            if (mask & (1u << (leg - 1))) key = (key << 4) | std::uint64_t(horse[leg] - 1);
+        return i * span_ + key;
     }
 
+    int size_;
+    std::uint64_t span_ = 0;
     std::vector<unsigned> masks_;
-    std::vector<std::uint64_t> slots_;
+    std::vector<std::uint64_t> bits_;
 };
 
 }  // namespace
@@ -144,7 +129,7 @@ BuildOutcome BuildReducedRows(SystemData& d, int target, int rowDifference, cons
     }
     if (target == 0) return out;
 
-    LegSubsetIndex kept(equalAllowed + 1, target);
+    LegSubsetIndex kept(equalAllowed + 1);
     RandomDraw draw(d.RandomState);
     int horse[8] = {};
     int n = 0;
