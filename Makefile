@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +19,13 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+# Runs every file-reader fuzzer for FUZZ_SECONDS seconds each.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD)/bench/trabol_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

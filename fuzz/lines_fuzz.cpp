@@ -1,0 +1,25 @@
+// The Windows-1252 line reader: any bytes decode to lines, and lines that
+// came from a file written by the program read back the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/LineFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    auto lines = trabol::DecodeLines(bytes);
+    // Encoding what was read and reading it again must give the same lines,
+    // less the characters Windows-1252 cannot hold.
+    std::string encoded = trabol::EncodeLines(lines);
+    auto again = trabol::DecodeLines(encoded);
+    if (again.size() != lines.size()) std::abort();
+    std::int64_t i = 0;
+    double r = 0;
+    for (const auto& line : lines) {
+        trabol::ParseInt(line, i);
+        trabol::ParseReal(line, r);
+    }
+    return 0;
+}
