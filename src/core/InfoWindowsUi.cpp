@@ -54,6 +54,7 @@ MemoInfoForm::MemoInfoForm(const QString& name, const QString& caption, int clie
     Info->setObjectName(QStringLiteral("Info"));
     Info->setGeometry(8, 8, clientWidth - 16, buttonTop - 16);
     Info->setReadOnly(true);
+    SetBackground(Info, clWhite);
     Info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memoFont(QStringLiteral("Arial"));

@@ -9,7 +9,9 @@ namespace trabol {
 namespace {
 
 void BoldText(QWidget* parent, const QString& text, int x, int y, int pixelHeight) {
-    MakeText(parent, text, x, y)->setFontSpec(QStringLiteral("Arial"), pixelHeight, true);
+    Label* l = MakeText(parent, text, x, y);
+    l->setFontSpec(QStringLiteral("Arial"), pixelHeight, true);
+    l->adjustSize();
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ TInfoW7::TInfoW7() : InfoForm(QStringLiteral("InfoW7"), QStringLiteral("Windows"
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 140, 438, 140);
     Memo1->setReadOnly(true);
+    SetBackground(Memo1, clWhite);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(QStringList{

@@ -75,6 +75,8 @@ TRadera::TRadera() : Form(QStringLiteral("Radera"), QStringLiteral("Radera spara
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setGeometry(168, 232, 160, 22);
 
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, FileListBox1, DirectoryListBox1}) SetBackground(w, clWhite);
+
     Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Radera"), 337, 22, 75, 25);
     Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Avbryt"), 337, 54, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
