@@ -1,13 +1,19 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "core/InfoWindowsUi.h"
 
 namespace trabol {
 
-class TAboutC : public Form {
+class Label;
+
+// The About box: product title and version.
+class TAboutC : public InfoForm {
     Q_OBJECT
 public:
     TAboutC();
+    void FormCreate() override;
+    Label* ProductName = nullptr;
+    Label* Label5 = nullptr;  // the version
 };
 
 }  // namespace trabol

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "core/InfoWindowsUi.h"
 
 namespace trabol {
 
-class TInfoR : public Form {
+// "Järjestelmä": the two ways of building a system, printable.
+class TInfoR : public MemoInfoForm {
     Q_OBJECT
 public:
     TInfoR();

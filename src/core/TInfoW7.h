@@ -1,13 +1,17 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "core/InfoWindowsUi.h"
+
+class QPlainTextEdit;
 
 namespace trabol {
 
-class TInfoW7 : public Form {
+// "Windows": running the program once as administrator.
+class TInfoW7 : public InfoForm {
     Q_OBJECT
 public:
     TInfoW7();
+    QPlainTextEdit* Memo1 = nullptr;
 };
 
 }  // namespace trabol

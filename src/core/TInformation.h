@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "core/InfoWindowsUi.h"
 
 namespace trabol {
 
-class TInformation : public Form {
+// "Ohjeita": the program's instructions, printable.
+class TInformation : public MemoInfoForm {
     Q_OBJECT
 public:
     TInformation();

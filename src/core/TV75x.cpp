@@ -467,7 +467,10 @@ void TV75x::BuildOutsideControls() {
     qw1 = new Label(this, "qw1", QString(), 905, 120, 250, 16);
 
     auto* radera = MakeButton(this, "Button6", "Radera", 820, 150, 80, 23);
-    connect(radera, &QPushButton::clicked, this, [] { Forms().Radera->ShowModal(); });
+    connect(radera, &QPushButton::clicked, this, [] {
+        Forms().Radera->LinkDeleteDialogLists();
+        Forms().Radera->ShowModal();
+    });
     auto* boardBtn = MakeButton(this, "Button18", "Lähtölistat taulukko", 820, 180, 130, 23);
     auto* graphBtn = MakeButton(this, "Button31", "Lähtölistat grafiikka", 820, 206, 130, 23);
     connect(boardBtn, &QPushButton::clicked, this, [] { Forms().Data->Show(); });

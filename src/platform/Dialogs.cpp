@@ -13,6 +13,11 @@ QString NextFileName() {
     if (g_script->fileNames.isEmpty()) return {};
     return g_script->fileNames.takeFirst();
 }
+bool ScriptedAnswer(const QString& question) {
+    g_script->messages << question;
+    ++g_script->questions;
+    return g_script->answers.isEmpty() ? g_script->defaultAnswer : g_script->answers.takeFirst();
+}
 }  // namespace
 
 void SetDialogScript(DialogScript* script) { g_script = script; }
@@ -28,15 +33,19 @@ void ShowMessage(const QString& text) {
 }
 
 bool AskYesNo(const QString& text) {
-    if (g_script) {
-        g_script->messages << text;
-        ++g_script->questions;
-        return g_script->answers.isEmpty() ? g_script->defaultAnswer : g_script->answers.takeFirst();
-    }
+    if (g_script) return ScriptedAnswer(text);
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
     return box.exec() == QMessageBox::Yes;
+}
+
+bool AskOkCancel(const QString& text) {
+    if (g_script) return ScriptedAnswer(text);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Peruuta"));
+    return box.exec() == QMessageBox::Ok;
 }
 
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {

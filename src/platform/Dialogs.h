@@ -30,6 +30,9 @@ inline void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text))
 bool AskYesNo(const QString& text);
 inline bool AskYesNo(const std::string& text) { return AskYesNo(QString::fromStdString(text)); }
 inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)); }
+// A confirmation with the buttons OK and Cancel; true for OK.  Scripted like
+// AskYesNo.
+bool AskOkCancel(const QString& text);
 
 // Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);

@@ -1,0 +1,171 @@
+#include "platform/QtPrintSurface.h"
+
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPrintDialog>
+
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+
+namespace trabol {
+namespace {
+
+std::function<bool(QPrinter&)> g_printDialogHook;
+std::function<bool(PrintFont&)> g_fontScript;
+PrintSurface* g_printerOverride = nullptr;
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+QFont ToQFont(const PrintFont& f) {
+    QFont q(QString::fromStdString(f.name));
+    q.setPointSizeF(f.size > 0 ? f.size : 1.0);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikeOut);
+    return q;
+}
+
+PrintFont FromQFont(const QFont& q, Colour color) {
+    PrintFont f;
+    f.name = q.family().toStdString();
+    // A font sized in pixels counts as sized on a 96-dpi screen.
+    f.size = q.pointSizeF() > 0 ? q.pointSizeF() : q.pixelSize() * 72.0 / 96.0;
+    f.bold = q.bold();
+    f.italic = q.italic();
+    f.underline = q.underline();
+    f.strikeOut = q.strikeOut();
+    f.color = color;
+    return f;
+}
+
+QtPrintSurface::QtPrintSurface() : printer_(QPrinter::HighResolution) {}
+
+QtPrintSurface::~QtPrintSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtPrintSurface::SetPdfOutput(const QString& path) {
+    if (path.isEmpty()) {
+        printer_.setOutputFileName(QString());
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+    } else {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(path);
+    }
+}
+
+void QtPrintSurface::SetDialogHook(std::function<bool(QPrinter&)> hook) { g_printDialogHook = std::move(hook); }
+
+bool QtPrintSurface::ShowPrintDialog(QWidget* parent) {
+    if (g_printDialogHook) return g_printDialogHook(printer_);
+    QPrintDialog dialog(&printer_, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrintSurface::ShowPrinterSetupDialog(QWidget* parent) {
+    if (g_printDialogHook) return g_printDialogHook(printer_);
+    QPrintDialog dialog(&printer_, parent);
+    dialog.setWindowTitle(QStringLiteral("Tulostimen asetukset"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtPrintSurface::PageWidth() const { return printer_.width(); }
+int QtPrintSurface::PageHeight() const { return printer_.height(); }
+int QtPrintSurface::PageWidthMm() const { return printer_.widthMM(); }
+int QtPrintSurface::PageHeightMm() const { return printer_.heightMM(); }
+int QtPrintSurface::Resolution() const { return printer_.logicalDpiY(); }
+
+bool QtPrintSurface::Portrait() const { return printer_.pageLayout().orientation() == QPageLayout::Portrait; }
+
+void QtPrintSurface::SetPortrait(bool portrait) {
+    if (Printing()) return;
+    printer_.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+void QtPrintSurface::SetFont(const PrintFont& font) {
+    font_ = font;
+    if (painter_.isActive()) painter_.setFont(ToQFont(font_));
+}
+
+void QtPrintSurface::SetPenWidth(int pixels) { pen_ = pixels; }
+
+void QtPrintSurface::ApplyPen() {
+    QPen pen(Qt::black);
+    pen.setWidth(pen_ > 0 ? pen_ : 1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+}
+
+int QtPrintSurface::TextWidth(std::string_view text) const {
+    if (painter_.isActive()) return painter_.fontMetrics().horizontalAdvance(Text(text));
+    return QFontMetrics(ToQFont(font_), &printer_).horizontalAdvance(Text(text));
+}
+
+void QtPrintSurface::Line(int x1, int y1, int x2, int y2) {
+    if (!painter_.isActive()) return;
+    ApplyPen();
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtPrintSurface::TextOut(int x, int y, std::string_view text) {
+    if (!painter_.isActive()) return;
+    painter_.setPen(ToQColor(font_.color));
+    painter_.drawText(x, y + painter_.fontMetrics().ascent(), Text(text));
+}
+
+bool QtPrintSurface::BeginDoc(const std::string& title) {
+    if (painter_.isActive()) return false;
+    printer_.setDocName(QString::fromStdString(title));
+    // Without a printer the documents go to a PDF file of the user's choice.
+    bool askedForFile = false;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+        QString file = AskSaveFileName(nullptr, QStringLiteral("Tulosta PDF-tiedostoon"), QString(),
+                                       QStringLiteral("PDF (*.pdf)"));
+        if (file.isEmpty()) return false;
+        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+        printer_.setOutputFileName(file);
+        askedForFile = true;
+    }
+    const bool started = painter_.begin(&printer_);
+    if (askedForFile) printer_.setOutputFileName(QString());
+    if (!started) {
+        ShowMessage(QStringLiteral("Tulostus ei onnistunut."));
+        return false;
+    }
+    painter_.setFont(ToQFont(font_));
+    return true;
+}
+
+void QtPrintSurface::NewPage() {
+    if (painter_.isActive()) printer_.newPage();
+}
+
+void QtPrintSurface::EndDoc() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QtPrintSurface& SystemPrinter() {
+    static QtPrintSurface printer;
+    return printer;
+}
+
+PrintSurface& Printer() { return g_printerOverride ? *g_printerOverride : SystemPrinter(); }
+
+void SetPrinter(PrintSurface* surface) { g_printerOverride = surface; }
+
+void FontDialog::SetScript(std::function<bool(PrintFont&)> script) { g_fontScript = std::move(script); }
+
+bool FontDialog::Execute(QWidget* parent) {
+    if (g_fontScript) return g_fontScript(font);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), parent, QStringLiteral("Kirjasin"));
+    if (ok) font = FromQFont(chosen, font.color);
+    return ok;
+}
+
+}  // namespace trabol
