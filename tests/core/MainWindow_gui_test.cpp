@@ -47,7 +47,9 @@ TEST_F(MainWindowTest, EveryWindowExistsOnceInOrderAndOnlyTheMainWindowShows) {
     std::set<QString> names;
     for (Form* w : f.all) {
         names.insert(w->objectName());
-        if (w != f.V75x) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        if (w != f.V75x) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
     }
     EXPECT_EQ(names.size(), 82u);
     EXPECT_TRUE(main->windowTitle().startsWith("Trabol T7  v. 10.14"));
@@ -94,7 +96,9 @@ TEST_F(MainWindowTest, StakeClickMirrorsToTheCouponPrintWindow) {
 }
 
 TEST_F(MainWindowTest, CommandsThatNeedASystemRefuse) {
+    std::string dir = Sys().ProgramDir;
     SetGlobalDefaults(Sys());
+    Sys().ProgramDir = dir;
     const struct {
         const char* button;
         const char* message;
@@ -115,8 +119,11 @@ TEST_F(MainWindowTest, CommandsThatNeedASystemRefuse) {
         Click(c.button);
         EXPECT_EQ(Dialogs().messages, QStringList{QString::fromUtf8(c.message)}) << c.button;
     }
-    for (Form* w : Forms().all)
-        if (w != main) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    for (Form* w : Forms().all) {
+        if (w != main) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(Sys().ViewedCouponIndex, 1);
     EXPECT_FALSE(main->CBUtdelning->isChecked());
 }
