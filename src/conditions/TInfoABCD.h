@@ -1,3 +1,4 @@
+// Help on the A/B/C/D distribution list.
 #pragma once
 
 #include "platform/Form.h"
@@ -8,6 +9,7 @@ class TInfoABCD : public Form {
     Q_OBJECT
 public:
     TInfoABCD();
+    void FormCreate() override;
 };
 
 }  // namespace trabol

@@ -1,3 +1,4 @@
+// Help on the payout interval.
 #pragma once
 
 #include "platform/Form.h"
@@ -8,6 +9,7 @@ class TInfoutdelning : public Form {
     Q_OBJECT
 public:
     TInfoutdelning();
+    void FormCreate() override;
 };
 
 }  // namespace trabol

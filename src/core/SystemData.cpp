@@ -34,6 +34,8 @@ void SetTableDefaults(SystemTables& d) {
     d.ScoringCurrent = 1;
     d.NumberGroupMax.fill(7);
     d.GroupCondHigh.fill(100);
+    d.GroupCondLowText.fill("0");
+    d.GroupCondHighText.fill("100");
     d.PayoutUpperLimit = 100000000;
     for (auto& leg : d.PercentTexts) leg.fill("  0");
     d.OwnOrderMode = 1;

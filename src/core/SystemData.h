@@ -108,7 +108,7 @@ struct SystemTables {
     int32 HorseCondUsedCount = 0;
     int32 HorseCondActiveCount = 0;
     std::array<std::string, 101> HorseCondComment{};
-    int32 ClickedHorseCondCode = 0;
+    int32 HorseCondClickedCode = 0;
     flag HorseCondClipboardValid = 0;
     std::array<flag, 8> HorseCondClipboardForbidden{};
     std::array<flag, 8> HorseCondClipboardUnreachable{};
@@ -154,6 +154,12 @@ struct SystemTables {
     std::array<int32, 4> PairModes{};
     std::array<byte, 4> GroupCondLow{};              // 0
     std::array<byte, 4> GroupCondHigh{};             // 100
+    // The group conditions as their window holds them, for the row engines:
+    // CBA1..CBA3, CB11..CB3100 and the texts of E1L..E3L / E1H..E3H as typed.
+    std::array<flag, 4> GroupCondOn{};
+    Table2<flag, 4, 101> GroupCondMember{};          // [group 1..3][cond]
+    std::array<std::string, 4> GroupCondLowText{};   // "0"
+    std::array<std::string, 4> GroupCondHighText{};  // "100"
     int32 PayoutLowerLimit = 0;
     int32 PayoutUpperLimit = 100000000;
 
@@ -249,6 +255,7 @@ struct SystemTables {
     flag SystemPercentValid = 0;
     flag KeepSystemOnce = 0;
     flag ComputedResultCleared = 0;
+    flag SystemSaved = 0;
 
     // ---- Settings of windows held here ----------------------------------------
     flag PaperPrintPortrait = 1;

@@ -1,0 +1,50 @@
+// Three group conditions over the horse-number conditions: while group g is
+// switched on, its member conditions are not tested one by one; a row passes
+// only when the number of members it meets lies between g's two bounds.
+#pragma once
+
+#include <string>
+
+#include "core/SystemData.h"
+
+namespace trabol {
+
+constexpr int kGroupConditions = 3;
+constexpr int kGroupBoundMax = 100;
+
+// A bound edit's text changed: the stored bound V it belongs to becomes
+// `value`.  When the text is no whole number, `restoreText` tells the edit
+// to show V again; an empty text changes nothing and stays.  A number outside
+// 0..100 is stored clamped while the text stays as typed.
+struct GroupBoundChange {
+    int value = 0;
+    bool restoreText = false;
+};
+GroupBoundChange AcceptGroupBound(const std::string& text, int stored);
+
+// Focus leaves a bound edit: true when its text is the stored bound written
+// plainly ("7", not "007", "+7" or " 7").
+bool GroupBoundTextIsStored(const std::string& text, int stored);
+
+// The group step as a row engine prepares it when it starts.
+struct GroupStep {
+    bool any = false;                  // some group condition is switched on
+    bool on[kGroupConditions + 1] = {};
+    bool member[kGroupConditions + 1][kConditions + 1] = {};
+    bool grouped[kConditions + 1] = {}; // member of a group that is on
+    long low[kGroupConditions + 1] = {};
+    long high[kGroupConditions + 1] = {};
+};
+
+// Reads the group conditions as their window holds them.  The bounds are the
+// edits' texts taken as they stand (not clamped).  False when a bound text is
+// no whole number (an edit emptied while it still has the focus); `badBound`
+// then names the edit (E1L..E3H) and the step must not be used.
+bool PrepareGroupStep(const SystemData& d, GroupStep& step, std::string* badBound = nullptr);
+
+// Per row: `met[c]` tells whether the row meets counted condition c (its hit
+// count is allowed); conditions the engine does not count stay false.  True
+// when some group condition that is on rejects the row.
+bool GroupStepRejects(const GroupStep& step, const bool met[kConditions + 1]);
+
+}  // namespace trabol

@@ -1,0 +1,23 @@
+#include "conditions/HelpTextUi.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace trabol {
+
+void BuildHelpWindow(Form* form, int width, int height, const QString& text) {
+    form->setFixedSize(width, height);
+    form->setColor(clLightYellow);
+    auto* memo = new QPlainTextEdit(form);
+    memo->setObjectName("Memo1");
+    memo->setGeometry(8, 8, width - 16, height - 50);
+    memo->setReadOnly(true);
+    memo->setPlainText(text);
+    auto* close = MakeButton(form, "Button1", "Sulje", (width - 75) / 2, height - 34, 75, 25);
+    QObject::connect(close, &QPushButton::clicked, form, [form] { form->Close(); });
+}
+
+}  // namespace trabol
