@@ -99,7 +99,7 @@ std::string SaturdayOfWeek(int year, int month, int day) {
     int offset = date.tm_wday == 0 ? -1 : 6 - date.tm_wday;
     date.tm_mday += offset;
     std::mktime(&date);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
     return text;
 }
