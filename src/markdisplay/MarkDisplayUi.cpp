@@ -82,6 +82,9 @@ void PaintToggledMark(const MarkToggle& t) {
         board.HLabel[leg][h]->setColor(c);
         board.PLabel[leg][h]->setColor(c);
         board.OLabel[leg][h]->setColor(c);
+        // The points label goes with the row, as the board repaint paints it;
+        // left out, it would stay a patch of the row's previous colour.
+        board.PoLabel[leg][h]->setColor(c);
         PaintPercentHorse(leg, h, c);
     } else {
         board.HLabel[leg][h]->setBold(false);
@@ -89,6 +92,7 @@ void PaintToggledMark(const MarkToggle& t) {
         board.OLabel[leg][h]->setColor(clLightYellow);
         board.PLabel[leg][h]->setColor(clLightYellow);
         board.HorsePanel[leg][h]->setColor(clLightYellow);
+        board.PoLabel[leg][h]->setColor(clLightYellow);
     }
 }
 

@@ -125,6 +125,7 @@ TEST_F(MarksTest, EveryCopyOfAMarkTakesTheGroupColour) {
     };
     const Family perHorse[] = {
         {Forms().Data, "Panel"}, {Forms().Data, "H"},      {Forms().Data, "P"},      {Forms().Data, "O"},
+        {Forms().Data, "Po"},
         {Forms().Procent, "s"},  {Forms().Procent, "o"},   {Forms().ReduceraF, "s"}, {Forms().ReduceraF, "o"},
         {Forms().ReduceraF, "p"}, {Forms().ReduceraF, "r"},
     };
@@ -177,6 +178,17 @@ TEST_F(MarksTest, SetKeepsABoldNameAndClearRemovesIt) {
     EXPECT_TRUE(board->HLabel[4][9]->bold());
     PressCell(4, 3, 9);
     EXPECT_FALSE(board->HLabel[4][9]->bold());
+}
+
+TEST_F(MarksTest, ThePointsLabelGoesWithItsBoardRow) {
+    TData* board = Forms().Data;
+    PressCell(4, 1, 9);
+    PaintStartListMarks();  // as after a load: the points label is fuchsia too
+    PressCell(4, 1, 9);
+    EXPECT_EQ(board->PoLabel[4][9]->color(), clLightYellow);
+    PressCell(4, 2, 9);
+    EXPECT_EQ(board->PoLabel[4][9]->color(), clYellow);
+    EXPECT_EQ(board->HorsePanel[4][9]->color(), clYellow);
 }
 
 // ---- Winner counts ------------------------------------------------------------------
