@@ -187,8 +187,9 @@ TEST(WinnerCounts, OnlyPossibleCountsToggle) {
     for (const auto& s : steps) {
         d->ClickedWinnerCount = s.count;
         EXPECT_EQ(ToggleWinnerCount(*d, s.group), s.toggled) << s.group << "/" << s.count;
-        if (s.group >= 1 && s.group <= 4 && s.count >= 0 && s.count <= 7)
+        if (s.group >= 1 && s.group <= 4 && s.count >= 0 && s.count <= 7) {
             EXPECT_EQ(d->WinnerCountAllowed[s.count][s.group], s.allowedAfter) << s.group << "/" << s.count;
+        }
     }
 }
 
