@@ -86,6 +86,12 @@ public:
     void MarkCellPressed(int leg, int group, int horse);
     void MarkToggleLeg(int leg);
     void WinnerCellPressed(int group, int count);
+    void WinnerCountToggle(int group);  // count from ClickedWinnerCount
+    // After any change of the marks: unreduced size, impossible winner
+    // counts, computed result and percentages cleared.
+    void RecomputeSystemSize();
+    void ClearReduceraLabels();
+    void CountMarkedHorses();
 
     // ---- A/B/C/D conditions and distribution list ------------------------------------
     void AbcdGroupCellPressed(int slot, int leg, int group);
@@ -96,6 +102,11 @@ public:
     void ExcludeListedDistributions(); // Allanej
     void AbcdListPressed(int row, int column);
     void InitAbcdListHeader();
+    void RefreshAbcdList();            // result reset, heading recount, list rebuild
+    void RefreshAbcdCounts();          // result reset, list rebuild
+    void RebuildAbcdListRows();
+    void ToggleMainAbcdRow();
+    void ExcludeAllAbcdRows();
     void ClearAllMarks();              // Button10
 
     // ---- Commands ------------------------------------------------------------------

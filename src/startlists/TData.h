@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace trabol {
@@ -8,6 +9,23 @@ class TData : public Form {
     Q_OBJECT
 public:
     TData();
+
+    // ---- Horse rows: [leg 1..7][start number 1..16] --------------------------------
+    Panel* HorsePanel[8][17] = {};   // Panel{leg}{h}
+    Label* HLabel[8][17] = {};       // H{leg}{h}: start number and name
+    Label* OLabel[8][17] = {};       // O{leg}{h}: odds
+    Label* PLabel[8][17] = {};       // P{leg}{h}: public percentage
+    Label* PoLabel[8][17] = {};      // Po{leg}{h}: points or extra text
+    // Mark squares R{leg}{group}{hh}: [leg 1..7][group 1..4][start number 1..16].
+    Shape* MarkSquare[8][5][17] = {};
+
+    Label* Maxrader = nullptr;
+    Label* Antalkusar = nullptr;
+    Label* Lantalraderutan = nullptr;
+
+private:
+    void BuildHorseRows();
+    void BuildCountLabels();
 };
 
 }  // namespace trabol

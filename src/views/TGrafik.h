@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace trabol {
@@ -8,6 +9,12 @@ class TGrafik : public Form {
     Q_OBJECT
 public:
     TGrafik();
+
+    // Group squares R{leg}{group}{hh}: [leg 1..7][group 1..4][start number 1..16].
+    Shape* MarkSquare[8][5][17] = {};
+
+private:
+    void BuildMarkSquares();
 };
 
 }  // namespace trabol
