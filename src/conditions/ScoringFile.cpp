@@ -1,5 +1,7 @@
 #include "conditions/ScoringFile.h"
 
+#include <type_traits>
+
 #include "conditions/ScoringConditions.h"
 #include "core/LineFile.h"
 
@@ -51,30 +53,19 @@ bool ParseScoringFile(const std::vector<std::string>& lines, ScoringFileConditio
             out.points[l][h] = p;
         }
     }
-    int32* whole[] = {&out.sumMax, &out.sumMin};
-    for (int32* v : whole) {
-        if (!ParseInt32(lines[i], *v)) {
-            error = LineError(int(i) + 1, lines[i], "ei ole kokonaisluku.");
-            return false;
-        }
+    // Lines 113..120 in file order: whole numbers but for the two product limits.
+    auto next = [&](auto& value) {
+        constexpr bool real = std::is_same_v<std::remove_reference_t<decltype(value)>, double>;
+        bool ok;
+        if constexpr (real) ok = ParseReal(lines[i], value);
+        else ok = ParseInt32(lines[i], value);
+        if (!ok) error = LineError(int(i) + 1, lines[i], real ? "ei ole luku." : "ei ole kokonaisluku.");
         ++i;
-    }
-    double* reals[] = {&out.productMax, &out.productMin};
-    for (double* v : reals) {
-        if (!ParseReal(lines[i], *v)) {
-            error = LineError(int(i) + 1, lines[i], "ei ole luku.");
-            return false;
-        }
-        ++i;
-    }
-    int32* flags[] = {&out.sumActive, &out.productActive, &out.sumMode, &out.productMode};
-    for (int32* v : flags) {
-        if (!ParseInt32(lines[i], *v)) {
-            error = LineError(int(i) + 1, lines[i], "ei ole kokonaisluku.");
-            return false;
-        }
-        ++i;
-    }
+        return ok;
+    };
+    if (!(next(out.sumMax) && next(out.sumMin) && next(out.productMax) && next(out.productMin) &&
+          next(out.sumActive) && next(out.productActive) && next(out.sumMode) && next(out.productMode)))
+        return false;
     out.comment = CutText(lines[i], kCommentLength);
     return true;
 }

@@ -35,13 +35,6 @@ Panel* HeadedPanel(QWidget* parent, const QString& name, const QString& heading,
     return p;
 }
 
-Label* StatusLabel(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
-    auto* l = new Label(parent, name, caption, 10, 0, 60, 18);
-    l->setToolTip(hint);
-    l->setBold(true);
-    return l;
-}
-
 }  // namespace
 
 TChansvillkor::TChansvillkor()
@@ -119,14 +112,7 @@ void TChansvillkor::BuildSumPanel() {
     SEMax->setValue(kMaxPointSum);
     connect(SEMin, &QSpinBox::valueChanged, this, [this] { SumLimitChange(false); });
     connect(SEMax, &QSpinBox::valueChanged, this, [this] { SumLimitChange(true); });
-    CBSummaaktiv = MakeCheckBox(Panel1, "CBSummaaktiv", "aktiiv.", 225, 27, 80, 20);
-    connect(CBSummaaktiv, &QCheckBox::toggled, this, [this] { ActiveBoxClick(true); });
-    SummastatusK = StatusLabel(Panel1, "SummastatusK", "Aseta", "Alla rader ska vara inom intervallet");
-    SummastatusT = StatusLabel(Panel1, "SummastatusT", "Poista", "Tar bort raderna inom intervallet");
-    for (Label* l : {SummastatusK, SummastatusT}) l->move(10, 57);
-    SummastatusT->hide();
-    Button10 = MakeButton(Panel1, "Button10", "Vaihda", 75, 54, 60, 23);
-    connect(Button10, &QPushButton::clicked, this, [this] { ModeSwitch(true); });
+    BuildTestSwitches(true, QPoint(225, 27), QPoint(10, 57), QPoint(75, 54));
     MakeText(Panel1, "Alin", 170, 72, 50, 14)->setAlignment(Qt::AlignCenter);
     MakeText(Panel1, "Korkein", 240, 72, 50, 14)->setAlignment(Qt::AlignCenter);
     MakeText(Panel1, "Lähtö 1+2+3+4+5+6+7", 10, 90, 150, 16);
@@ -168,14 +154,7 @@ void TChansvillkor::BuildProductPanel() {
     Hnollor[4]->setChecked(true);
     Lnollor[0]->setChecked(true);
 
-    CBProduktaktiv = MakeCheckBox(Panel2, "CBProduktaktiv", "aktiiv.", 10, 100, 75, 20);
-    connect(CBProduktaktiv, &QCheckBox::toggled, this, [this] { ActiveBoxClick(false); });
-    ProduktstatusK = StatusLabel(Panel2, "ProduktstatusK", "Aseta", "Alla rader ska vara inom intervallet");
-    ProduktstatusT = StatusLabel(Panel2, "ProduktstatusT", "Poista", "Tar bort raderna inom intervallet");
-    for (Label* l : {ProduktstatusK, ProduktstatusT}) l->move(90, 101);
-    ProduktstatusT->hide();
-    Button11 = MakeButton(Panel2, "Button11", "Vaihda", 155, 98, 60, 23);
-    connect(Button11, &QPushButton::clicked, this, [this] { ModeSwitch(false); });
+    BuildTestSwitches(false, QPoint(10, 100), QPoint(90, 101), QPoint(155, 98));
 
     MakeText(Panel2, "Lähtö", 10, 132, 40, 16);
     for (int k = 1; k <= kLegs; ++k) {
@@ -188,6 +167,28 @@ void TChansvillkor::BuildProductPanel() {
             Lp[k]->hide();
         }
     }
+}
+
+void TChansvillkor::BuildTestSwitches(bool sum, QPoint box, QPoint status, QPoint button) {
+    Panel* panel = sum ? Panel1 : Panel2;
+    const QString prefix = sum ? QStringLiteral("Summa") : QStringLiteral("Produkt");
+    QCheckBox* active = MakeCheckBox(panel, "CB" + prefix + "aktiv", "aktiiv.", box.x(), box.y(), 80, 20);
+    connect(active, &QCheckBox::toggled, this, [this, sum] { ActiveBoxClick(sum); });
+    auto makeStatus = [&](const char* suffix, const char* caption, const char* hint) {
+        auto* l = new Label(panel, prefix + "status" + suffix, caption, status.x(), status.y(), 60, 18);
+        l->setToolTip(QString::fromUtf8(hint));
+        l->setBold(true);
+        return l;
+    };
+    Label* keep = makeStatus("K", "Aseta", "Alla rader ska vara inom intervallet");
+    Label* remove = makeStatus("T", "Poista", "Tar bort raderna inom intervallet");
+    remove->hide();
+    QPushButton* flip = MakeButton(panel, sum ? "Button10" : "Button11", "Vaihda", button.x(), button.y(), 60, 23);
+    connect(flip, &QPushButton::clicked, this, [this, sum] { ModeSwitch(sum); });
+    (sum ? CBSummaaktiv : CBProduktaktiv) = active;
+    (sum ? SummastatusK : ProduktstatusK) = keep;
+    (sum ? SummastatusT : ProduktstatusT) = remove;
+    (sum ? Button10 : Button11) = flip;
 }
 
 void TChansvillkor::BuildButtons() {

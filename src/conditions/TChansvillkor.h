@@ -119,6 +119,9 @@ private:
     void BuildSumPanel();
     void BuildProductPanel();
     void BuildButtons();
+    // The "aktiiv." box, the "Aseta" / "Poista" labels and "Vaihda" of the sum
+    // or the product test.
+    void BuildTestSwitches(bool sum, QPoint box, QPoint status, QPoint button);
     void ShowLegSums();
     void ShowModeLabels(Label* keep, Label* remove, int mode);
     void CheckZeroRadio(QButtonGroup* group, QRadioButton* const radios[5], int zeros);

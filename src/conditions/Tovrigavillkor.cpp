@@ -40,6 +40,13 @@ void MaroonFrame(QWidget* parent, int x, int y, int w, int h) {
     f->lower();
 }
 
+// Of a "Vaad." / "Poist." pair only the box just ticked stays ticked.
+void UntickTheOther(QCheckBox* clicked, QCheckBox* other) {
+    if (!clicked->isChecked() || !other->isChecked()) return;
+    QSignalBlocker block(other);
+    other->setChecked(false);
+}
+
 void SetGroupLabel(Label* l, bool member) {
     l->setColor(member ? clYellow : clWhite);
     l->setFontColor(member ? clBlack : clSilver);
@@ -218,12 +225,7 @@ void Tovrigavillkor::GroupLabelClicked(int number, int column) {
 }
 
 void Tovrigavillkor::GroupBoxClicked(int column, bool required) {
-    QCheckBox* clicked = required ? ovrk[column] : ovrtb[column];
-    QCheckBox* other = required ? ovrtb[column] : ovrk[column];
-    if (clicked->isChecked() && other->isChecked()) {
-        QSignalBlocker block(other);
-        other->setChecked(false);
-    }
+    UntickTheOther(required ? ovrk[column] : ovrtb[column], required ? ovrtb[column] : ovrk[column]);
     SystemData& d = Sys();
     SetNumberGroupFlags(d, GroupOfColumn(column), ovrk[column]->isChecked(), ovrtb[column]->isChecked());
     Label160->setText(QString::fromStdString(NumberGroupHeading(d.NumberGroupUsedCount)));
@@ -252,12 +254,7 @@ void Tovrigavillkor::OddCountClicked(int k) {
 }
 
 void Tovrigavillkor::PairBoxClicked(int column, bool required) {
-    QCheckBox* clicked = required ? park[column] : partb[column];
-    QCheckBox* other = required ? partb[column] : park[column];
-    if (clicked->isChecked() && other->isChecked()) {
-        QSignalBlocker block(other);
-        other->setChecked(false);
-    }
+    UntickTheOther(required ? park[column] : partb[column], required ? partb[column] : park[column]);
     ClearResultOnConditionChange();
     SetPairMode(Sys(), column, park[column]->isChecked(), partb[column]->isChecked());
 }

@@ -6,21 +6,16 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "conditions/condition_gui_support.h"
 #include "gui_support.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
 using trabol::test::Find;
+using trabol::test::ResetSystem;
 using trabol::test::Press;
 
 namespace {
-
-// Start-up defaults, keeping the program directory recorded at start.
-void ResetSystem() {
-    const std::string programDir = Sys().ProgramDir;
-    SetGlobalDefaults(Sys());
-    Sys().ProgramDir = programDir;
-}
 
 class OtherConditionsWindow : public ::testing::Test {
 protected:
@@ -53,17 +48,9 @@ protected:
 }  // namespace
 
 TEST_F(OtherConditionsWindow, MainButtonTicksActiveAndShowsTheWindow) {
-    {
-        QSignalBlocker block(main->Vlkovrigt);
-        main->Vlkovrigt->setChecked(false);
-    }
-    Find<QPushButton>(main, "Button17")->click();
-    EXPECT_TRUE(main->Vlkovrigt->isChecked());
-    EXPECT_TRUE(w->isVisible());
+    trabol::test::ExpectMainButtonTicksAndShows("Button17", main->Vlkovrigt, w);
     EXPECT_EQ(w->windowTitle(), "Muut ehdot");
     EXPECT_EQ(w->size(), QSize(277, 498));
-    QSignalBlocker block(main->Vlkovrigt);
-    main->Vlkovrigt->setChecked(false);
 }
 
 TEST_F(OtherConditionsWindow, ConditionClicksClearTheResultOncePerActivation) {

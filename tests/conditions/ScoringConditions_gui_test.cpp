@@ -11,21 +11,16 @@
 #include "core/LineFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "conditions/condition_gui_support.h"
 #include "gui_support.h"
 #include "platform/Colors.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
 using trabol::test::Find;
+using trabol::test::ResetSystem;
 
 namespace {
-
-// Start-up defaults, keeping the program directory recorded at start.
-void ResetSystem() {
-    const std::string programDir = Sys().ProgramDir;
-    SetGlobalDefaults(Sys());
-    Sys().ProgramDir = programDir;
-}
 
 class ScoringWindow : public ::testing::Test {
 protected:
@@ -66,17 +61,9 @@ protected:
 }  // namespace
 
 TEST_F(ScoringWindow, MainButtonTicksActiveAndShowsTheWindow) {
-    {
-        QSignalBlocker block(main->VlkvinstchJA);
-        main->VlkvinstchJA->setChecked(false);
-    }
-    Find<QPushButton>(main, "Button14")->click();
-    EXPECT_TRUE(main->VlkvinstchJA->isChecked());
-    EXPECT_TRUE(w->isVisible());
+    trabol::test::ExpectMainButtonTicksAndShows("Button14", main->VlkvinstchJA, w);
     EXPECT_EQ(w->windowTitle(), "Pisteytysehdot");
     EXPECT_EQ(w->size(), QSize(681, 533));
-    QSignalBlocker block(main->VlkvinstchJA);
-    main->VlkvinstchJA->setChecked(false);
 }
 
 TEST_F(ScoringWindow, SavingTheDefaultConditionWrites378BytesAndAsksBeforeOverwriting) {
