@@ -80,12 +80,9 @@ void TGruppvillkor::EnableGroupConditionRows() {
         for (int g = 1; g <= 3; ++g) CB[g][c]->setEnabled(d.HorseCondActive[std::size_t(c)] == 1);
 }
 
-// A group change leaves the marks alone; of the recount after a mark change
-// only its clearing of the computed system applies.
-void TGruppvillkor::BoxClicked() {
-    Sys().SystemPercentValid = 0;
-    Forms().V75x->ResetSystemDisplay();
-}
+// A change of the group conditions invalidates the computed system as a mark
+// change does.
+void TGruppvillkor::BoxClicked() { Forms().V75x->RecomputeSystemSize(); }
 
 void TGruppvillkor::BoundChanged(int g, bool high) {
     SystemData& d = Sys();
