@@ -228,6 +228,7 @@ struct SystemTables {
     flag SystemPercentValid = 0;
     flag KeepSystemOnce = 0;
     flag ComputedResultCleared = 0;
+    flag SystemSaved = 0;
 
     // ---- Settings of windows held here ----------------------------------------
     flag PaperPrintPortrait = 1;

@@ -53,6 +53,13 @@ void SetNamedText(const Form* form, const QString& name, const QString& text) {
     if (auto* label = Named<QLabel>(form, name)) label->setText(text);
 }
 
+// A count cell: silver text on white when the count cannot occur, else
+// black text on lime when it is allowed, on red when it is forbidden.
+void PaintCountCell(Label* cell, bool impossible, bool allowed) {
+    cell->setFontColor(impossible ? clSilver : clBlack);
+    cell->setColor(impossible ? clWhite : allowed ? clLime : clRed);
+}
+
 QRadioButton* DifferenceButton(int n) {
     return Named<QRadioButton>(Forms().ReduceraF, QStringLiteral("RBSkillnad%1").arg(n));
 }
@@ -112,8 +119,9 @@ void TV75x::SaveSystemFile() {
         return;
     }
     savedPath_ = path;
-    // The two labels show the last two names saved, the older one first.
     SystemData& d = Sys();
+    d.SystemSaved = 1;
+    // The two labels show the last two names saved, the older one first.
     if (d.SavedNameCount == 0) {
         senastsparade1->setText(name);
         d.SavedNameCount = 1;
@@ -263,16 +271,8 @@ void TV75x::RefreshAbcdGrid() {
 void TV75x::RefreshWinnerCountLabels() {
     const SystemData& d = Sys();
     for (int g = 1; g <= kGroups; ++g)
-        for (int c = 0; c <= 7; ++c) {
-            Label* cell = WinCell[g][c];
-            if (d.WinnerCountImpossible[c][g] == 1) {
-                cell->setColor(clWhite);
-                cell->setFontColor(clSilver);
-            } else {
-                cell->setFontColor(clBlack);
-                cell->setColor(d.WinnerCountAllowed[c][g] == 1 ? clLime : clRed);
-            }
-        }
+        for (int c = 0; c <= 7; ++c)
+            PaintCountCell(WinCell[g][c], d.WinnerCountImpossible[c][g] == 1, d.WinnerCountAllowed[c][g] == 1);
 }
 
 void TV75x::RefreshReserveLabels() {
@@ -317,10 +317,7 @@ void TV75x::ClearMarkDisplays() {
                 GroupCell[s][leg][g]->setColor(clWhite);
                 GroupCell[s][leg][g]->setFontColor(clSilver);
             }
-        for (int k = 0; k <= 7; ++k) {
-            CountCell[s][k]->setColor(clWhite);
-            CountCell[s][k]->setFontColor(clSilver);
-        }
+        for (int k = 0; k <= 7; ++k) PaintCountCell(CountCell[s][k], true, true);
     }
 }
 
@@ -347,16 +344,8 @@ void TV75x::PaintAbcdListRows() {
                 GroupCell[s][leg][g]->setColor(counted ? GroupColour(g) : clWhite);
                 GroupCell[s][leg][g]->setFontColor(counted ? clBlack : clSilver);
             }
-        for (int k = 0; k <= 7; ++k) {
-            Label* cell = CountCell[s][k];
-            if (d.AbcdCountUnreachable[k][c] == 1) {
-                cell->setColor(clWhite);
-                cell->setFontColor(clSilver);
-            } else {
-                cell->setFontColor(clBlack);
-                cell->setColor(d.AbcdCountForbidden[k][c] != 0 ? clRed : clLime);
-            }
-        }
+        for (int k = 0; k <= 7; ++k)
+            PaintCountCell(CountCell[s][k], d.AbcdCountUnreachable[k][c] == 1, d.AbcdCountForbidden[k][c] == 0);
     }
 }
 

@@ -152,6 +152,7 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     expected.ComputedResultCleared = 1;
     expected.ReserveLayoutLoaded = 1;
     expected.SavedNameCount = 0;
+    expected.SystemSaved = 0;
     EXPECT_TRUE(static_cast<const SystemTables&>(d) == expected);
     EXPECT_EQ(d.PayoutUpperLimit, 100000000);
     EXPECT_EQ(d.KeepSystemOnce, 0);
@@ -231,6 +232,7 @@ TEST_F(SystemFileWindowTest, SavingForcesTheExtensionAndOverwritesOnlyAfterYes) 
     EXPECT_TRUE(QFile::exists(Path("x.Tr7")));
     EXPECT_FALSE(QFile::exists(Path("x.txt")));
     EXPECT_EQ(Dialogs().questions, 0);
+    EXPECT_EQ(Sys().SystemSaved, 1);
     EXPECT_EQ(main->senastsparade1->text(), "abc.Tr7");
     EXPECT_EQ(main->senastsparade2->text(), "x.Tr7");
 
