@@ -28,6 +28,7 @@
 #include "output/TKupongerE.h"
 #include "output/TSkriva.h"
 #include "output/TTextfil.h"
+#include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/TChans.h"
 #include "reduction/TProcent.h"
@@ -133,8 +134,14 @@ void TV75x::BuildCommandAreas() {
     auto* bet = MakeButton(this, "LATGfil", "Tallenna Totoline tiedosto", 19, 31, 195, 22);
     auto* correct = MakeButton(this, "Button5", "Oikea rivi", 19, 54, 96, 23);
     auto* chance = MakeButton(this, "Button27", "Voitto mahd.", 118, 54, 96, 23);
-    connect(open, &QPushButton::clicked, this, [this] { LoadSystemFile(); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveSystemFile(); });
+    connect(open, &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        LoadSystemFile();
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        SaveSystemFile();
+    });
     connect(bet, &QPushButton::clicked, this, [] {
         if (Sys().CouponCount == 0) ShowMessage("Ei ole kuponkeja. Laadi järjestelmä ensin.");
         else Forms().ATGFilform->Show();

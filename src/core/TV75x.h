@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <array>
 
+#include "core/SystemFile.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -112,9 +113,25 @@ public:
     // ---- Commands ------------------------------------------------------------------
     void BereknaClick();               // "Laske kupongit"
     void BereknaeraderClick();         // "Haravajärjest."
+    void PrepareCorrectRowWindow();
+
+    // ---- System file -----------------------------------------------------------------
     void LoadSystemFile();             // "Avaa tiedosto"
     void SaveSystemFile();             // "Tallenna tied."
-    void PrepareCorrectRowWindow();
+    // The states of controls that the system file carries, and setting them
+    // back from a loaded file.
+    SystemFileWindowState FileWindowState() const;
+    void ApplyFileWindowState(const SystemFileWindowState& w);
+    // Steps of a load once the file has been checked, in the order
+    // LoadSystemFile runs them: the reset, then (after the data and the
+    // controls) the refresh of every window.
+    void ResetSystemBeforeLoad();
+    void RefreshAfterLoad();
+    void RefreshAbcdGrid();
+    void RefreshWinnerCountLabels();
+    void RefreshReserveLabels();
+    void RefreshSystemSizeAfterLoad();
+    void RefreshMarkedCountAfterLoad();
 
     // The web address shown in the caption and under the window.
     static QString MakerAddress();
@@ -129,6 +146,21 @@ private:
     void BuildOutsideControls();
     void StakeBoxClicked(int index);
     void ToggleSignal(Shape* shape);
+
+    // The main window's share of the display routines a load runs: clearing
+    // the mark cells and the condition list, painting them from the tables.
+    void ClearMarkDisplays();
+    void PaintMarkCells();
+    void PaintAbcdListRows();
+    // Refresh steps that write other windows' controls and tables.
+    void ShowHorseConditionsAfterLoad();
+    void ShowScoringConditionAfterLoad();
+    void ApplyStoredWinnersAfterLoad();
+    void RefreshBoardAfterLoad();
+
+    // The paths the file dialogs open on: the last saved and the last loaded.
+    QString savedPath_;
+    QString loadedPath_;
 };
 
 }  // namespace trabol

@@ -1,9 +1,395 @@
-// "Avaa tiedosto" and "Tallenna tied." on the main window.
+// "Avaa tiedosto" and "Tallenna tied." on the main window: the system file.
+//
+// A load reads and checks the whole file before anything changes; only a
+// file that is whole and valid resets the current system, becomes it, and
+// is shown on every window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "conditions/TABCDlista.h"
+#include "conditions/TChansvillkor.h"
+#include "conditions/TGruppvillkor.h"
+#include "conditions/TInfoutd.h"
+#include "conditions/TRadvillkor.h"
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "core/MainCommands.h"
+#include "core/SystemData.h"
+#include "core/SystemFile.h"
 #include "core/TV75x.h"
+#include "grading/TReserver.h"
+#include "grading/TRetta2.h"
+#include "output/TFyllikup.h"
+#include "platform/Dialogs.h"
+#include "reduction/TReduceraF.h"
+#include "startlists/TData.h"
+#include "views/TGrafik.h"
 
 namespace trabol {
+namespace {
 
-void TV75x::LoadSystemFile() {}
-void TV75x::SaveSystemFile() {}
+const QString kFilter = QStringLiteral("Trabol 7 (*.Tr7)");
+
+// The restriction boxes of the reduce window, in the order the file keeps them.
+const char* const kReduceBoxNames[6] = {"CBVinnare", "CBVillkor", "CBovrigt", "CBABCD", "CBStartnr", "CBChans"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+// Controls of other windows are reached by their names; a window that does
+// not have the control leaves the value alone.
+template <typename T = QLabel>
+T* Named(const Form* form, const QString& name) {
+    return form->findChild<T*>(name);
+}
+
+void SetNamedText(const Form* form, const QString& name, const QString& text) {
+    if (auto* label = Named<QLabel>(form, name)) label->setText(text);
+}
+
+// A count cell: silver text on white when the count cannot occur, else
+// black text on lime when it is allowed, on red when it is forbidden.
+void PaintCountCell(Label* cell, bool impossible, bool allowed) {
+    cell->setFontColor(impossible ? clSilver : clBlack);
+    cell->setColor(impossible ? clWhite : allowed ? clLime : clRed);
+}
+
+QRadioButton* DifferenceButton(int n) {
+    return Named<QRadioButton>(Forms().ReduceraF, QStringLiteral("RBSkillnad%1").arg(n));
+}
+
+// Writes the lines through a temporary file, so that a failed write leaves
+// an earlier file of the same name whole.
+bool WriteSystemLines(const QString& path, const std::vector<std::string>& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const std::string bytes = EncodeLines(lines);
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+// ---- Saving -----------------------------------------------------------------------------
+
+SystemFileWindowState TV75x::FileWindowState() const {
+    const AllForms& f = Forms();
+    SystemFileWindowState w;
+    w.mainCaption = S(windowTitle());
+    w.boardCaption = S(f.Data->caption());
+    w.graphCaption = S(f.Grafik->caption());
+    for (std::size_t i = 0; i < w.reduceBoxes.size(); ++i)
+        if (auto* box = Named<QCheckBox>(f.ReduceraF, kReduceBoxNames[i])) w.reduceBoxes[i] = box->isChecked();
+    // The first of the row-difference buttons is ticked at start.
+    w.rowDifference = 1;
+    if (DifferenceButton(1)) {
+        w.rowDifference = 0;
+        for (int n = 1; n <= 5; ++n)
+            if (QRadioButton* b = DifferenceButton(n); b && b->isChecked()) w.rowDifference = n;
+    }
+    const QCheckBox* gates[5] = {VlkstartnrJA, VlkvinstchJA, ADlistaJa, CBUtdelning, Vlkovrigt};
+    for (std::size_t i = 0; i < w.gates.size(); ++i) w.gates[i] = gates[i]->isChecked();
+    for (std::size_t i = 0; i < w.stakes.size(); ++i) w.stakes[i] = StakeBoxes[i]->isChecked();
+    const Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
+    for (std::size_t i = 0; i < w.labels.size(); ++i) w.labels[i] = S(labels[i]->text());
+    w.payoutTexts = {S(f.Retta2->Utd7Edit->text()), S(f.Retta2->Utd6Edit->text()), S(f.Retta2->Utd5Edit->text())};
+    return w;
+}
+
+void TV75x::SaveSystemFile() {
+    QString chosen = AskSaveFileName(this, QStringLiteral("Tallenna tied."), savedPath_, kFilter);
+    if (chosen.isEmpty()) return;
+    const std::vector<std::string> lines = WriteSystemFile(Sys(), FileWindowState());
+    const QString path = Q(ForceSystemFileExtension(S(chosen)));
+    const QString name = Q(FileNameOf(S(path)));
+    if (FileExists(S(path)) &&
+        !AskYesNo(QStringLiteral("Kirjoitetaanko järjestelmän ") + name + QStringLiteral(" päälle?")))
+        return;
+    if (!WriteSystemLines(path, lines)) {
+        ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei voi tallentaa."));
+        return;
+    }
+    savedPath_ = path;
+    SystemData& d = Sys();
+    d.SystemSaved = 1;
+    // The two labels show the last two names saved, the older one first.
+    if (d.SavedNameCount == 0) {
+        senastsparade1->setText(name);
+        d.SavedNameCount = 1;
+    } else if (d.SavedNameCount == 1) {
+        senastsparade2->setText(name);
+        d.SavedNameCount = 2;
+    } else {
+        senastsparade1->setText(senastsparade2->text());
+        senastsparade2->setText(name);
+    }
+}
+
+// ---- Loading ----------------------------------------------------------------------------
+
+void TV75x::LoadSystemFile() {
+    QString chosen = AskOpenFileName(this, QStringLiteral("Avaa tiedosto"), loadedPath_, kFilter);
+    if (chosen.isEmpty()) return;
+    const QString path = Q(ForceSystemFileExtension(S(chosen)));
+    if (!FileExists(S(path))) {
+        ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei ole olemassa."));
+        return;
+    }
+    LoadedSystem loaded;
+    {
+        std::vector<std::string> lines;
+        if (!ReadTextLines(S(path), lines)) {
+            ShowMessage(QStringLiteral("Tiedostoa ei voi avata."));
+            return;
+        }
+        loadedPath_ = path;
+        SystemFileError error = ReadSystemFile(lines, Sys(), loaded);
+        if (!error.ok()) {
+            ShowMessage(Q(SystemFileErrorText(error)));
+            return;
+        }
+    }
+    ResetSystemBeforeLoad();
+    SystemData& d = Sys();
+    ApplyLoadedSystem(d, loaded);
+    d.KeepSystemOnce = 1;
+    ApplyFileWindowState(loaded.window);
+    RefreshAfterLoad();
+}
+
+void TV75x::ResetSystemBeforeLoad() {
+    SystemData& d = Sys();
+    ResetSystemDisplay();
+    ResetSystemDataBeforeLoad(d);
+    CBUtdelning->setChecked(false);
+    ClearMarkDisplays();
+    Labelantalvlk->setText(QStringLiteral("Ehdot, 0 kpl"));
+    // The reduce window shows the marks it was opened with.
+    if (Forms().ReduceraF->isVisible()) Forms().ReduceraF->Close();
+    NejPanel->setCaption(QStringLiteral("0 Nej"));
+    LabelKup->setText(QStringLiteral("XX"));
+}
+
+void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
+    SystemData& d = Sys();
+    const AllForms& f = Forms();
+    setWindowTitle(Q(w.mainCaption));
+    f.Data->setCaption(Q(w.boardCaption));
+    f.Grafik->setCaption(Q(w.graphCaption));
+    f.Gruppvillkor->Close();
+    // The limit edits show the loaded limits without their change handlers,
+    // which would cut the upper limit to what can be typed there and so
+    // change which rows the system has.
+    const QString limits[2] = {QString::number(d.PayoutLowerLimit), QString::number(d.PayoutUpperLimit)};
+    for (int i = 0; i < 2; ++i)
+        if (auto* edit = Named<QLineEdit>(f.Infoutd, QStringLiteral("Edit%1").arg(i + 1))) {
+            QSignalBlocker block(edit);
+            edit->setText(limits[i]);
+        }
+    Namn->setText(Q(d.SystemName));
+    Datum->setText(Q(d.SystemDate));
+    LabelKup->setText(QString::number(d.CouponCount));
+    LabelRadantal->setText(QString::number(d.RowCount));
+
+    d.KeepSystemOnce = 1;
+    for (std::size_t i = 0; i < w.reduceBoxes.size(); ++i) {
+        if (auto* box = Named<QCheckBox>(f.ReduceraF, kReduceBoxNames[i])) box->setChecked(w.reduceBoxes[i]);
+        d.KeepSystemOnce = 1;
+    }
+    if (DifferenceButton(1)) {
+        for (int n = 1; n <= 5; ++n) {
+            QRadioButton* b = DifferenceButton(n);
+            if (!b) continue;
+            // A file may tick none of them.
+            bool exclusive = b->autoExclusive();
+            b->setAutoExclusive(false);
+            b->setChecked(n == w.rowDifference);
+            b->setAutoExclusive(exclusive);
+        }
+    }
+    QCheckBox* gates[5] = {VlkstartnrJA, VlkvinstchJA, ADlistaJa, CBUtdelning, Vlkovrigt};
+    for (std::size_t i = 0; i < w.gates.size(); ++i) {
+        d.KeepSystemOnce = 1;
+        gates[i]->setChecked(w.gates[i]);
+    }
+    d.KeepSystemOnce = 1;
+    for (std::size_t i = 0; i < w.stakes.size(); ++i) {
+        StakeBoxes[i]->setChecked(w.stakes[i]);
+        f.Fyllikup->SetStakeBox(int(i), w.stakes[i]);
+    }
+    Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
+    for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(w.labels[i]));
+    QLineEdit* payouts[3] = {f.Retta2->Utd7Edit, f.Retta2->Utd6Edit, f.Retta2->Utd5Edit};
+    for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) payouts[i]->setText(Q(w.payoutTexts[i]));
+}
+
+void TV75x::RefreshAfterLoad() {
+    SystemData& d = Sys();
+    PaintMarkCells();
+    PaintAbcdListRows();
+    RefreshAbcdGrid();
+    RefreshWinnerCountLabels();
+    ShowHorseConditionsAfterLoad();
+    d.ComputedResultCleared = 1;
+    ShowScoringConditionAfterLoad();
+    RefreshReserveLabels();
+    RefreshSystemSizeAfterLoad();
+    RefreshMarkedCountAfterLoad();
+    ApplyStoredWinnersAfterLoad();
+    LabelRadantal->setText(QString::number(d.RowCount));
+    LabelKup->setText(QString::number(d.CouponCount));
+    if (d.StartListsExist == 1) RefreshBoardAfterLoad();
+    // The load is over: the next change of marks or conditions clears the
+    // loaded system as any other change does.
+    d.KeepSystemOnce = 0;
+}
+
+// ---- Refresh routines of the load ------------------------------------------------------
+
+void TV75x::RefreshAbcdGrid() {
+    const SystemData& d = Sys();
+    const Form* list = Forms().ABCDlista;
+    if (auto* grid = Named<QTableWidget>(list, QStringLiteral("ABClista"))) {
+        for (int r = 1; r <= kDistributions && r < grid->rowCount(); ++r) {
+            QString text = d.AbcdNejFlags[r] == 1 ? QStringLiteral("      Ei") : QStringLiteral("  Kyllä");
+            if (QTableWidgetItem* item = grid->item(r, 1)) item->setText(text);
+            else grid->setItem(r, 1, new QTableWidgetItem(text));
+        }
+    }
+    SetNamedText(list, QStringLiteral("Label1"), QString::number(d.AbcdNejCount) + QStringLiteral(" ei"));
+}
+
+void TV75x::RefreshWinnerCountLabels() {
+    const SystemData& d = Sys();
+    for (int g = 1; g <= kGroups; ++g)
+        for (int c = 0; c <= 7; ++c)
+            PaintCountCell(WinCell[g][c], d.WinnerCountImpossible[c][g] == 1, d.WinnerCountAllowed[c][g] == 1);
+}
+
+void TV75x::RefreshReserveLabels() {
+    SystemData& d = Sys();
+    static const char kLetters[] = "-VFL";
+    if (d.ReserveMode >= 1 && d.ReserveMode <= 4) LabelRes->setText(QString(QChar(kLetters[d.ReserveMode - 1])));
+    d.ReserveLayoutLoaded = 1;
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int n = 1; n <= kHorses; ++n) {
+            auto* label = Named<Label>(Forms().Reserver, QStringLiteral("R%1%2").arg(leg).arg(n));
+            if (!label) continue;
+            int horse = d.ReserveLabelHorse[leg][n];
+            label->setText(QString::number(horse));
+            label->setColor(GroupColour(d.Marks[leg][0][horse]));
+        }
+}
+
+void TV75x::RefreshSystemSizeAfterLoad() {
+    const SystemData& d = Sys();
+    Maxrader->setText(QString::number(d.FullSystemSize));
+    SetNamedText(Forms().Data, QStringLiteral("Maxrader"), Maxrader->text());
+    Labelantalvlk->setText(QStringLiteral("Ehdot, %1 kpl").arg(d.ActiveAbcdConditionCount));
+}
+
+void TV75x::RefreshMarkedCountAfterLoad() {
+    Antalkusar->setText(QString::number(MarkedHorseCount(Sys())));
+    SetNamedText(Forms().Data, QStringLiteral("Antalkusar"), Antalkusar->text());
+}
+
+// ---- The main window's share of the mark display --------------------------------------
+
+void TV75x::ClearMarkDisplays() {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int g = 1; g <= kGroups; ++g)
+            for (int h = 1; h <= kHorses; ++h) {
+                MarkCell[leg][g][h]->setText(QString());
+                MarkCell[leg][g][h]->setColor(clWhite);
+            }
+    for (int s = 1; s <= 4; ++s) {
+        for (int leg = 1; leg <= kLegs; ++leg)
+            for (int g = 1; g <= kGroups; ++g) {
+                GroupCell[s][leg][g]->setColor(clWhite);
+                GroupCell[s][leg][g]->setFontColor(clSilver);
+            }
+        for (int k = 0; k <= 7; ++k) PaintCountCell(CountCell[s][k], true, true);
+    }
+}
+
+void TV75x::PaintMarkCells() {
+    const SystemData& d = Sys();
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) {
+            int group = d.Marks[leg][0][h];
+            if (group < 1 || group > kGroups) continue;
+            MarkCell[leg][group][h]->setText(QString::number(h));
+            MarkCell[leg][group][h]->setColor(GroupColour(group));
+        }
+}
+
+void TV75x::PaintAbcdListRows() {
+    const SystemData& d = Sys();
+    const int first = RullistV->value();
+    for (int s = 1; s <= 4; ++s) {
+        const int c = first + s - 1;
+        Vnr[s]->setText(QString::number(c));
+        for (int leg = 1; leg <= kLegs; ++leg)
+            for (int g = 1; g <= kGroups; ++g) {
+                bool counted = d.AbcdConditionCells[leg][g][c] == 1;
+                GroupCell[s][leg][g]->setColor(counted ? GroupColour(g) : clWhite);
+                GroupCell[s][leg][g]->setFontColor(counted ? clBlack : clSilver);
+            }
+        for (int k = 0; k <= 7; ++k)
+            PaintCountCell(CountCell[s][k], d.AbcdCountUnreachable[k][c] == 1, d.AbcdCountForbidden[k][c] == 0);
+    }
+}
+
+// ---- Refresh steps on other windows ----------------------------------------------------
+
+void TV75x::ShowHorseConditionsAfterLoad() {
+    const SystemData& d = Sys();
+    const Form* window = Forms().Radvillkor;
+    SetNamedText(window, QStringLiteral("Vlkrubrik"), QStringLiteral("Hevosen numero, %1 kpl").arg(d.HorseCondUsedCount));
+    SetNamedText(window, QStringLiteral("Laktiva"), QStringLiteral("aktiiv.: %1 kpl").arg(d.HorseCondActiveCount));
+    Lsnvlk->setText(QString::number(d.HorseCondActiveCount));
+}
+
+void TV75x::ShowScoringConditionAfterLoad() {
+    const SystemData& d = Sys();
+    const Form* window = Forms().Chansvillkor;
+    SetNamedText(window, QStringLiteral("LVnr"), QStringLiteral("Ehto n:o %1").arg(d.ScoringCurrent));
+    SetNamedText(window, QStringLiteral("Laktiva"), QStringLiteral("aktiiv. %1 kpl").arg(d.ScoringActiveCount));
+    Lvchvlk->setText(QString::number(d.ScoringActiveCount));
+    if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMax"))) spin->setValue(d.ScoringSumMax[d.ScoringCurrent]);
+    if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMin"))) spin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
+}
+
+void TV75x::ApplyStoredWinnersAfterLoad() {
+    SystemData& d = Sys();
+    // The loaded correct row becomes the current one as it stands, also where
+    // a leg already had the same winner; the picked row of the win-probability
+    // window follows it.
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        d.CorrectRow[leg] = d.LoadedCorrectRow[leg];
+        d.ChanceRow[leg] = d.CorrectRow[leg];
+    }
+    d.RowsGraded = 0;
+    Forms().Retta2->RefreshWinnerLabels();
+    Forms().Retta2->ClearResultList();
+}
+
+void TV75x::RefreshBoardAfterLoad() {
+    const SystemData& d = Sys();
+    const Form* board = Forms().Data;
+    SetNamedText(board, QStringLiteral("Maxrader"), Maxrader->text());
+    SetNamedText(board, QStringLiteral("Lantalraderutan"), Lantalraderutan->text());
+    for (int leg = 1; leg <= kLegs; ++leg)
+        SetNamedText(board, QStringLiteral("S%1").arg(leg), Q(d.RaceInfoLines[leg][1]));
+}
 
 }  // namespace trabol

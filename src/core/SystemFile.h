@@ -1,0 +1,99 @@
+// The system file (*.Tr7): a whole betting system as text lines, one value a
+// line, found only by its position.  Writing builds the line list from the
+// system's tables and the states of a few controls; reading checks the whole
+// list into a separate value first, so a damaged file never touches the
+// program's system.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SystemData.h"
+
+namespace trabol {
+
+inline constexpr const char* kSystemFileHeader = "Trabol 7";
+inline constexpr const char* kSystemFileTrailer = "Sist ZQ";
+inline constexpr const char* kSystemFileExtension = ".Tr7";
+
+// States of controls that the file carries beside the tables.  The windows
+// fill it before a save and set their controls from it after a load.
+struct SystemFileWindowState {
+    std::string mainCaption;   // the main window
+    std::string boardCaption;  // the start-list board
+    std::string graphCaption;  // the graph window
+    // Restriction boxes of the reduce window, in file order: CBVinnare,
+    // CBVillkor, CBovrigt, CBABCD, CBStartnr, CBChans.
+    std::array<bool, 6> reduceBoxes{};
+    // The ticked row-difference button 1..5 of the reduce window; 0 = none.
+    int rowDifference = 1;
+    // The "Aktiiv." boxes of the main window, in file order: VlkstartnrJA,
+    // VlkvinstchJA, ADlistaJa, CBUtdelning, Vlkovrigt.
+    std::array<bool, 5> gates{};
+    // The stake boxes, in the order of kStakeBoxes.
+    std::array<bool, 12> stakes{};
+    // Captions of Lsnvlk, Lvchvlk, LabelPris, Antalkusar and Maxrader.
+    std::array<std::string, 5> labels;
+    // Texts of the grading window's payout edits for 7, 6 and 5 right.
+    std::array<std::string, 3> payoutTexts;
+
+    bool operator==(const SystemFileWindowState&) const = default;
+};
+
+// The lines of the system file of `d` (coupons 1..CouponCount of RowTable).
+std::vector<std::string> WriteSystemFile(const SystemData& d, const SystemFileWindowState& window);
+
+struct SystemFileError {
+    enum class Kind { None, BadHeader, Truncated, NotANumber, OutOfRange, BadTrailer };
+    Kind kind = Kind::None;
+    int line = 0;  // 1-based line of the fault
+    bool ok() const { return kind == Kind::None; }
+};
+
+// The message shown for a file that could not be used.
+std::string SystemFileErrorText(const SystemFileError& error);
+
+// A file read and checked, not yet made the current system.
+struct LoadedSystem {
+    // The tables as they stand after the load: the current ones with the
+    // resets that precede a load, overwritten by the file's values.
+    std::unique_ptr<SystemTables> tables;
+    // Coupon masks: coupons[leg][k] for leg 1..7, k = 0..CouponCount-1.
+    std::array<std::vector<int32>, 8> coupons;
+    SystemFileWindowState window;
+};
+
+// Reads `lines` over a copy of `current`.  On success fills `out`; on any
+// fault returns it and leaves `out` unusable.  `current` is never changed.
+SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
+                               LoadedSystem& out);
+
+// The resets of the data that precede every load: marks, winner counts,
+// A/B/C/D conditions and distribution flags, payout limits and the computed
+// system's flags and counts.
+void ResetSystemDataBeforeLoad(SystemTables& t);
+
+// Makes a checked file the current system: its tables, its coupons in
+// RowTable (alive in slice 0), SingleRowCopy rebuilt from the coupons, and
+// the counts a load recomputes.  CorrectRow is left to the grading window,
+// which takes LoadedCorrectRow.
+void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
+
+// The counts a load recomputes from the loaded tables: FullSystemSize,
+// ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, and the
+// reserve labels' horse numbers (ReserveLabelHorse, ReserveLayoutLoaded).
+void RecountAfterLoad(SystemTables& t);
+
+// The number of marked horses over the seven legs.
+int MarkedHorseCount(const SystemTables& t);
+
+// The path with the file name's extension replaced by ".Tr7" (appended when
+// the name has none).  Only the last path component is looked at.
+std::string ForceSystemFileExtension(const std::string& path);
+
+// The last component of a path.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace trabol
