@@ -149,9 +149,6 @@ private:
 
     // The main window's share of the display routines a load runs: clearing
     // the mark cells and the condition list, painting them from the tables.
-    void ClearMarkDisplays();
-    void PaintMarkCells();
-    void PaintAbcdListRows();
     // Refresh steps that write other windows' controls and tables.
     void ShowHorseConditionsAfterLoad();
     void ShowScoringConditionAfterLoad();

@@ -23,6 +23,10 @@
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
+#include "markdisplay/MarkDisplayUi.h"
+#include "conditions/TABCDlista.h"
+#include "conditions/TChansvillkor.h"
+#include "conditions/TRadvillkor.h"
 #include "grading/TReserver.h"
 #include "grading/TRetta2.h"
 #include "output/TFyllikup.h"
@@ -51,13 +55,6 @@ T* Named(const Form* form, const QString& name) {
 
 void SetNamedText(const Form* form, const QString& name, const QString& text) {
     if (auto* label = Named<QLabel>(form, name)) label->setText(text);
-}
-
-// A count cell: silver text on white when the count cannot occur, else
-// black text on lime when it is allowed, on red when it is forbidden.
-void PaintCountCell(Label* cell, bool impossible, bool allowed) {
-    cell->setFontColor(impossible ? clSilver : clBlack);
-    cell->setColor(impossible ? clWhite : allowed ? clLime : clRed);
 }
 
 QRadioButton* DifferenceButton(int n) {
@@ -171,10 +168,10 @@ void TV75x::ResetSystemBeforeLoad() {
     ResetSystemDisplay();
     ResetSystemDataBeforeLoad(d);
     CBUtdelning->setChecked(false);
-    ClearMarkDisplays();
+    ClearMarkCells();
     Labelantalvlk->setText(QStringLiteral("Ehdot, 0 kpl"));
-    // The reduce window shows the marks it was opened with.
-    if (Forms().ReduceraF->isVisible()) Forms().ReduceraF->Close();
+    ClearGroupList();
+    RecomputeSystemSize();
     NejPanel->setCaption(QStringLiteral("0 Nej"));
     LabelKup->setText(QStringLiteral("XX"));
 }
@@ -234,8 +231,9 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
 
 void TV75x::RefreshAfterLoad() {
     SystemData& d = Sys();
-    PaintMarkCells();
-    PaintAbcdListRows();
+    PaintGroupMarks();
+    PaintStartListMarks();
+    PaintGroupListRows();
     RefreshAbcdGrid();
     RefreshWinnerCountLabels();
     ShowHorseConditionsAfterLoad();
@@ -255,24 +253,13 @@ void TV75x::RefreshAfterLoad() {
 
 // ---- Refresh routines of the load ------------------------------------------------------
 
-void TV75x::RefreshAbcdGrid() {
-    const SystemData& d = Sys();
-    const Form* list = Forms().ABCDlista;
-    if (auto* grid = Named<QTableWidget>(list, QStringLiteral("ABClista"))) {
-        for (int r = 1; r <= kDistributions && r < grid->rowCount(); ++r) {
-            QString text = d.AbcdNejFlags[r] == 1 ? QStringLiteral("      Ei") : QStringLiteral("  Kyllä");
-            if (QTableWidgetItem* item = grid->item(r, 1)) item->setText(text);
-            else grid->setItem(r, 1, new QTableWidgetItem(text));
-        }
-    }
-    SetNamedText(list, QStringLiteral("Label1"), QString::number(d.AbcdNejCount) + QStringLiteral(" ei"));
-}
+void TV75x::RefreshAbcdGrid() { Forms().ABCDlista->RefreshAbcdGrid(); }
 
 void TV75x::RefreshWinnerCountLabels() {
     const SystemData& d = Sys();
     for (int g = 1; g <= kGroups; ++g)
         for (int c = 0; c <= 7; ++c)
-            PaintCountCell(WinCell[g][c], d.WinnerCountImpossible[c][g] == 1, d.WinnerCountAllowed[c][g] == 1);
+            ApplyLook(WinCell[g][c], WinnerCountLook(d, g, c));
 }
 
 void TV75x::RefreshReserveLabels() {
@@ -302,69 +289,21 @@ void TV75x::RefreshMarkedCountAfterLoad() {
     SetNamedText(Forms().Data, QStringLiteral("Antalkusar"), Antalkusar->text());
 }
 
-// ---- The main window's share of the mark display --------------------------------------
-
-void TV75x::ClearMarkDisplays() {
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int g = 1; g <= kGroups; ++g)
-            for (int h = 1; h <= kHorses; ++h) {
-                MarkCell[leg][g][h]->setText(QString());
-                MarkCell[leg][g][h]->setColor(clWhite);
-            }
-    for (int s = 1; s <= 4; ++s) {
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int g = 1; g <= kGroups; ++g) {
-                GroupCell[s][leg][g]->setColor(clWhite);
-                GroupCell[s][leg][g]->setFontColor(clSilver);
-            }
-        for (int k = 0; k <= 7; ++k) PaintCountCell(CountCell[s][k], true, true);
-    }
-}
-
-void TV75x::PaintMarkCells() {
-    const SystemData& d = Sys();
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int h = 1; h <= kHorses; ++h) {
-            int group = d.Marks[leg][0][h];
-            if (group < 1 || group > kGroups) continue;
-            MarkCell[leg][group][h]->setText(QString::number(h));
-            MarkCell[leg][group][h]->setColor(GroupColour(group));
-        }
-}
-
-void TV75x::PaintAbcdListRows() {
-    const SystemData& d = Sys();
-    const int first = RullistV->value();
-    for (int s = 1; s <= 4; ++s) {
-        const int c = first + s - 1;
-        Vnr[s]->setText(QString::number(c));
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int g = 1; g <= kGroups; ++g) {
-                bool counted = d.AbcdConditionCells[leg][g][c] == 1;
-                GroupCell[s][leg][g]->setColor(counted ? GroupColour(g) : clWhite);
-                GroupCell[s][leg][g]->setFontColor(counted ? clBlack : clSilver);
-            }
-        for (int k = 0; k <= 7; ++k)
-            PaintCountCell(CountCell[s][k], d.AbcdCountUnreachable[k][c] == 1, d.AbcdCountForbidden[k][c] == 0);
-    }
-}
-
 // ---- Refresh steps on other windows ----------------------------------------------------
 
 void TV75x::ShowHorseConditionsAfterLoad() {
     const SystemData& d = Sys();
     const Form* window = Forms().Radvillkor;
     SetNamedText(window, QStringLiteral("Vlkrubrik"), QStringLiteral("Hevosen numero, %1 kpl").arg(d.HorseCondUsedCount));
-    SetNamedText(window, QStringLiteral("Laktiva"), QStringLiteral("aktiiv.: %1 kpl").arg(d.HorseCondActiveCount));
-    Lsnvlk->setText(QString::number(d.HorseCondActiveCount));
+    Forms().Radvillkor->CountActiveConditions();
 }
 
 void TV75x::ShowScoringConditionAfterLoad() {
     const SystemData& d = Sys();
-    const Form* window = Forms().Chansvillkor;
-    SetNamedText(window, QStringLiteral("LVnr"), QStringLiteral("Ehto n:o %1").arg(d.ScoringCurrent));
-    SetNamedText(window, QStringLiteral("Laktiva"), QStringLiteral("aktiiv. %1 kpl").arg(d.ScoringActiveCount));
-    Lvchvlk->setText(QString::number(d.ScoringActiveCount));
+    TChansvillkor* window = Forms().Chansvillkor;
+    window->LoadScoringCondition();
+    window->ColourScoringGrid();
+    window->ShowScoringConditionNumber();
     if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMax"))) spin->setValue(d.ScoringSumMax[d.ScoringCurrent]);
     if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMin"))) spin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
 }
