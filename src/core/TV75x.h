@@ -14,6 +14,9 @@
 
 namespace trabol {
 
+struct RowFilterSettings;
+struct RowRunResult;
+
 class TV75x : public Form {
     Q_OBJECT
 public:
@@ -101,6 +104,10 @@ public:
     // ---- Commands ------------------------------------------------------------------
     void BereknaClick();               // "Laske kupongit"
     void BereknaeraderClick();         // "Haravajärjest."
+    // The condition families of a computation: the "Aktiiv." boxes and the
+    // group conditions.  False (after telling the user) when a group bound
+    // is not a whole number.
+    bool ReadRowFilterSettings(RowFilterSettings& settings);
     void LoadSystemFile();             // "Avaa tiedosto"
     void SaveSystemFile();             // "Tallenna tied."
     void PrepareCorrectRowWindow();
@@ -117,6 +124,7 @@ private:
     void BuildStakesAndPrice();
     void BuildOutsideControls();
     void StakeBoxClicked(int index);
+    void ShowComputedSystem(const RowRunResult& result);
     void ToggleSignal(Shape* shape);
 };
 
