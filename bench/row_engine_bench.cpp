@@ -87,30 +87,33 @@ RowFilterSettings Prepare(SystemData& d, int scenario) {
     return s;
 }
 
-void BM_ComputeSystemRows(benchmark::State& state) {
+// Runs `compute` on a scenario and reports the rows (and coupons) it kept.
+template <class Compute>
+void RunScenario(benchmark::State& state, Compute compute) {
     SystemData& d = Fresh();
     const RowFilterSettings s = Prepare(d, int(state.range(0)));
-    RowRunResult r;
+    std::pair<int32, int32> kept;
     for (auto _ : state) {
-        r = ComputeSystemRows(d, s);
-        benchmark::DoNotOptimize(r);
+        kept = compute(d, s);
+        benchmark::DoNotOptimize(kept);
     }
     state.SetLabel(Name(int(state.range(0))));
-    state.counters["rows"] = double(r.rowCount);
-    state.counters["coupons"] = double(r.couponCount);
+    state.counters["rows"] = double(kept.first);
+    if (kept.second >= 0) state.counters["coupons"] = double(kept.second);
+}
+
+void BM_ComputeSystemRows(benchmark::State& state) {
+    RunScenario(state, [](SystemData& d, const RowFilterSettings& s) {
+        RowRunResult r = ComputeSystemRows(d, s);
+        return std::pair{r.rowCount, r.couponCount};
+    });
 }
 BENCHMARK(BM_ComputeSystemRows)->DenseRange(kWinnerCounts, kNumberGroup)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSystemPercentages(benchmark::State& state) {
-    SystemData& d = Fresh();
-    const RowFilterSettings s = Prepare(d, int(state.range(0)));
-    PercentPassResult r;
-    for (auto _ : state) {
-        r = ComputeSystemPercentages(d, s);
-        benchmark::DoNotOptimize(r);
-    }
-    state.SetLabel(Name(int(state.range(0))));
-    state.counters["rows"] = double(r.passingRows);
+    RunScenario(state, [](SystemData& d, const RowFilterSettings& s) {
+        return std::pair{ComputeSystemPercentages(d, s).passingRows, int32(-1)};
+    });
 }
 BENCHMARK(BM_ComputeSystemPercentages)->DenseRange(kWinnerCounts, kNoCondition)->Unit(benchmark::kMillisecond);
 
