@@ -32,14 +32,15 @@ void MarkFullSystem(SystemData& d) {
 }
 
 // Each scenario keeps fewer than 100 000 of the 268 435 456 rows.
-enum Scenario { kWinnerCounts, kPointSum, kHorseAndAbcd, kNumberGroup, kNoCondition };
+enum Scenario { kWinnerCounts, kPointSum, kHorseAndAbcd, kNumberGroup, kRepeats, kNoCondition };
 
 const char* Name(int s) {
     switch (s) {
     case kWinnerCounts: return "winner counts + distribution list";
     case kPointSum: return "scoring sum <= 20";
     case kHorseAndAbcd: return "horse-number + A/B/C/D conditions";
-    case kNumberGroup: return "number group (no early cut)";
+    case kNumberGroup: return "number group";
+    case kRepeats: return "repeated numbers (no early cut)";
     default: return "no condition";
     }
 }
@@ -82,6 +83,13 @@ RowFilterSettings Prepare(SystemData& d, int scenario) {
         d.NumberGroupMin[1] = 6;
         s.otherConditions = true;
         break;
+    case kRepeats:
+        // No start number in exactly 2, 3 or 4 legs, and not all different:
+        // one number in 5, 6 or 7 legs, 72 256 rows.  Only the last leg
+        // decides, so every one of the 16^6 blocks is judged.
+        for (int k = 1; k <= 4; ++k) d.SameNumberForbidden[k] = 1;
+        s.otherConditions = true;
+        break;
     default: break;
     }
     return s;
@@ -104,11 +112,12 @@ void RunScenario(benchmark::State& state, Compute compute) {
 
 void BM_ComputeSystemRows(benchmark::State& state) {
     RunScenario(state, [](SystemData& d, const RowFilterSettings& s) {
-        RowRunResult r = ComputeSystemRows(d, s);
+        // The window always passes a probe for the left click.
+        RowRunResult r = ComputeSystemRows(d, s, [] { return false; });
         return std::pair{r.rowCount, r.couponCount};
     });
 }
-BENCHMARK(BM_ComputeSystemRows)->DenseRange(kWinnerCounts, kNumberGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeSystemRows)->DenseRange(kWinnerCounts, kRepeats)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSystemPercentages(benchmark::State& state) {
     RunScenario(state, [](SystemData& d, const RowFilterSettings& s) {

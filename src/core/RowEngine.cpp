@@ -49,7 +49,7 @@ struct RowCounter {
     std::int64_t perHorse[8][17] = {};
     std::int64_t lowMasks[256] = {}, highMasks[256] = {};
     bool operator()(const int* horse, std::uint16_t mask) {
-        const int n = std::popcount(unsigned(mask));
+        const int n = MaskSize(mask);
         total += n;
         for (int leg = 1; leg <= 6; ++leg) perHorse[leg][horse[leg]] += n;
         ++lowMasks[mask & 0xFF];

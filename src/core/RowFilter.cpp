@@ -51,9 +51,10 @@ void RowFilter::Compile(const SystemData& d, const RowFilterSettings& s, FilterP
     CompileMarks(d);
     CompileCounts(d, s, purpose);
     CompileHitConditions(d, s);
+    CompileOther(d, s);
+    FinishHitConditions();
     CompileScoring(d, s);
     CompilePayout(d, s, purpose);
-    CompileOther(d, s);
     CompileWalkTables();
 }
 
@@ -62,14 +63,12 @@ void RowFilter::CompileMarks(const SystemData& d) {
         auto l = std::size_t(leg);
         group_[l].fill(0);
         legCount_[l] = 0;
-        legMask_[l] = 0;
         if (leg == 0) continue;
         for (int h = 1; h <= kHorses; ++h) {
             int g = d.Marks[l][0][std::size_t(h)];
             if (g < 1 || g > kGroups) continue;
             group_[l][std::size_t(h)] = std::uint8_t(g);
             legHorses_[l][std::size_t(legCount_[l]++)] = h;
-            legMask_[l] = std::uint16_t(legMask_[l] | (1u << (h - 1)));
         }
     }
 }
@@ -105,12 +104,17 @@ void RowFilter::CompileCounts(const SystemData& d, const RowFilterSettings& s, F
                 }
 }
 
+template <class Hits>
+void RowFilter::AddHitCondition(const HitCondition& c, Hits hits) {
+    const std::size_t k = hit_.size();
+    hit_.push_back(c);
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) hitCells_[CellAt(leg, h) * kHitStride + k] = hits(leg, h) ? 1 : 0;
+}
+
 void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSettings& s) {
     hit_.clear();
     hitCells_.assign(std::size_t(8 * 17 * kHitStride), 0);
-    auto cell = [&](int leg, int horse, std::size_t k) -> std::uint8_t& {
-        return hitCells_[CellAt(leg, horse) * kHitStride + k];
-    };
 
     if (s.abcdConditions) {
         for (int c = 1; c <= kConditions; ++c) {
@@ -122,13 +126,10 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
             });
             if (hc.okCounts == 0xFF) continue;   // no hit count rejects a row
             hc.pruned = true;
-            std::size_t k = hit_.size();
-            hit_.push_back(hc);
-            for (int leg = 1; leg <= kLegs; ++leg)
-                for (int h = 1; h <= kHorses; ++h) {
-                    int g = group_[std::size_t(leg)][std::size_t(h)];
-                    if (g != 0) cell(leg, h, k) = d.AbcdConditionCells[std::size_t(leg)][std::size_t(g)][cc] == 1 ? 1 : 0;
-                }
+            AddHitCondition(hc, [&](int leg, int h) {
+                int g = group_[std::size_t(leg)][std::size_t(h)];
+                return g != 0 && d.AbcdConditionCells[std::size_t(leg)][std::size_t(g)][cc] == 1;
+            });
         }
     }
 
@@ -172,13 +173,14 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
                 // a row that keeps it counts in each of its groups.
                 hc.tallyCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] == 0; });
             }
-            std::size_t k = hit_.size();
-            hit_.push_back(hc);
-            for (int leg = 1; leg <= kLegs; ++leg)
-                for (int h = 1; h <= kHorses; ++h)
-                    cell(leg, h, k) = d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1 ? 1 : 0;
+            AddHitCondition(hc, [&](int leg, int h) {
+                return d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1;
+            });
         }
     }
+}
+
+void RowFilter::FinishHitConditions() {
     hitPadded_ = (int(hit_.size()) + 15) / 16 * 16;
     prunedHit_.clear();
     tallyHit_.clear();
@@ -252,41 +254,45 @@ void RowFilter::CompilePayout(const SystemData& d, const RowFilterSettings& s, F
 }
 
 void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
-    numberForbiddenAt_.fill(0);
-    numberGroups_.clear();
     sameForbidden_ = 0;
     allDifferentForbidden_ = false;
-    oddOk_ = 0xFF;
     pairsOn_ = false;
     pairOk_ = 0xFF;
-    otherOn_ = false;
+    repeatsOn_ = false;
     if (!s.otherConditions) return;
 
-    for (int n = 1; n <= kHorses; ++n)
-        for (int k = 0; k <= 7; ++k)
-            if (d.NumberCountForbidden[std::size_t(n)][std::size_t(k)] == 1)
-                numberForbiddenAt_[std::size_t(k)] = std::uint16_t(numberForbiddenAt_[std::size_t(k)] | (1u << (n - 1)));
-
+    // The count of each start number, the number groups and the odd start
+    // numbers are counts of legs, like the conditions above.
+    for (int n = 1; n <= kHorses; ++n) {
+        HitCondition hc;
+        hc.okCounts = CountBits([&](int k) { return d.NumberCountForbidden[std::size_t(n)][std::size_t(k)] != 1; });
+        hc.pruned = true;
+        if (hc.okCounts != 0xFF) AddHitCondition(hc, [n](int, int h) { return h == n; });
+    }
     for (std::size_t j = 1; j <= kNumberGroups; ++j) {
         const bool required = d.NumberGroupRequired[j] == 1, removed = d.NumberGroupRemoved[j] == 1;
         const int lo = d.NumberGroupMin[j], hi = d.NumberGroupMax[j];
-        NumberGroup ng;
-        for (int n = 1; n <= kHorses; ++n)
-            if (d.NumberGroupMember[std::size_t(n)][j] == 1) ng.members = std::uint16_t(ng.members | (1u << (n - 1)));
+        bool anyMember = false;
+        for (std::size_t n = 1; n <= kHorses; ++n) anyMember = anyMember || d.NumberGroupMember[n][j] == 1;
         // A group over the whole range 0..7 takes no part, whatever its flags.
-        if (!(required || removed) || !(hi < 7 || lo > 0) || ng.members == 0) continue;
-        ng.okCounts = CountBits([&](int count) {
+        if (!(required || removed) || !(hi < 7 || lo > 0) || !anyMember) continue;
+        HitCondition hc;
+        hc.okCounts = CountBits([&](int count) {
             bool inside = lo <= count && count <= hi;
             return !((inside && removed) || (!inside && required));
         });
-        if (ng.okCounts != 0xFF) numberGroups_.push_back(ng);
+        hc.pruned = true;
+        if (hc.okCounts != 0xFF)
+            AddHitCondition(hc, [&](int, int h) { return d.NumberGroupMember[std::size_t(h)][j] == 1; });
     }
+    HitCondition odd;
+    odd.okCounts = CountBits([&](int j) { return d.OddCountForbidden[std::size_t(j)] != 1; });
+    odd.pruned = true;
+    if (odd.okCounts != 0xFF) AddHitCondition(odd, [](int, int h) { return h % 2 == 1; });
 
     for (int k = 2; k <= 7; ++k)
         if (d.SameNumberForbidden[std::size_t(k)] == 1) sameForbidden_ = std::uint8_t(sameForbidden_ | (1u << k));
     allDifferentForbidden_ = d.SameNumberForbidden[1] == 1;
-    oddOk_ = CountBits([&](int j) { return d.OddCountForbidden[std::size_t(j)] != 1; });
-
     pairsOn_ = d.PairModes[1] != 0 || d.PairModes[2] != 0 || d.PairModes[3] != 0;
     if (pairsOn_)
         pairOk_ = CountBits([&](int p) {
@@ -296,11 +302,7 @@ void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
             }
             return true;
         });
-
-    bool counts = false;
-    for (auto m : numberForbiddenAt_) counts = counts || m != 0;
-    otherOn_ = counts || !numberGroups_.empty() || sameForbidden_ != 0 || allDifferentForbidden_ || oddOk_ != 0xFF ||
-               pairOk_ != 0xFF;
+    repeatsOn_ = sameForbidden_ != 0 || allDifferentForbidden_ || pairOk_ != 0xFF;
 }
 
 void RowFilter::CompileWalkTables() {
@@ -410,25 +412,15 @@ void RowFilter::CompileWalkTables() {
     }
 }
 
-bool RowFilter::OtherPasses(const std::array<int, 17>& occ) const {
-    for (int n = 1; n <= kHorses; ++n)
-        if (numberForbiddenAt_[std::size_t(occ[std::size_t(n)])] >> (n - 1) & 1) return false;
-    for (const NumberGroup& g : numberGroups_) {
-        int count = 0;
-        for (int n = 1; n <= kHorses; ++n)
-            if (g.members >> (n - 1) & 1) count += occ[std::size_t(n)];
-        if (!(g.okCounts >> count & 1)) return false;
-    }
-    int repeated = 0, odd = 0;
+bool RowFilter::RepeatsPass(const std::array<int, 17>& occ) const {
+    int repeated = 0;
     unsigned seen = 0;   // bit k: some start number occurs in exactly k legs
     for (int n = 1; n <= kHorses; ++n) {
         seen |= 1u << occ[std::size_t(n)];
         repeated += occ[std::size_t(n)] >= 2 ? 1 : 0;
-        odd += (n & 1) ? occ[std::size_t(n)] : 0;
     }
     if (seen & sameForbidden_) return false;
     if (allDifferentForbidden_ && repeated == 0) return false;
-    if (!(oddOk_ >> odd & 1)) return false;
     if (pairsOn_ && !(pairOk_ >> repeated & 1)) return false;
     return true;
 }
@@ -464,10 +456,10 @@ bool RowFilter::Passes(const int horse[8]) const {
         for (int leg = 1; leg <= kLegs; ++leg) q *= payoutPercent_[std::size_t(leg)][std::size_t(horse[leg])];
         if (!PayoutPasses(q)) return false;
     }
-    if (otherOn_) {
+    if (repeatsOn_) {
         std::array<int, 17> occ{};
         for (int leg = 1; leg <= kLegs; ++leg) ++occ[std::size_t(horse[leg])];
-        if (!OtherPasses(occ)) return false;
+        if (!RepeatsPass(occ)) return false;
     }
     return true;
 }

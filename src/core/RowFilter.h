@@ -94,10 +94,14 @@ private:
     template <class Sink>
     friend class RowWalker;
 
-    static constexpr int kHitStride = 208;     // 100 + 100 conditions, padded
+    // A/B/C/D and horse-number conditions, 16 start-number counts, 20
+    // number groups and the odd count, padded.
+    static constexpr int kHitStride = 240;
     static constexpr int kMaxPointSum = 6 * 255;
 
-    // An A/B/C/D or horse-number condition: a leg hits it or not.
+    // A condition decided by how many legs hit it, a leg hitting it or not:
+    // the A/B/C/D and horse-number conditions, and of the other conditions
+    // the count of one start number, a number group and the odd numbers.
     struct HitCondition {
         std::uint8_t okCounts = 0xFF;   // bit k: hit count k does not reject the row
         std::uint8_t tallyCounts = 0;   // bit k: hit count k adds 1 to each of `groups`
@@ -114,10 +118,6 @@ private:
         bool keepInside = true;
         bool Passes(double p) const { return (min <= p && p <= max) == keepInside; }
     };
-    struct NumberGroup {
-        std::uint16_t members = 0;       // bit n-1: start number n
-        std::uint8_t okCounts = 0xFF;    // bit C: C legs in the group do not reject
-    };
 
     void CompileMarks(const SystemData& d);
     void CompileCounts(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
@@ -125,6 +125,10 @@ private:
     void CompileScoring(const SystemData& d, const RowFilterSettings& s);
     void CompilePayout(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
     void CompileOther(const SystemData& d, const RowFilterSettings& s);
+    void FinishHitConditions();
+    // Adds a hit condition; `hits(leg, horse)` tells whether a leg hits it.
+    template <class Hits>
+    void AddHitCondition(const HitCondition& c, Hits hits);
     void CompileWalkTables();
 
     bool PayoutPasses(double q) const {
@@ -139,19 +143,18 @@ private:
                 return false;
         return true;
     }
-    bool OtherPasses(const std::array<int, 17>& occ) const;
+    bool RepeatsPass(const std::array<int, 17>& occ) const;
     std::size_t CellAt(int leg, int horse) const { return std::size_t(leg * 17 + horse); }
 
     // Marks.
     std::array<std::array<std::uint8_t, 17>, 8> group_{};   // [leg][horse] 0..4
     std::array<std::array<int, 16>, 8> legHorses_{};        // marked horses, ascending
     std::array<int, 8> legCount_{};
-    std::array<std::uint16_t, 8> legMask_{};
 
     // Winner counts and distribution list, by packed group counts.
     std::array<std::uint8_t, 4096> countsPass_{};
 
-    // A/B/C/D and horse-number conditions.
+    // Conditions counted over the legs (see HitCondition).
     std::vector<HitCondition> hit_;
     std::vector<std::uint8_t> hitCells_;    // [leg * 17 + horse][condition], stride kHitStride
     int hitPadded_ = 0;                     // hit_.size() rounded up to 16
@@ -173,13 +176,10 @@ private:
     double payoutLowerThreshold_ = 0, payoutUpperThreshold_ = 0;
     std::array<std::array<double, 17>, 8> payoutPercent_{};
 
-    // Other conditions.
-    bool otherOn_ = false;
-    std::array<std::uint16_t, 8> numberForbiddenAt_{};   // [count]: start numbers forbidden there
-    std::vector<NumberGroup> numberGroups_;
+    // Other conditions on repeated start numbers (the rest are hit conditions).
+    bool repeatsOn_ = false;
     std::uint8_t sameForbidden_ = 0;        // bit k (2..7): some number in exactly k legs
     bool allDifferentForbidden_ = false;
-    std::uint8_t oddOk_ = 0xFF;             // bit j: j odd start numbers do not reject
     bool pairsOn_ = false;
     std::uint8_t pairOk_ = 0xFF;            // bit p: p repeated start numbers do not reject
 

@@ -2,19 +2,31 @@
 //
 // Legs 1..6 move like an odometer (leg 6 fastest).  Each step pushes the
 // state of the chosen prefix: group counts, hit counts, point sums and
-// products, the payout product and the start-number occurrences, each
-// derived from the parent prefix by adding one leg.  Before going deeper a
+// products, the payout product and which start numbers occur how often,
+// each derived from the parent prefix by adding one leg.  Before going deeper a
 // prefix is dropped when no completion can pass (exact per condition, so no
 // passing row is ever lost).  After six legs every leg-7 horse is judged at
 // once as a 16-bit mask, and the passing ones are handed to the sink.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstring>
 
 #include "core/RowFilter.h"
 
 namespace trabol {
+
+// The number of start numbers in a mask (without relying on a popcount
+// instruction being available).
+inline int MaskSize(std::uint16_t mask) {
+    static constexpr auto kBits = [] {
+        std::array<std::uint8_t, 256> bits{};
+        for (int v = 1; v < 256; ++v) bits[std::size_t(v)] = std::uint8_t((v & 1) + bits[std::size_t(v >> 1)]);
+        return bits;
+    }();
+    return kBits[mask & 0xFF] + kBits[mask >> 8];
+}
 
 template <class Sink>
 class RowWalker {
@@ -29,8 +41,6 @@ public:
         std::memset(occ_[0], 0, sizeof occ_[0]);
         std::memset(byOcc_[0], 0, sizeof byOcc_[0]);
         byOcc_[0][0] = 0xFFFF;
-        odd_[0] = 0;
-        std::memset(groupCount_[0], 0, sizeof groupCount_[0]);
     }
 
     WalkEnd Run() {
@@ -78,16 +88,14 @@ private:
             for (std::size_t i = 0; i < np; ++i) products_[D][i] = products_[D - 1][i] * factor[i];
         }
         if (f_.payoutOn_) payout_[D] = payout_[D - 1] * f_.payoutPercent_[D][std::size_t(h)];
-        if (f_.otherOn_) {
+        if (f_.repeatsOn_) {
             std::memcpy(occ_[D], occ_[D - 1], sizeof occ_[D]);
             std::memcpy(byOcc_[D], byOcc_[D - 1], sizeof byOcc_[D]);
             const int o = occ_[D][h]++;
             const auto bit = std::uint16_t(1u << (h - 1));
             byOcc_[D][o] = std::uint16_t(byOcc_[D][o] & ~bit);
             byOcc_[D][o + 1] = std::uint16_t(byOcc_[D][o + 1] | bit);
-            odd_[D] = odd_[D - 1] + (h & 1);
-            for (std::size_t j = 0; j < f_.numberGroups_.size(); ++j)
-                groupCount_[D][j] = std::uint8_t(groupCount_[D - 1][j] + (f_.numberGroups_[j].members >> (h - 1) & 1));
+            repeated_[D] = repeated_[D - 1] + (o == 1 ? 1 : 0);
         }
     }
 
@@ -172,7 +180,7 @@ private:
             }
             if (!m) return;
         }
-        if (f_.otherOn_ && !(m &= OtherLeaf())) return;
+        if (f_.repeatsOn_ && !(m &= RepeatsLeaf())) return;
         if (!sink_(horse_, m)) end_ = WalkEnd::Stopped;
     }
 
@@ -207,52 +215,26 @@ private:
         return out;
     }
 
-    // The other conditions for every leg-7 horse at once.  byOcc[v] holds
-    // the start numbers that occur in exactly v of legs 1..6.
-    std::uint16_t OtherLeaf() const {
+    // The conditions on repeated start numbers for every leg-7 horse at
+    // once.  byOcc[v] holds the start numbers that occur in exactly v of
+    // legs 1..6; leg 7 moves its own number from byOcc[o] to byOcc[o + 1].
+    std::uint16_t RepeatsLeaf() const {
         const std::uint16_t* by = byOcc_[6];
         std::uint16_t m = 0xFFFF;
-
-        // A start number forbidden at its own count (bad6, whoever leg 7
-        // takes, unless leg 7 takes that very number) or at one more (bad7,
-        // when leg 7 takes it).
-        std::uint16_t bad6 = 0, bad7 = 0;
-        for (int v = 0; v <= 6; ++v) {
-            bad6 |= std::uint16_t(by[v] & f_.numberForbiddenAt_[std::size_t(v)]);
-            bad7 |= std::uint16_t(by[v] & f_.numberForbiddenAt_[std::size_t(v + 1)]);
-        }
-        if (bad6 == 0)
-            m &= std::uint16_t(~bad7);
-        else if ((bad6 & (bad6 - 1)) == 0)
-            m &= std::uint16_t(bad6 & ~bad7);
-        else
-            return 0;
-
-        for (std::size_t j = 0; j < f_.numberGroups_.size(); ++j) {
-            const auto& g = f_.numberGroups_[j];
-            const unsigned at = groupCount_[6][j];
-            m &= std::uint16_t(((g.okCounts >> (at + 1)) & 1 ? g.members : 0) | ((g.okCounts >> at) & 1 ? ~g.members : 0));
-        }
-
         if (f_.sameForbidden_ || f_.allDifferentForbidden_) {
             unsigned present = 0;   // bit v: some number occurs exactly v times
             for (int v = 0; v <= 7; ++v) present |= by[v] ? 1u << v : 0;
             for (int o = 0; o <= 6; ++o) {
                 if (!by[o]) continue;
-                // Leg 7 takes a number that occurred o times.
                 unsigned after = present;
-                if (std::popcount(unsigned(by[o])) == 1) after &= ~(1u << o);
+                if ((by[o] & (by[o] - 1)) == 0) after &= ~(1u << o);   // its only number leaves
                 after |= 1u << (o + 1);
                 const bool pass = !(after & f_.sameForbidden_) && !(f_.allDifferentForbidden_ && !(after & 0xFCu));
                 if (!pass) m &= std::uint16_t(~by[o]);
             }
         }
-
-        const unsigned odd = unsigned(odd_[6]);
-        m &= std::uint16_t(((f_.oddOk_ >> (odd + 1)) & 1 ? 0x5555 : 0) | ((f_.oddOk_ >> odd) & 1 ? 0xAAAA : 0));
-
         if (f_.pairsOn_) {
-            const unsigned repeated = unsigned(std::popcount(unsigned(by[2] | by[3] | by[4] | by[5] | by[6])));
+            const unsigned repeated = repeated_[6];
             m &= std::uint16_t(((f_.pairOk_ >> (repeated + 1)) & 1 ? by[1] : 0) | ((f_.pairOk_ >> repeated) & 1 ? ~by[1] : 0));
         }
         return m;
@@ -272,8 +254,7 @@ private:
     double payout_[7];
     std::uint8_t occ_[7][17];
     std::uint16_t byOcc_[7][8];
-    int odd_[7];
-    std::uint8_t groupCount_[7][kNumberGroups];
+    int repeated_[7] = {};   // start numbers in two or more of the legs so far
 };
 
 template <class Sink>
