@@ -125,7 +125,7 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
                 return !(d.AbcdCountUnreachable[std::size_t(k)][cc] == 0 && d.AbcdCountForbidden[std::size_t(k)][cc] == 1);
             });
             if (hc.okCounts == 0xFF) continue;   // no hit count rejects a row
-            hc.pruned = true;
+            hc.rejects = true;
             AddHitCondition(hc, [&](int leg, int h) {
                 int g = group_[std::size_t(leg)][std::size_t(h)];
                 return g != 0 && d.AbcdConditionCells[std::size_t(leg)][std::size_t(g)][cc] == 1;
@@ -167,7 +167,7 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
                 if (groupOn_[std::size_t(g)] && s.groups.member[std::size_t(g)][cc]) hc.groups = std::uint8_t(hc.groups | (1u << g));
             if (hc.groups == 0) {
                 hc.okCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] != 1; });
-                hc.pruned = true;
+                hc.rejects = true;
             } else {
                 // In a ticked group the condition is never tested on its own;
                 // a row that keeps it counts in each of its groups.
@@ -182,10 +182,10 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
 
 void RowFilter::FinishHitConditions() {
     hitPadded_ = (int(hit_.size()) + 15) / 16 * 16;
-    prunedHit_.clear();
+    rejectingHit_.clear();
     tallyHit_.clear();
     for (std::size_t k = 0; k < hit_.size(); ++k) {
-        if (hit_[k].pruned) prunedHit_.push_back(int(k));
+        if (hit_[k].rejects) rejectingHit_.push_back(int(k));
         if (hit_[k].groups != 0) tallyHit_.push_back(int(k));
     }
 }
@@ -266,7 +266,7 @@ void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
     for (int n = 1; n <= kHorses; ++n) {
         HitCondition hc;
         hc.okCounts = CountBits([&](int k) { return d.NumberCountForbidden[std::size_t(n)][std::size_t(k)] != 1; });
-        hc.pruned = true;
+        hc.rejects = true;
         if (hc.okCounts != 0xFF) AddHitCondition(hc, [n](int, int h) { return h == n; });
     }
     for (std::size_t j = 1; j <= kNumberGroups; ++j) {
@@ -281,13 +281,13 @@ void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
             bool inside = lo <= count && count <= hi;
             return !((inside && removed) || (!inside && required));
         });
-        hc.pruned = true;
+        hc.rejects = true;
         if (hc.okCounts != 0xFF)
             AddHitCondition(hc, [&](int, int h) { return d.NumberGroupMember[std::size_t(h)][j] == 1; });
     }
     HitCondition odd;
     odd.okCounts = CountBits([&](int j) { return d.OddCountForbidden[std::size_t(j)] != 1; });
-    odd.pruned = true;
+    odd.rejects = true;
     if (odd.okCounts != 0xFF) AddHitCondition(odd, [](int, int h) { return h % 2 == 1; });
 
     for (int k = 2; k <= 7; ++k)

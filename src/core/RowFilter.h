@@ -82,13 +82,10 @@ public:
     // slowest, leg 7 fastest), one block per combination of legs 1..6:
     // sink(horse, mask) gets horse[1..6] and the passing start numbers of
     // leg 7 as a mask (bit h-1 for start number h, never 0) and returns false
-    // to stop the walk.  `cancel` is polled about once per block.  Defined in
+    // to stop the walk.  `cancel` is polled every few blocks.  Defined in
     // core/RowWalk.h.  A leg without a marked horse has no row.
     template <class Sink>
     WalkEnd Walk(Sink& sink, const std::function<bool()>& cancel) const;
-
-    int MarkedCount(int leg) const { return legCount_[std::size_t(leg)]; }
-    int HitConditionCount() const { return int(hit_.size()); }
 
 private:
     template <class Sink>
@@ -106,7 +103,7 @@ private:
         std::uint8_t okCounts = 0xFF;   // bit k: hit count k does not reject the row
         std::uint8_t tallyCounts = 0;   // bit k: hit count k adds 1 to each of `groups`
         std::uint8_t groups = 0;        // bit g: member of ticked group condition g (1..3)
-        bool pruned = false;            // can reject (okCounts != 0xFF)
+        bool rejects = false;           // tested on its own: some count rejects
     };
     struct SumCondition {
         int32 min = 0, max = 0;
@@ -158,7 +155,7 @@ private:
     std::vector<HitCondition> hit_;
     std::vector<std::uint8_t> hitCells_;    // [leg * 17 + horse][condition], stride kHitStride
     int hitPadded_ = 0;                     // hit_.size() rounded up to 16
-    std::vector<int> prunedHit_;            // conditions that can reject a row
+    std::vector<int> rejectingHit_;            // conditions that can reject a row
     std::vector<int> tallyHit_;             // conditions that count in a group
     bool groupStep_ = false;
     std::array<bool, 4> groupOn_{};

@@ -105,7 +105,7 @@ private:
         if (!f_.countsReachable_[std::size_t(counts_[D])]) return false;
         const std::uint8_t* restMin = &f_.hitRestMin_[std::size_t(D) * RowFilter::kHitStride];
         const std::uint8_t* restMax = &f_.hitRestMax_[std::size_t(D) * RowFilter::kHitStride];
-        for (int k : f_.prunedHit_) {
+        for (int k : f_.rejectingHit_) {
             const unsigned lo = hits_[D][k] + restMin[k], hi = hits_[D][k] + restMax[k];
             if (((unsigned(f_.hit_[std::size_t(k)].okCounts) >> lo) & ((2u << (hi - lo)) - 1)) == 0) return false;
         }
@@ -150,7 +150,7 @@ private:
         }
         std::uint16_t m = f_.countsLeaf_[std::size_t(counts_[6])];
         if (!m) return;
-        for (int k : f_.prunedHit_) {
+        for (int k : f_.rejectingHit_) {
             const unsigned ok = f_.hit_[std::size_t(k)].okCounts, at = hits_[6][k];
             const std::uint16_t hit = f_.hitLeaf_[std::size_t(k)];
             m &= std::uint16_t(((ok >> (at + 1)) & 1 ? hit : 0) | ((ok >> at) & 1 ? ~hit : 0));
