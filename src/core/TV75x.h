@@ -15,6 +15,9 @@
 
 namespace trabol {
 
+struct RowFilterSettings;
+struct RowRunResult;
+
 class TV75x : public Form {
     Q_OBJECT
 public:
@@ -114,6 +117,10 @@ public:
     void BereknaClick();               // "Laske kupongit"
     void BereknaeraderClick();         // "Haravajärjest."
     void PrepareCorrectRowWindow();
+    // The condition families of a computation: the "Aktiiv." boxes and the
+    // group conditions.  False (after telling the user) when a group bound
+    // is not a whole number.
+    bool ReadRowFilterSettings(RowFilterSettings& settings);
 
     // ---- System file -----------------------------------------------------------------
     void LoadSystemFile();             // "Avaa tiedosto"
@@ -145,6 +152,7 @@ private:
     void BuildStakesAndPrice();
     void BuildOutsideControls();
     void StakeBoxClicked(int index);
+    void ShowComputedSystem(const RowRunResult& result);
     void ToggleSignal(Shape* shape);
 
     // The main window's share of the display routines a load runs: clearing
