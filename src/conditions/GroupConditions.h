@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/RowFilter.h"
 #include "core/SystemData.h"
 
 namespace trabol {
@@ -26,25 +27,11 @@ GroupBoundChange AcceptGroupBound(const std::string& text, int stored);
 // plainly ("7", not "007", "+7" or " 7").
 bool GroupBoundTextIsStored(const std::string& text, int stored);
 
-// The group step as a row engine prepares it when it starts.
-struct GroupStep {
-    bool any = false;                  // some group condition is switched on
-    bool on[kGroupConditions + 1] = {};
-    bool member[kGroupConditions + 1][kConditions + 1] = {};
-    bool grouped[kConditions + 1] = {}; // member of a group that is on
-    long low[kGroupConditions + 1] = {};
-    long high[kGroupConditions + 1] = {};
-};
-
-// Reads the group conditions as their window holds them.  The bounds are the
-// edits' texts taken as they stand (not clamped).  False when a bound text is
-// no whole number (an edit emptied while it still has the focus); `badBound`
-// then names the edit (E1L..E3H) and the step must not be used.
-bool PrepareGroupStep(const SystemData& d, GroupStep& step, std::string* badBound = nullptr);
-
-// Per row: `met[c]` tells whether the row meets counted condition c (its hit
-// count is allowed); conditions the engine does not count stay false.  True
-// when some group condition that is on rejects the row.
-bool GroupStepRejects(const GroupStep& step, const bool met[kConditions + 1]);
+// The group conditions as their window holds them (mirrored into the
+// system data), for a computation.  The bounds are the edits' texts taken as
+// they stand (not clamped).  False when a bound text is no whole number (an
+// edit emptied while it still has the focus); `badBound` then names the edit
+// (E1L..E3H) and the settings must not be used.
+bool ReadGroupConditionSettings(const SystemData& d, GroupConditionSettings& groups, std::string* badBound = nullptr);
 
 }  // namespace trabol

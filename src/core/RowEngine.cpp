@@ -1,4 +1,5 @@
 #include "core/RowEngine.h"
+#include "conditions/ScoringConditions.h"
 
 #include <bit>
 #include <cmath>
@@ -77,7 +78,7 @@ RowRunResult ComputeSystemRows(SystemData& d, const RowFilterSettings& s, const 
     d.RowCount = 0;
     d.CouponCount = 0;
     d.SystemExists = 0;
-    RebuildProductLimits(d);
+    RebuildScoringProductLimits(d);
     auto filter = std::make_unique<RowFilter>();
     filter->Compile(d, s, FilterPurpose::RowEngine);
 
@@ -108,7 +109,7 @@ RowRunResult ComputeSystemRows(SystemData& d, const RowFilterSettings& s, const 
 PercentPassResult ComputeSystemPercentages(SystemData& d, const RowFilterSettings& s,
                                            const std::function<bool()>& cancel) {
     ClearPercentages(d);
-    RebuildProductLimits(d);
+    RebuildScoringProductLimits(d);
     auto filter = std::make_unique<RowFilter>();
     filter->Compile(d, s, FilterPurpose::CountingPass);
 

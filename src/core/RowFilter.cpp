@@ -29,24 +29,6 @@ int32 RoundHalfEven(double x) { return int32(std::nearbyint(x)); }
 
 }  // namespace
 
-void RebuildProductLimits(SystemData& d) {
-    auto power = [](int32 zeros, double& factor) {
-        switch (zeros) {
-        case 0: factor = 1.0; return true;
-        case 3: factor = 1e3; return true;
-        case 6: factor = 1e6; return true;
-        case 9: factor = 1e9; return true;
-        case 12: factor = 1e12; return true;
-        default: return false;
-        }
-    };
-    for (std::size_t i = 1; i <= kConditions; ++i) {
-        double factor = 0;
-        if (power(d.ScoringProductMaxZeros[i], factor)) d.ScoringProductMax[i] = double(d.ScoringProductMaxMantissa[i]) * factor;
-        if (power(d.ScoringProductMinZeros[i], factor)) d.ScoringProductMin[i] = double(d.ScoringProductMinMantissa[i]) * factor;
-    }
-}
-
 void RowFilter::Compile(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     CompileMarks(d);
     CompileCounts(d, s, purpose);

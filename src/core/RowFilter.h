@@ -51,10 +51,6 @@ struct RowFilterSettings {
 //    each leg's percentages rescaled to a sum of 100 (0 stays 0).
 enum class FilterPurpose { RowEngine, CountingPass };
 
-// Rebuilds ScoringProductMin/Max of all 100 scoring conditions from their
-// mantissas and zero counts (0, 3, 6, 9 or 12; any other count leaves the
-// stored limit as it was).  Every computation runs this before compiling.
-void RebuildProductLimits(SystemData& d);
 
 // Group counts (a, b, c, d) packed three bits each.
 constexpr int PackCounts(int a, int b, int c, int d) { return (a << 9) | (b << 6) | (c << 3) | d; }

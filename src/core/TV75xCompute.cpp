@@ -8,6 +8,7 @@
 #include "core/RowEngine.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "conditions/GroupConditions.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/TReduceraF.h"
@@ -18,38 +19,6 @@ namespace {
 const char* const kPickAHorse = "Valitse ensin vähintään yksi hevonen / lähtö.";
 const char* const kDeleteSystem = "Poistetaanko järjestelmä?    ";
 
-// The group conditions as the group-condition window shows them: its boxes
-// CBA1..CBA3 and CB11..CB3100 and its bound edits E1L..E3H, found by name.
-// A control the window does not have reads as designed: unticked, "0" and
-// "100".  False, with the group and the text, when a bound is not a whole
-// number.
-bool ReadGroupConditions(GroupConditionSettings& groups, int& badGroup, QString& badText) {
-    const Form* window = Forms().Gruppvillkor;
-    auto ticked = [&](const QString& name) {
-        auto* box = window->findChild<QAbstractButton*>(name);
-        return box && box->isChecked();
-    };
-    auto bound = [&](const QString& name, const char* designed) {
-        auto* edit = window->findChild<QLineEdit*>(name);
-        return edit ? edit->text() : QString::fromUtf8(designed);
-    };
-    for (int g = 1; g <= 3; ++g) {
-        auto gg = std::size_t(g);
-        groups.active[gg] = ticked(QStringLiteral("CBA%1").arg(g));
-        for (int c = 1; c <= kConditions; ++c)
-            groups.member[gg][std::size_t(c)] = ticked(QStringLiteral("CB%1%2").arg(g).arg(c));
-        const QString texts[2] = {bound(QStringLiteral("E%1L").arg(g), "0"), bound(QStringLiteral("E%1H").arg(g), "100")};
-        int32* values[2] = {&groups.low[gg], &groups.high[gg]};
-        for (int i = 0; i < 2; ++i)
-            if (!ParseInt32(texts[i].toStdString(), *values[i])) {
-                badGroup = g;
-                badText = texts[i];
-                return false;
-            }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool TV75x::ReadRowFilterSettings(RowFilterSettings& settings) {
@@ -59,10 +28,11 @@ bool TV75x::ReadRowFilterSettings(RowFilterSettings& settings) {
     settings.scoring = VlkvinstchJA->isChecked();
     settings.payoutInterval = CBUtdelning->isChecked();
     settings.otherConditions = Vlkovrigt->isChecked();
-    int group = 0;
-    QString text;
-    if (ReadGroupConditions(settings.groups, group, text)) return true;
-    ShowMessage(QStringLiteral("Ryhmäehdon %1 raja \"%2\" ei ole kokonaisluku.").arg(group).arg(text));
+    std::string bad;
+    if (ReadGroupConditionSettings(Sys(), settings.groups, &bad)) return true;
+    const int group = bad[1] - '0';
+    const std::string& text = bad[2] == 'L' ? Sys().GroupCondLowText[group] : Sys().GroupCondHighText[group];
+    ShowMessage(QStringLiteral("Ryhmäehdon %1 raja \"%2\" ei ole kokonaisluku.").arg(group).arg(QString::fromStdString(text)));
     return false;
 }
 

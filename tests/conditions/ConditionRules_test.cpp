@@ -56,39 +56,29 @@ TEST(GroupConditions, BoundEditsKeepTheStoredBoundInRange) {
     for (const char* text : {"007", "+7", " 7", "", "70"}) EXPECT_FALSE(GroupBoundTextIsStored(text, 7)) << text;
 }
 
-TEST(GroupConditions, StepTalliesTheMembersThatHold) {
+TEST(GroupConditions, SettingsComeFromTheWindowsMirror) {
     auto d = std::make_unique<SystemData>();
-    GroupStep step;
-    ASSERT_TRUE(PrepareGroupStep(*d, step));
-    EXPECT_FALSE(step.any);
+    GroupConditionSettings groups;
+    ASSERT_TRUE(ReadGroupConditionSettings(*d, groups));
+    EXPECT_FALSE(groups.active[1] || groups.active[2] || groups.active[3]);
+    EXPECT_EQ(groups.low[2], 0);
+    EXPECT_EQ(groups.high[2], 100);
 
     d->GroupCondOn[1] = 1;
     d->GroupCondMember[1][4] = 1;
-    d->GroupCondMember[1][5] = 1;
-    d->GroupCondMember[2][6] = 1;  // group 2 is off: condition 6 stays on its own
-    d->GroupCondLowText[1] = "1";
-    d->GroupCondHighText[1] = "1";
-    ASSERT_TRUE(PrepareGroupStep(*d, step));
-    EXPECT_TRUE(step.any);
-    EXPECT_TRUE(step.grouped[4]);
-    EXPECT_FALSE(step.grouped[6]);
-    bool met[kConditions + 1] = {};
-    EXPECT_TRUE(GroupStepRejects(step, met));   // 0 members hold
-    met[4] = true;
-    met[6] = true;
-    EXPECT_FALSE(GroupStepRejects(step, met));  // exactly 1
-    met[5] = true;
-    EXPECT_TRUE(GroupStepRejects(step, met));   // 2 > 1
-
+    d->GroupCondMember[2][6] = 1;
     d->GroupCondLowText[1] = "150";  // taken as it stands while its edit has the focus
     d->GroupCondHighText[1] = "200";
-    ASSERT_TRUE(PrepareGroupStep(*d, step));
-    EXPECT_EQ(step.low[1], 150);
-    EXPECT_TRUE(GroupStepRejects(step, met));
+    ASSERT_TRUE(ReadGroupConditionSettings(*d, groups));
+    EXPECT_TRUE(groups.active[1]);
+    EXPECT_TRUE(groups.member[1][4]);
+    EXPECT_TRUE(groups.member[2][6]);
+    EXPECT_EQ(groups.low[1], 150);
+    EXPECT_EQ(groups.high[1], 200);
 
     std::string bad;
     d->GroupCondHighText[3] = "";
-    EXPECT_FALSE(PrepareGroupStep(*d, step, &bad));
+    EXPECT_FALSE(ReadGroupConditionSettings(*d, groups, &bad));
     EXPECT_EQ(bad, "E3H");
 }
 

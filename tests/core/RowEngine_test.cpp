@@ -7,6 +7,7 @@
 #include "conditions/AbcdDistributions.h"
 #include "core/CouponMerge.h"
 #include "core/RowEngine.h"
+#include "conditions/ScoringConditions.h"
 #include "core/RowFilter.h"
 #include "row_reference.h"
 #include "system_fixture.h"
@@ -200,7 +201,7 @@ TEST(ProductLimits, AreRebuiltFromMantissaAndZeros) {
     d->ScoringProductMaxZeros[3] = 5;   // not a zero count: the stored limit stays
     d->ScoringProductMaxMantissa[4] = 2000000000;
     d->ScoringProductMaxZeros[4] = 12;
-    RebuildProductLimits(*d);
+    RebuildScoringProductLimits(*d);
     EXPECT_EQ(d->ScoringProductMax[1], 1e14);
     EXPECT_EQ(d->ScoringProductMin[2], 7000.0);
     EXPECT_EQ(d->ScoringProductMax[3], 42.0);
@@ -792,7 +793,7 @@ TEST(RowEngineRandom, MatchesThePlainChainRowForRow) {
         FillAbcdDistributionTexts(*d);
         RowFilterSettings s;
         RandomSystem(rng, *d, s, round % 5 == 0 ? 5 : 3);
-        RebuildProductLimits(*d);
+        RebuildScoringProductLimits(*d);
 
         std::vector<Row> expected = ReferenceRows(*d, s, false);
         RowRunResult r = ComputeSystemRows(*d, s);
