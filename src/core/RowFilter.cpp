@@ -57,7 +57,7 @@ void RowFilter::CompileMarks(const SystemData& d) {
 
 void RowFilter::CompileCounts(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     bool listOn = false;
-    if (purpose == FilterPurpose::RowEngine) {
+    if (purpose != FilterPurpose::CountingPass) {
         listOn = s.distributionList;
     } else {
         for (int i = 1; i <= kDistributions; ++i) listOn = listOn || d.AbcdNejFlags[std::size_t(i)] == 1;
@@ -205,7 +205,7 @@ void RowFilter::CompileScoring(const SystemData& d, const RowFilterSettings& s) 
 }
 
 void RowFilter::CompilePayout(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
-    const bool engine = purpose == FilterPurpose::RowEngine;
+    const bool engine = purpose != FilterPurpose::CountingPass;
     const bool havePercentages = engine ? d.PercentagesExist == 1 : d.AllLegsHavePercentages == 1;
     payoutLowerOn_ = d.PayoutLowerLimit > 0 && d.PayoutLowerLimit <= 100000000;
     payoutUpperOn_ = d.PayoutUpperLimit > 0 && d.PayoutUpperLimit < 100000000;

@@ -49,7 +49,10 @@ struct RowFilterSettings {
 //  - CountingPass: the distribution list is on whenever some distribution
 //    is excluded; the payout step needs AllLegsHavePercentages and takes
 //    each leg's percentages rescaled to a sum of 100 (0 stays 0).
-enum class FilterPurpose { RowEngine, CountingPass };
+//  - Restrictions: the reduced-system builder's and the estimates' chain of
+//    restrictions on single candidate rows; its payout step is the row
+//    engine's.
+enum class FilterPurpose { RowEngine, CountingPass, Restrictions };
 
 
 // Group counts (a, b, c, d) packed three bits each.
