@@ -235,6 +235,7 @@ struct SystemTables {
     int32 RowTarget = 0;
     int32 BuiltRowCount = 0;
     Table2<byte, 8, 17> WinProbability{};
+    int32 EstimateRowCount = 0;      // N of the win-chance estimate
     Table2<byte, 8, 17> DrawPercent{};
     Table2<byte, 8, 17> BuiltRowPercent{};
     std::uint32_t RandomState = 0;   // state of the builder's generator

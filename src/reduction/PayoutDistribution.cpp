@@ -1,0 +1,147 @@
+#include "reduction/PayoutDistribution.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "reduction/WinEstimate.h"
+
+namespace trabol {
+namespace {
+
+// The least u of classes 1..14.
+constexpr std::array<std::int64_t, 15> kLeastU = {0, 130001, 72001, 40626, 22808, 13001, 7201, 4063,
+                                                  2282, 1301, 721, 407, 229, 131, 73};
+
+// The least product whose u reaches each bound.  A product of whole
+// percentages is a whole number, so u >= b exactly when the product
+// passes b x 10^5 - 50 000, where an exact half goes to the even one.
+struct ClassThresholds {
+    std::array<double, 15> least{};
+    ClassThresholds() {
+        for (int k = 1; k <= 14; ++k) {
+            const std::int64_t b = kLeastU[std::size_t(k)];
+            least[std::size_t(k)] = double(b * 100000 - 50000 + (b % 2 == 0 ? 0 : 1));
+        }
+    }
+    // Classes 1..14 above their thresholds, from the top; every smaller
+    // positive product is class 15, so no product above 0 falls between
+    // two classes.
+    int Of(double product) const {
+        if (!(product > 0)) return 0;
+        int above = 0;
+        for (int k = 1; k <= 14; ++k) above += product >= least[std::size_t(k)] ? 1 : 0;
+        return kPayoutClasses - above;
+    }
+};
+
+const ClassThresholds& Thresholds() {
+    static const ClassThresholds t;
+    return t;
+}
+
+// One leg's entries: the horses above 1 % in start-number order, then the
+// 1 % horses together (value 1, counted as many times as there are).
+struct LegEntries {
+    std::vector<double> value, count;
+};
+
+}  // namespace
+
+int PayoutClass(double product) { return Thresholds().Of(product); }
+
+PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
+    PublicPayoutDistribution out;
+    LegEntries legs[8];
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        int ones = 0;
+        for (int h = 1; h <= 15; ++h) {
+            const int32 p = d.LegPercentages[std::size_t(leg)][std::size_t(h)];
+            if (p > 1) {
+                legs[leg].value.push_back(double(p));
+                legs[leg].count.push_back(1.0);
+            } else if (p == 1) {
+                ++ones;
+            }
+        }
+        if (legs[leg].value.empty()) ++out.legsWithoutEntries;
+        if (ones > 0) {
+            legs[leg].value.push_back(1.0);
+            legs[leg].count.push_back(double(ones));
+        }
+    }
+    // Such a leg counts 0 in every combination: no combination has a class.
+    if (out.legsWithoutEntries > 0) return out;
+
+    const ClassThresholds& classes = Thresholds();
+    double sum[kPayoutClasses + 1] = {};
+    // Products and multiplicities of legs 1..6 from the left, leg 7 inside.
+    double product[7] = {1.0}, multiple[7] = {1.0};
+    std::size_t at[7] = {};
+    const LegEntries& last = legs[7];
+    const std::size_t lastSize = last.value.size();
+    int leg = 1;
+    at[1] = 0;
+    while (leg >= 1) {
+        if (at[leg] == legs[leg].value.size()) {
+            --leg;
+            if (leg >= 1) ++at[leg];
+            continue;
+        }
+        product[leg] = product[leg - 1] * legs[leg].value[at[leg]];
+        multiple[leg] = multiple[leg - 1] * legs[leg].count[at[leg]];
+        if (leg < 6) {
+            ++leg;
+            at[leg] = 0;
+            continue;
+        }
+        const double p6 = product[6], m6 = multiple[6];
+        for (std::size_t i = 0; i < lastSize; ++i) {
+            const double pi = p6 * last.value[i];
+            const int k = classes.Of(pi);
+            sum[k] += m6 * last.count[i] * pi * 1e-14;
+        }
+        ++at[6];
+    }
+    for (int k = 1; k <= kPayoutClasses; ++k) out.share[std::size_t(k)] = sum[k];
+    return out;
+}
+
+std::array<int32, kPayoutClasses + 1> SystemPayoutCounts(const SystemData& d) {
+    std::array<int32, kPayoutClasses + 1> n{};
+    const int32 rows = std::min(d.RowCount, int32(kRowCapacity));
+    const byte* horse[8] = {};
+    for (int leg = 1; leg <= kLegs; ++leg) horse[leg] = d.SingleRowCopy[leg];
+    for (int32 r = 1; r <= rows; ++r) {
+        double product = 1.0;
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            const int h = horse[leg][r];
+            product *= h >= 1 && h <= kHorses ? double(d.LegPercentages[std::size_t(leg)][std::size_t(h)]) : 0.0;
+        }
+        if (const int k = PayoutClass(product)) ++n[std::size_t(k)];
+    }
+    return n;
+}
+
+int32 SharePercent(double share) {
+    std::int64_t p;
+    if (!RoundToInt64(share * 100, p) || p < 0 || p > 1000000) return 0;
+    return int32(p);
+}
+
+std::array<std::string, kPayoutClasses> PayoutClassBounds(bool gs75) {
+    static constexpr int kV75[15] = {0, 100, 180, 320, 570, 1000, 1800, 3200, 5700, 10000, 18000, 32000, 57000, 100000, 180000};
+    std::array<std::string, kPayoutClasses> out;
+    for (int k = 1; k <= 14; ++k) {
+        const int v = kV75[k] * (gs75 ? 2 : 1);
+        // Thousands set apart by a blank: "1 000", "360 000".
+        char text[16];
+        if (v >= 1000) std::snprintf(text, sizeof text, "%d %03d", v / 1000, v % 1000);
+        else std::snprintf(text, sizeof text, "%d", v);
+        out[std::size_t(k)] = text;
+    }
+    return out;
+}
+
+}  // namespace trabol

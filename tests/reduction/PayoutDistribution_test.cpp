@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "reduction/PayoutDistribution.h"
+
+using namespace trabol;
+
+namespace {
+
+// The class table read literally, with class 15 reaching up to class 14.
+int TableClass(double product) {
+    if (product <= 0) return 0;
+    const double u = std::nearbyint(product / 100000.0);
+    const double least[15] = {0, 130001, 72001, 40626, 22808, 13001, 7201, 4063, 2282, 1301, 721, 407, 229, 131, 73};
+    for (int k = 1; k <= 14; ++k)
+        if (u >= least[k]) return k;
+    return 15;
+}
+
+std::unique_ptr<SystemData> Fresh() { return std::make_unique<SystemData>(); }
+
+}  // namespace
+
+TEST(PayoutClass, FollowsTheClassTableAtEveryBound) {
+    const struct {
+        double product;
+        int expected;
+    } cases[] = {
+        {13000000000.0, 2},   // u = 130 000
+        {13000100000.0, 1},   // u = 130 001
+        {13000050000.0, 2},   // 130 000.5 rounds to the even 130 000
+        {7200050000.0, 3},    // 72 000.5 -> 72 000
+        {7200050001.0, 2},
+        {7260000.0, 14},      // 72.6 -> 73
+        {7240000.0, 15},      // 72.4
+        {7250000.0, 15},      // 72.5 -> 72: class 15, not between two classes
+        {1.0, 15},
+        {0.0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PayoutClass(c.product), c.expected) << c.product;
+
+    const double least[15] = {0, 130001, 72001, 40626, 22808, 13001, 7201, 4063, 2282, 1301, 721, 407, 229, 131, 73};
+    for (int k = 1; k <= 14; ++k)
+        for (double offset : {-100000.0, -50001.0, -50000.0, -49999.0, 0.0, 49999.0, 50000.0, 50001.0}) {
+            const double p = least[k] * 100000.0 + offset;
+            EXPECT_EQ(PayoutClass(p), TableClass(p)) << p;
+        }
+}
+
+TEST(PayoutDistribution, EvenLegsPutEveryRowInTheFirstClass) {
+    auto d = Fresh();
+    for (int leg = 1; leg <= 7; ++leg) d->LegPercentages[leg][1] = d->LegPercentages[leg][2] = 50;
+    const PublicPayoutDistribution pub = PublicPayoutShares(*d);
+    EXPECT_EQ(pub.legsWithoutEntries, 0);
+    EXPECT_EQ(SharePercent(pub.share[1]), 100);
+    for (int k = 2; k <= 15; ++k) EXPECT_EQ(pub.share[k], 0.0) << k;
+
+    d->RowCount = 2;
+    for (int leg = 1; leg <= 7; ++leg) {
+        d->SingleRowCopy[leg][1] = 1;
+        d->SingleRowCopy[leg][2] = 2;
+    }
+    const auto n = SystemPayoutCounts(*d);
+    EXPECT_EQ(n[1], 2);
+}
+
+TEST(PayoutDistribution, OnePercentHorsesCountTogetherWithTheirMultiplicity) {
+    auto d = Fresh();
+    // Legs 1 and 2: eight horses at 1 % and one at 92 %; leg 3: four at 1 %
+    // and one at 96 %; legs 4..7: one horse at 100 %.
+    for (int leg = 1; leg <= 2; ++leg) {
+        for (int h = 1; h <= 8; ++h) d->LegPercentages[leg][h] = 1;
+        d->LegPercentages[leg][9] = 92;
+    }
+    for (int h = 1; h <= 4; ++h) d->LegPercentages[3][h] = 1;
+    d->LegPercentages[3][5] = 96;
+    for (int leg = 4; leg <= 7; ++leg) d->LegPercentages[leg][3] = 100;
+    d->LegPercentages[4][16] = 100;   // start number 16 is no entry
+
+    const PublicPayoutDistribution pub = PublicPayoutShares(*d);
+    // Only the combination of the three 1 % entries has u = 1 000.
+    EXPECT_DOUBLE_EQ(pub.share[10], 256 * 1e8 * 1e-14);
+    double total = 0;
+    for (int k = 1; k <= 15; ++k) total += pub.share[k];
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    EXPECT_NEAR(pub.share[2], (32 * 9.2e9 * 2 + 64 * 9.6e9) * 1e-14, 1e-15);
+}
+
+TEST(PayoutDistribution, ALegWithoutAHorseAboveOnePercentLeavesEveryClassEmpty) {
+    auto d = Fresh();
+    for (int leg = 1; leg <= 7; ++leg) d->LegPercentages[leg][1] = d->LegPercentages[leg][2] = 50;
+    for (int h = 1; h <= 15; ++h) d->LegPercentages[4][h] = h <= 3 ? 1 : 0;
+    d->LegPercentages[6][1] = d->LegPercentages[6][2] = 0;
+    d->LegPercentages[6][16] = 100;
+    const PublicPayoutDistribution pub = PublicPayoutShares(*d);
+    EXPECT_EQ(pub.legsWithoutEntries, 2);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(pub.share[k], 0.0);
+}
+
+TEST(PayoutDistribution, SystemRowsAreClassedByTheirOwnHorses) {
+    auto d = Fresh();
+    for (int leg = 1; leg <= 7; ++leg) {
+        d->LegPercentages[leg][1] = 10;
+        d->LegPercentages[leg][16] = 40;
+    }
+    d->LegPercentages[3][2] = 0;
+    const int rows[4][8] = {
+        {0, 1, 1, 1, 1, 1, 1, 1},      // 10^7 -> u = 100: class 14
+        {0, 16, 16, 16, 16, 16, 16, 16},   // 40^7 -> u = 163 840: class 1
+        {0, 1, 1, 2, 1, 1, 1, 1},      // a 0 % horse: no class
+        {0, 1, 1, 0, 1, 1, 1, 1},      // no start number in leg 3: no class
+    };
+    d->RowCount = 4;
+    for (int r = 0; r < 4; ++r)
+        for (int leg = 1; leg <= 7; ++leg) d->SingleRowCopy[leg][r + 1] = byte(rows[r][leg]);
+    const auto n = SystemPayoutCounts(*d);
+    EXPECT_EQ(n[14], 1);
+    EXPECT_EQ(n[1], 1);
+    int counted = 0;
+    for (int k = 1; k <= 15; ++k) counted += n[k];
+    EXPECT_EQ(counted, 2);
+}
+
+TEST(PayoutDistribution, BoundsFollowTheGame) {
+    const auto v75 = PayoutClassBounds(false);
+    const auto gs75 = PayoutClassBounds(true);
+    EXPECT_EQ(v75[1], "100");
+    EXPECT_EQ(v75[5], "1 000");
+    EXPECT_EQ(v75[14], "180 000");
+    EXPECT_EQ(gs75[1], "200");
+    EXPECT_EQ(gs75[4], "1 140");
+    EXPECT_EQ(gs75[12], "114 000");
+    EXPECT_EQ(gs75[14], "360 000");
+}
