@@ -2,7 +2,10 @@
 
 #include <QHeaderView>
 
+#include "core/FormsUi.h"
 #include "core/SystemData.h"
+#include "reduction/PayoutEntryUi.h"
+#include "reduction/TChans.h"
 
 namespace trabol {
 
@@ -16,9 +19,20 @@ TRetta2::TRetta2() : Form(QStringLiteral("Retta2"), QStringLiteral("Oikea rivi")
     N7rett = new Label(this, "N7rett", QString(), 340, 240, 60, 17);
     N6rett = new Label(this, "N6rett", QString(), 340, 260, 60, 17);
     N5rett = new Label(this, "N5rett", QString(), 340, 280, 60, 17);
-    Utd7Edit = MakeEdit(this, "Utd7Edit", QString(), 420, 240, 90, 21);
-    Utd6Edit = MakeEdit(this, "Utd6Edit", QString(), 420, 264, 90, 21);
-    Utd5Edit = MakeEdit(this, "Utd5Edit", QString(), 420, 288, 90, 21);
+    Utd7Edit = MakeEdit(this, "Utd7Edit", QStringLiteral("0,00"), 420, 240, 90, 21);
+    Utd6Edit = MakeEdit(this, "Utd6Edit", QStringLiteral("0,00"), 420, 264, 90, 21);
+    Utd5Edit = MakeEdit(this, "Utd5Edit", QStringLiteral("0,00"), 420, 288, 90, 21);
+    for (int k = 5; k <= 7; ++k) {
+        QLineEdit* e = PayoutEdit(k);
+        e->setAlignment(Qt::AlignRight);
+        OnEntryExit(e, [this, k] { PayoutEditExit(k); });
+        // Any change of a payout, typed or written, outdates the grading
+        // and the win-chance estimate.
+        connect(e, &QLineEdit::textChanged, this, [] {
+            Sys().RowsGraded = 0;
+            if (TChans* chans = Forms().Chans) chans->ClearChanceResults();
+        });
+    }
 }
 
 void TRetta2::FormCreate() {
@@ -38,5 +52,9 @@ void TRetta2::ClearResultList() {
 }
 
 void TRetta2::RefreshWinnerLabels() {}
+
+QLineEdit* TRetta2::PayoutEdit(int k) const { return k == 7 ? Utd7Edit : k == 6 ? Utd6Edit : k == 5 ? Utd5Edit : nullptr; }
+
+void TRetta2::PayoutEditExit(int k) { LeavePayoutEntry(k, PayoutEdit(k)->text()); }
 
 }  // namespace trabol

@@ -27,6 +27,10 @@ public:
     void ClearResultList();
     // Repaints each leg's winner in the colour of its current group.
     void RefreshWinnerLabels();
+
+    // The payout entry for k right (7, 6, 5), and leaving it.
+    QLineEdit* PayoutEdit(int k) const;
+    void PayoutEditExit(int k);
 };
 
 }  // namespace trabol

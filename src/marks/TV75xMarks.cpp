@@ -9,6 +9,7 @@
 #include "markdisplay/MarkDisplayUi.h"
 #include "marks/MarkRules.h"
 #include "platform/Dialogs.h"
+#include "reduction/TChans.h"
 #include "reduction/TProcent.h"
 #include "reduction/TReduceraF.h"
 #include "startlists/TData.h"
@@ -30,6 +31,7 @@ void TV75x::MarkToggleLeg(int leg) {
 
 void TV75x::RecomputeSystemSize() {
     SystemData& d = Sys();
+    if (TChans* chans = Forms().Chans) chans->ClearChanceResults();
     // A group that has just lost its last horse gets count 0 allowed again,
     // so that an empty group never forbids every row.  The toggle still sees
     // the impossible flags of the previous recount.

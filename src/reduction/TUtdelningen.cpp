@@ -1,7 +1,115 @@
 #include "reduction/TUtdelningen.h"
 
-namespace trabol {
+#include "core/SystemData.h"
+#include "platform/Busy.h"
+#include "platform/Dialogs.h"
+#include "reduction/PayoutDistribution.h"
+#include "reduction/ReducedBuilder.h"
 
-TUtdelningen::TUtdelningen() : Form(QStringLiteral("Utdelningen"), QStringLiteral("Utdelningen"), 400, 300) {}
+namespace trabol {
+namespace {
+
+constexpr int kRowTop = 112, kRowHeight = 22;
+constexpr int kPublicLeft = 200, kSystemLeft = 460;
+
+int RowTop(int k) { return kRowTop + (k - 1) * kRowHeight; }
+
+Label* Text(QWidget* parent, const char* caption, int x, int y, int w = -1, int h = -1) {
+    return MakeText(parent, QString::fromUtf8(caption), x, y, w, h);
+}
+
+// A bar 2 pixels wide per percent, and its percent just after it.
+void ShowBar(Shape* bar, Label* label, int percent) {
+    bar->resize(2 * percent, bar->height());
+    label->setCaption(QString::number(percent) + QStringLiteral(" %"));
+    label->move(bar->x() + 2 * percent + 3, label->y());
+}
+
+}  // namespace
+
+TUtdelningen::TUtdelningen()
+    : Form(QStringLiteral("Utdelningen"), QStringLiteral("Voitto-osuuden jakauma-arvio"), 780, 520) {
+    setFixedSize(780, 520);
+    setColor(clLightYellow);
+
+    Button1 = MakeButton(this, "Button1", "Laske", 16, 12, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    LabelUtdInsats = new Label(this, "LabelUtdInsats", QString::fromUtf8("Panos 0,05 €"), 104, 16, 90, 17);
+    Text(this, "Oikeiden rivien jakauma", 210, 16)->setBold(true);
+
+    Label7 = new Label(this, "Label7", QString::fromUtf8("Jakauma 7 oikein [€]"), 16, 88, 170, 17);
+    Text(this, "Pelaajien rivit", kPublicLeft, 88);
+    Text(this, "Järjestelmän rivit", kSystemLeft, 88);
+    Text(this, "lukum.", 712, 88);
+
+    for (int k = 1; k <= kPayoutClasses; ++k) {
+        const int top = RowTop(k);
+        if (k > 1) {
+            LowerBound[k] = new Label(this, QStringLiteral("LU%1").arg(k) + QLatin1Char('1'), QStringLiteral("360 000"), 16, top, 70, 17);
+            LowerBound[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        Text(this, "-", 92, top, 10, 17)->setAlignment(Qt::AlignCenter);
+        if (k < kPayoutClasses) {
+            UpperBound[k] = new Label(this, QStringLiteral("LU%1").arg(k) + QLatin1Char('2'), QStringLiteral("360 000"), 106, top, 70, 17);
+            UpperBound[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        folkestapel[k] = new Shape(this, QStringLiteral("folkestapel%1").arg(k), kPublicLeft, top + 2, 0, 14, clBlue);
+        LFP[k] = new Label(this, QStringLiteral("LFP%1").arg(k), QString(), kPublicLeft + 3, top, 44, 17);
+        systemstapel[k] = new Shape(this, QStringLiteral("systemstapel%1").arg(k), kSystemLeft, top + 2, 0, 14, clYellow);
+        LSP[k] = new Label(this, QStringLiteral("LSP%1").arg(k), QString(), kSystemLeft + 3, top, 44, 17);
+        Lrader[k] = new Label(this, QStringLiteral("Lrader%1").arg(k), QString(), 700, top, 64, 17);
+        Lrader[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    const int below = RowTop(kPayoutClasses + 1) + 8;
+    Text(this, "Voitto-osuuden jakauma-arvio lasketaan kunkin hevosen myyntien määrästä.", 16, 44);
+    Text(this, "Jakauma-arvio on epätarkka, mutta antaa kuvan omien rivien sijoittumisesta", 16, below);
+    Text(this, "verrattuna toisten pelaajien tekemiin riveihin", 16, below + 16);
+}
+
+void TUtdelningen::FormCreate() { PlaceOnScreen(100, 60); }
+
+void TUtdelningen::FormActivate() {
+    const std::string& game = Sys().GameCode;
+    if (game == "v75") {
+        Label7->setCaption(QStringLiteral("V75, 7 oikein [€]"));
+        LabelUtdInsats->setCaption(QString::fromUtf8("Panos 0,05 €"));
+        ShowBounds(false);
+    } else if (game == "gs75") {
+        Label7->setCaption(QStringLiteral("GS75, 7 oikein [€]"));
+        LabelUtdInsats->setCaption(QString::fromUtf8("Panos 0,1 €"));
+        ShowBounds(true);
+    }
+}
+
+void TUtdelningen::ShowBounds(bool gs75) {
+    const auto bounds = PayoutClassBounds(gs75);
+    for (int k = 1; k < kPayoutClasses; ++k) {
+        const QString bound = QString::fromStdString(bounds[std::size_t(k)]);
+        UpperBound[k]->setCaption(bound);
+        LowerBound[k + 1]->setCaption(bound);
+    }
+}
+
+void TUtdelningen::Button1Click() {
+    // The game of the program is the start lists' and the main window's to
+    // choose; the classes are the same for both games, so nothing here
+    // depends on it.
+    const SystemData& d = Sys();
+    BusyCursor busy;
+    if (d.AllLegsHavePercentages == 1) {
+        const PublicPayoutDistribution pub = PublicPayoutShares(d);
+        for (int i = 0; i < pub.legsWithoutEntries; ++i) ShowMessage("Fel. Avbryt!");
+        for (int k = 1; k <= kPayoutClasses; ++k) ShowBar(folkestapel[k], LFP[k], SharePercent(pub.share[std::size_t(k)]));
+    }
+    if (d.RowCount > 0) {
+        const auto counts = SystemPayoutCounts(d);
+        for (int k = 1; k <= kPayoutClasses; ++k) {
+            const int32 n = counts[std::size_t(k)];
+            ShowBar(systemstapel[k], LSP[k], RoundPercent(n, d.RowCount));
+            Lrader[k]->setCaption(QString::number(n));
+        }
+    }
+}
 
 }  // namespace trabol
