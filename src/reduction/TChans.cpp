@@ -39,7 +39,7 @@ TChans::TChans() : Form(QStringLiteral("Chans"), QStringLiteral("Voiton todennä
 }
 
 void TChans::BuildPickingGrid() {
-    Caption(this, "Oikea rivi", kGridLeft, 6)->setBold(true);
+    Caption(this, "Oikea rivi", kGridLeft, 6, 120, 17)->setBold(true);
     for (int h = 1; h <= kHorses; ++h) {
         auto* c = Caption(this, QByteArray::number(h).constData(), kGridLeft + (h - 1) * kCell, 24, 16, 16);
         c->setAlignment(Qt::AlignCenter);
@@ -100,7 +100,7 @@ void TChans::BuildResultTable() {
     Caption(this, "Laskettujen rivien lukum.", 16, 226);
     Label9 = new Label(this, "Label9", QStringLiteral("0"), 190, 226, 70, 17);
 
-    Caption(this, "Tulos", 16, 256)->setBold(true);
+    Caption(this, "Tulos", 16, 256, 60, 17)->setBold(true);
     Caption(this, "Jakosumma", 90, 256);
     Caption(this, "Tod. / odotusarvo", 190, 256);
     Caption(this, "Arvo", 320, 256);

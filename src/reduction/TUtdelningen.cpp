@@ -35,7 +35,7 @@ TUtdelningen::TUtdelningen()
     Button1 = MakeButton(this, "Button1", "Laske", 16, 12, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     LabelUtdInsats = new Label(this, "LabelUtdInsats", QString::fromUtf8("Panos 0,05 €"), 104, 16, 90, 17);
-    Text(this, "Oikeiden rivien jakauma", 210, 16)->setBold(true);
+    Text(this, "Oikeiden rivien jakauma", 210, 16, 200, 17)->setBold(true);
 
     Label7 = new Label(this, "Label7", QString::fromUtf8("Jakauma 7 oikein [€]"), 16, 88, 170, 17);
     Text(this, "Pelaajien rivit", kPublicLeft, 88);
