@@ -13,7 +13,6 @@
 #include <QTableWidget>
 
 #include "conditions/TABCDlista.h"
-#include "conditions/TChansvillkor.h"
 #include "conditions/TGruppvillkor.h"
 #include "conditions/TInfoutd.h"
 #include "conditions/TRadvillkor.h"
@@ -23,6 +22,7 @@
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
+#include "reduction/TChans.h"
 #include "markdisplay/MarkDisplayUi.h"
 #include "conditions/TABCDlista.h"
 #include "conditions/TChansvillkor.h"
@@ -226,7 +226,11 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
     Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(w.labels[i]));
     QLineEdit* payouts[3] = {f.Retta2->Utd7Edit, f.Retta2->Utd6Edit, f.Retta2->Utd5Edit};
-    for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) payouts[i]->setText(Q(w.payoutTexts[i]));
+    for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) {
+        payouts[i]->setText(Q(w.payoutTexts[i]));
+        // The win-chance window's entries of the same names show the same text.
+        if (auto* twin = Named<QLineEdit>(f.Chans, payouts[i]->objectName())) twin->setText(Q(w.payoutTexts[i]));
+    }
 }
 
 void TV75x::RefreshAfterLoad() {

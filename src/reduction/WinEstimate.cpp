@@ -167,7 +167,10 @@ ChanceTexts ChanceResultTexts(const ChanceSums& s, const std::array<double, 9>& 
     ChanceTexts t;
     if (!(s.W > 0)) {
         // No row weighs anything: there is no chance to give.
-        for (int k = 5; k <= 7; ++k) t.chance[std::size_t(k)] = t.value[std::size_t(k)] = "-";
+        for (int k = 5; k <= 7; ++k) {
+            t.chance[std::size_t(k)].assign(1, '-');
+            t.value[std::size_t(k)].assign(1, '-');
+        }
         t.sum = "-";
         return t;
     }
