@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
+#include "core/SystemData.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
@@ -14,6 +16,18 @@ namespace trabol::test {
 inline DialogScript& Dialogs() {
     static DialogScript script;
     return script;
+}
+
+// The program's data back at its start-up defaults, keeping what start-up
+// itself put in place: the program folder, the bet-file date and the
+// distribution texts of the A/B/C/D list.
+inline void ResetProgramData() {
+    SystemData& d = Sys();
+    const std::string dir = d.ProgramDir, date = d.StartListDate;
+    SetGlobalDefaults(d);
+    d.ProgramDir = dir;
+    d.StartListDate = date;
+    FillAbcdDistributionTexts(d);
 }
 
 // A named control of a window, failing the test when it is missing.

@@ -26,14 +26,7 @@ namespace {
 class ConditionWindowsTest : public ::testing::Test {
 protected:
     // Defaults for the condition tables; what start-up put in place stays.
-    static void Defaults() {
-        SystemData& d = Sys();
-        const std::string dir = d.ProgramDir, date = d.StartListDate;
-        SetGlobalDefaults(d);
-        d.ProgramDir = dir;
-        d.StartListDate = date;
-        FillAbcdDistributionTexts(d);
-    }
+    static void Defaults() { test::ResetProgramData(); }
 
     void SetUp() override {
         Defaults();

@@ -15,12 +15,7 @@
 
 namespace trabol::test {
 
-// Start-up defaults, keeping the program directory recorded at start.
-inline void ResetSystem() {
-    const std::string programDir = Sys().ProgramDir;
-    SetGlobalDefaults(Sys());
-    Sys().ProgramDir = programDir;
-}
+inline void ResetSystem() { ResetProgramData(); }
 
 // The main window's `button` ticks its unticked "Aktiiv." `box` and shows
 // `window`; the box is left unticked again.

@@ -48,9 +48,7 @@ protected:
     void SetUp() override {
         // Start from the defaults and leave the program's data as found.
         saved = std::make_unique<SystemTables>(Sys());
-        SetGlobalDefaults(Sys());
-        Sys().ProgramDir = saved->ProgramDir;
-        FillAbcdDistributionTexts(Sys());
+        test::ResetProgramData();
         Dialogs().clear();
         main = Forms().V75x;
         for (QCheckBox* b : main->StakeBoxes) {

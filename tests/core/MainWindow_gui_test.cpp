@@ -96,9 +96,7 @@ TEST_F(MainWindowTest, StakeClickMirrorsToTheCouponPrintWindow) {
 }
 
 TEST_F(MainWindowTest, CommandsThatNeedASystemRefuse) {
-    std::string dir = Sys().ProgramDir;
-    SetGlobalDefaults(Sys());
-    Sys().ProgramDir = dir;
+    test::ResetProgramData();
     const struct {
         const char* button;
         const char* message;

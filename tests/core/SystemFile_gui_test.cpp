@@ -49,9 +49,7 @@ protected:
     // The program and its main window as they are at start.
     void FreshProgram() {
         Dialogs().clear();
-        SystemData& d = Sys();
-        SetGlobalDefaults(d);
-        FillAbcdDistributionTexts(d);
+        test::ResetProgramData();
         main->setWindowTitle(caption);
         for (std::size_t i = 0; i < main->StakeBoxes.size(); ++i) {
             QSignalBlocker block(main->StakeBoxes[i]);

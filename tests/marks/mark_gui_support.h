@@ -31,11 +31,7 @@ inline Colour ColourOf(QWidget* w) {
 // The program back at its start-up state as far as marks and the A/B/C/D
 // list go: tables at their defaults, every display empty.
 inline void ResetMarks() {
-    SystemData& d = Sys();
-    const std::string dir = d.ProgramDir;
-    SetGlobalDefaults(d);
-    d.ProgramDir = dir;
-    FillAbcdDistributionTexts(d);
+    ResetProgramData();
     TV75x& main = *Forms().V75x;
     {
         QSignalBlocker block(main.RullistV);

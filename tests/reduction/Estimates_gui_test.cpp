@@ -30,9 +30,7 @@ class EstimateWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = std::make_unique<SystemTables>(Sys());
-        SetGlobalDefaults(Sys());
-        Sys().ProgramDir = saved->ProgramDir;
-        FillAbcdDistributionTexts(Sys());
+        test::ResetProgramData();
         Dialogs().clear();
         chans = Forms().Chans;
         for (int leg = 1; leg <= 7; ++leg)
