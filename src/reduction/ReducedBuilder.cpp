@@ -201,6 +201,7 @@ BuildOutcome BuildReducedRows(SystemData& d, int target, int rowDifference, cons
     }
     if (target == 0) return out;
 
+    if (progress.rowsKept) progress.rowsKept(0);
     LegSubsetIndex kept(equalAllowed + 1, listSize);
     RandomDraw draw(d.RandomState);
     int horse[8] = {};

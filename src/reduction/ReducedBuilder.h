@@ -30,7 +30,7 @@ using CandidateTest = std::function<bool(const int* horse)>;
 
 struct BuildProgress {
     std::function<bool()> cancel;        // polled after every candidate
-    std::function<void(int)> rowsKept;   // called at every 100th kept row
+    std::function<void(int)> rowsKept;   // called with 0 as drawing starts, then at every 100th kept row
 };
 
 struct BuildOutcome {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TInfoVchans : public Form {
+class TInfoVchans : public ReduceHelpForm {
     Q_OBJECT
 public:
     TInfoVchans();

@@ -322,7 +322,7 @@ TEST(ReducedSystem, AStopKeepsTheRowsDrawnSoFar) {
     EXPECT_EQ(r.rows, 128);
     EXPECT_EQ(d->RowCount, 128);
     EXPECT_EQ(d->ReducedSystemExists, 1);
-    EXPECT_EQ(progress, std::vector<int>{100});
+    EXPECT_EQ(progress, (std::vector<int>{0, 100}));
     auto rows = SingleRows(*d);
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(std::unique(rows.begin(), rows.end()), rows.end());
