@@ -1,6 +1,7 @@
 // The reduce window's layout.  Its handlers are in TReduceraFHandlers.cpp.
 #include "reduction/TReduceraF.h"
 
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
 
@@ -233,6 +234,11 @@ void TReduceraF::BuildBottomRow() {
 void TReduceraF::BuildHiddenControls() {
     RadioButton1 = MakeRadio(this, "RadioButton1", "Streck", 40, 600, 80, 20);
     RadioButton2 = MakeRadio(this, "RadioButton2", "Streck -100", 120, 600, 100, 20);
+    // Their own group: radio buttons that share the window as parent would
+    // otherwise be exclusive with those of the group boxes too.
+    auto* streck = new QButtonGroup(this);
+    streck->addButton(RadioButton1);
+    streck->addButton(RadioButton2);
     RadioButton1->setChecked(true);
     RadioButton1->hide();
     RadioButton2->hide();
