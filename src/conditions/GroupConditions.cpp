@@ -1,5 +1,6 @@
 #include "conditions/GroupConditions.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/LineFile.h"
@@ -41,6 +42,13 @@ bool ReadGroupConditionSettings(const SystemData& d, GroupConditionSettings& gro
         }
     }
     return true;
+}
+
+std::string GroupBoundMessage(const SystemData& d, const std::string& badBound) {
+    if (badBound.size() < 3) return "Ryhmäehdon raja ei ole kokonaisluku.";
+    const int group = std::clamp(badBound[1] - '0', 1, kGroupConditions);
+    const std::string& text = badBound[2] == 'L' ? d.GroupCondLowText[group] : d.GroupCondHighText[group];
+    return "Ryhmäehdon " + std::to_string(group) + " raja \"" + text + "\" ei ole kokonaisluku.";
 }
 
 }  // namespace trabol

@@ -34,4 +34,8 @@ bool GroupBoundTextIsStored(const std::string& text, int stored);
 // (E1L..E3H) and the settings must not be used.
 bool ReadGroupConditionSettings(const SystemData& d, GroupConditionSettings& groups, std::string* badBound = nullptr);
 
+// What the user is told when the bound edit `badBound` (E1L..E3H) holds no
+// whole number at the start of a computation.
+std::string GroupBoundMessage(const SystemData& d, const std::string& badBound);
+
 }  // namespace trabol

@@ -27,15 +27,30 @@ std::uint8_t CountBits(Ok ok) {
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 int32 RoundHalfEven(double x) { return int32(std::nearbyint(x)); }
 
+// A product limit of the restrictions: mantissa x 10^zeros for the zero
+// counts the window offers, 0 for any other.  The thousands are whole-number
+// arithmetic; every mantissa the window takes (five characters) stays exact,
+// and a larger one from a file is not wrapped around.
+double RestrictionProductLimit(int32 mantissa, int32 zeros) {
+    switch (zeros) {
+    case 0: return double(mantissa);
+    case 3: return double(std::int64_t(mantissa) * 1000);
+    case 6: return double(mantissa) * 1e6;
+    case 9: return double(mantissa) * 1e9;
+    case 12: return double(mantissa) * 1e12;
+    default: return 0.0;
+    }
+}
+
 }  // namespace
 
 void RowFilter::Compile(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     CompileMarks(d);
     CompileCounts(d, s, purpose);
-    CompileHitConditions(d, s);
-    CompileOther(d, s);
+    CompileHitConditions(d, s, purpose);
+    CompileOther(d, s, purpose);
     FinishHitConditions();
-    CompileScoring(d, s);
+    CompileScoring(d, s, purpose);
     CompilePayout(d, s, purpose);
     CompileWalkTables();
 }
@@ -94,7 +109,7 @@ void RowFilter::AddHitCondition(const HitCondition& c, Hits hits) {
         for (int h = 1; h <= kHorses; ++h) hitCells_[CellAt(leg, h) * kHitStride + k] = hits(leg, h) ? 1 : 0;
 }
 
-void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSettings& s) {
+void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     hit_.clear();
     hitCells_.assign(std::size_t(8 * 17 * kHitStride), 0);
 
@@ -115,50 +130,85 @@ void RowFilter::CompileHitConditions(const SystemData& d, const RowFilterSetting
         }
     }
 
+    const bool restrictions = purpose == FilterPurpose::Restrictions;
     groupOn_.fill(false);
     groupStep_ = false;
     for (int g = 1; g <= 3; ++g) {
         auto gg = std::size_t(g);
         groupOn_[gg] = s.horseNumbers && s.groups.active[gg];
         groupStep_ = groupStep_ || groupOn_[gg];
-        groupLow_[gg] = s.groups.low[gg];
-        groupHigh_[gg] = s.groups.high[gg];
+        // The restrictions keep the bounds in bytes; a text outside 0..255
+        // (the window holds 0..100) is brought into that range rather than
+        // wrapped, so that "-1" cannot become 255 and reject every row.
+        groupLow_[gg] = restrictions ? std::clamp<int32>(s.groups.low[gg], 0, 255) : s.groups.low[gg];
+        groupHigh_[gg] = restrictions ? std::clamp<int32>(s.groups.high[gg], 0, 255) : s.groups.high[gg];
     }
 
-    if (s.horseNumbers) {
-        for (int c = 1; c <= kConditions; ++c) {
-            auto cc = std::size_t(c);
-            if (d.HorseCondInUse[cc] != 1 || d.HorseCondActive[cc] != 1) continue;
-            // Legs in which the condition holds a marked horse: the highest
-            // reachable hit count.  A condition none of whose forbidden
-            // counts can occur takes no part at all, not even in a tally.
-            int legsHeld = 0;
-            for (int leg = 1; leg <= kLegs; ++leg) {
-                bool held = false;
-                for (int h = 1; h <= kHorses; ++h)
-                    held = held || (group_[std::size_t(leg)][std::size_t(h)] != 0 &&
-                                    d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1);
-                legsHeld += held ? 1 : 0;
-            }
-            bool relevant = false;
-            for (int k = 0; k <= legsHeld; ++k) relevant = relevant || d.HorseCountForbidden[std::size_t(k)][cc] == 1;
-            if (!relevant) continue;
+    if (!s.horseNumbers) return;
+    if (restrictions)
+        CompileRestrictionHorseNumbers(d, s);
+    else
+        CompileHorseNumbers(d, s);
+}
 
-            HitCondition hc;
-            for (int g = 1; g <= 3; ++g)
-                if (groupOn_[std::size_t(g)] && s.groups.member[std::size_t(g)][cc]) hc.groups = std::uint8_t(hc.groups | (1u << g));
-            if (hc.groups == 0) {
-                hc.okCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] != 1; });
-                hc.rejects = true;
-            } else {
-                // In a ticked group the condition is never tested on its own;
-                // a row that keeps it counts in each of its groups.
-                hc.tallyCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] == 0; });
-            }
-            AddHitCondition(hc, [&](int leg, int h) {
-                return d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1;
-            });
+void RowFilter::CompileHorseNumbers(const SystemData& d, const RowFilterSettings& s) {
+    for (int c = 1; c <= kConditions; ++c) {
+        auto cc = std::size_t(c);
+        if (d.HorseCondInUse[cc] != 1 || d.HorseCondActive[cc] != 1) continue;
+        // Legs in which the condition holds a marked horse: the highest
+        // reachable hit count.  A condition none of whose forbidden
+        // counts can occur takes no part at all, not even in a tally.
+        int legsHeld = 0;
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            bool held = false;
+            for (int h = 1; h <= kHorses; ++h)
+                held = held || (group_[std::size_t(leg)][std::size_t(h)] != 0 &&
+                                d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1);
+            legsHeld += held ? 1 : 0;
         }
+        bool relevant = false;
+        for (int k = 0; k <= legsHeld; ++k) relevant = relevant || d.HorseCountForbidden[std::size_t(k)][cc] == 1;
+        if (!relevant) continue;
+
+        HitCondition hc;
+        for (int g = 1; g <= 3; ++g)
+            if (groupOn_[std::size_t(g)] && s.groups.member[std::size_t(g)][cc]) hc.groups = std::uint8_t(hc.groups | (1u << g));
+        if (hc.groups == 0) {
+            hc.okCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] != 1; });
+            hc.rejects = true;
+        } else {
+            // In a ticked group the condition is never tested on its own;
+            // a row that keeps it counts in each of its groups.
+            hc.tallyCounts = CountBits([&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] == 0; });
+        }
+        AddHitCondition(hc, [&](int leg, int h) {
+            return d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1;
+        });
+    }
+}
+
+void RowFilter::CompileRestrictionHorseNumbers(const SystemData& d, const RowFilterSettings& s) {
+    // Every active condition takes part; the unreachable flags stand in for
+    // the in-use test (a condition without cells has every count unreachable).
+    for (int c = 1; c <= kConditions; ++c) {
+        auto cc = std::size_t(c);
+        if (d.HorseCondActive[cc] != 1) continue;
+        auto reachable = [&](int k) { return d.HorseCountUnreachable[std::size_t(k)][cc] == 0; };
+        auto forbidden = [&](int k) { return d.HorseCountForbidden[std::size_t(k)][cc] == 1; };
+        HitCondition hc;
+        for (int g = 1; g <= 3; ++g)
+            if (groupOn_[std::size_t(g)] && s.groups.member[std::size_t(g)][cc]) hc.groups = std::uint8_t(hc.groups | (1u << g));
+        if (hc.groups == 0) {
+            hc.okCounts = CountBits([&](int k) { return !(reachable(k) && forbidden(k)); });
+            if (hc.okCounts == 0xFF) continue;
+            hc.rejects = true;
+        } else {
+            hc.tallyCounts = CountBits([&](int k) { return reachable(k) && d.HorseCountForbidden[std::size_t(k)][cc] == 0; });
+            if (hc.tallyCounts == 0) continue;   // never counts in a tally
+        }
+        AddHitCondition(hc, [&](int leg, int h) {
+            return d.HorseConditionCells[std::size_t(leg)][std::size_t(h)][cc] == 1;
+        });
     }
 }
 
@@ -172,12 +222,14 @@ void RowFilter::FinishHitConditions() {
     }
 }
 
-void RowFilter::CompileScoring(const SystemData& d, const RowFilterSettings& s) {
+void RowFilter::CompileScoring(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     sums_.clear();
     products_.clear();
     std::vector<std::size_t> sumIndex, productIndex;
+    const bool restrictions = purpose == FilterPurpose::Restrictions;
     if (s.scoring) {
         for (std::size_t i = 1; i <= kConditions; ++i) {
+            if (restrictions && d.ScoringCondActive[i] != 1) continue;
             int mode = d.ScoringSumMode[i];
             if (d.ScoringSumActive[i] == 1 && (mode == 0 || mode == 1)) {
                 sums_.push_back({d.ScoringSumMin[i], d.ScoringSumMax[i], mode == 1});
@@ -185,7 +237,12 @@ void RowFilter::CompileScoring(const SystemData& d, const RowFilterSettings& s) 
             }
             mode = d.ScoringProductMode[i];
             if (d.ScoringProductActive[i] == 1 && (mode == 0 || mode == 1)) {
-                products_.push_back({d.ScoringProductMin[i], d.ScoringProductMax[i], mode == 1});
+                if (restrictions)
+                    products_.push_back({RestrictionProductLimit(d.ScoringProductMinMantissa[i], d.ScoringProductMinZeros[i]),
+                                         RestrictionProductLimit(d.ScoringProductMaxMantissa[i], d.ScoringProductMaxZeros[i]),
+                                         mode == 1});
+                else
+                    products_.push_back({d.ScoringProductMin[i], d.ScoringProductMax[i], mode == 1});
                 productIndex.push_back(i);
             }
         }
@@ -235,7 +292,7 @@ void RowFilter::CompilePayout(const SystemData& d, const RowFilterSettings& s, F
     }
 }
 
-void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
+void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose) {
     sameForbidden_ = 0;
     allDifferentForbidden_ = false;
     pairsOn_ = false;
@@ -256,7 +313,10 @@ void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
         const int lo = d.NumberGroupMin[j], hi = d.NumberGroupMax[j];
         bool anyMember = false;
         for (std::size_t n = 1; n <= kHorses; ++n) anyMember = anyMember || d.NumberGroupMember[n][j] == 1;
-        // A group over the whole range 0..7 takes no part, whatever its flags.
+        // A group over the whole range 0..7, or without a member, takes no
+        // part, whatever its flags.  The restrictions follow the same rule:
+        // such a group marked "removed" (or "required" with no member and a
+        // lower bound above 0) would reject every row.
         if (!(required || removed) || !(hi < 7 || lo > 0) || !anyMember) continue;
         HitCondition hc;
         hc.okCounts = CountBits([&](int count) {
@@ -275,11 +335,14 @@ void RowFilter::CompileOther(const SystemData& d, const RowFilterSettings& s) {
     for (int k = 2; k <= 7; ++k)
         if (d.SameNumberForbidden[std::size_t(k)] == 1) sameForbidden_ = std::uint8_t(sameForbidden_ | (1u << k));
     allDifferentForbidden_ = d.SameNumberForbidden[1] == 1;
-    pairsOn_ = d.PairModes[1] != 0 || d.PairModes[2] != 0 || d.PairModes[3] != 0;
+    std::array<int32, 4> pairModes = d.PairModes;
+    if (purpose == FilterPurpose::Restrictions)
+        for (int32& mode : pairModes) mode &= 0xFF;
+    pairsOn_ = pairModes[1] != 0 || pairModes[2] != 0 || pairModes[3] != 0;
     if (pairsOn_)
         pairOk_ = CountBits([&](int p) {
             for (int n = 1; n <= 3; ++n) {
-                int mode = d.PairModes[std::size_t(n)];
+                int mode = pairModes[std::size_t(n)];
                 if ((mode == 1 && p < n) || (mode == 2 && p >= n)) return false;
             }
             return true;

@@ -50,8 +50,18 @@ struct RowFilterSettings {
 //    is excluded; the payout step needs AllLegsHavePercentages and takes
 //    each leg's percentages rescaled to a sum of 100 (0 stays 0).
 //  - Restrictions: the reduced-system builder's and the estimates' chain of
-//    restrictions on single candidate rows; its payout step is the row
-//    engine's.
+//    restrictions on single candidate rows.  Its payout step and its number
+//    groups are the row engine's; it differs in these points:
+//      * every condition with HorseCondActive takes part (in use or not,
+//        relevant or not); a hit count rejects only while it is reachable
+//        (HorseCountUnreachable 0), and a member of a ticked group counts in
+//        its tallies only for a reachable, allowed hit count;
+//      * the group bounds are taken as bytes (0..255);
+//      * a scoring condition takes part only while ScoringCondActive is 1,
+//        and its product limits come straight from the mantissas and zero
+//        counts: a zero count other than 0, 3, 6, 9, 12 gives the limit 0
+//        (the stored ScoringProductMax / ScoringProductMin are not read);
+//      * the repeated-number modes are the low bytes of PairModes.
 enum class FilterPurpose { RowEngine, CountingPass, Restrictions };
 
 
@@ -117,10 +127,12 @@ private:
 
     void CompileMarks(const SystemData& d);
     void CompileCounts(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
-    void CompileHitConditions(const SystemData& d, const RowFilterSettings& s);
-    void CompileScoring(const SystemData& d, const RowFilterSettings& s);
+    void CompileHitConditions(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
+    void CompileHorseNumbers(const SystemData& d, const RowFilterSettings& s);
+    void CompileRestrictionHorseNumbers(const SystemData& d, const RowFilterSettings& s);
+    void CompileScoring(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
     void CompilePayout(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
-    void CompileOther(const SystemData& d, const RowFilterSettings& s);
+    void CompileOther(const SystemData& d, const RowFilterSettings& s, FilterPurpose purpose);
     void FinishHitConditions();
     // Adds a hit condition; `hits(leg, horse)` tells whether a leg hits it.
     template <class Hits>

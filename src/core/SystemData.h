@@ -186,6 +186,7 @@ struct SystemTables {
     flag AllLegsHavePercentages = 0;
     flag StartListEverImported = 0;
     flag Streck100Mode = 0;
+    Table2<int32, 8, 17> Streck100Percent{};        // leg-normalised public percentages
     flag PointsFileLoaded = 0;
     int32 FirstPageLoadCount = 0;
     int32 PastePageCode = 0;
@@ -239,6 +240,7 @@ struct SystemTables {
     Table2<byte, 8, 17> DrawPercent{};
     Table2<byte, 8, 17> BuiltRowPercent{};
     std::uint32_t RandomState = 0;   // state of the builder's generator
+    flag NameHintsShown = 0;         // the reduce window's cells show horse and driver names
 
     // ---- Game, names and texts ------------------------------------------------
     int32 GameKind = 0;

@@ -30,9 +30,7 @@ bool TV75x::ReadRowFilterSettings(RowFilterSettings& settings) {
     settings.otherConditions = Vlkovrigt->isChecked();
     std::string bad;
     if (ReadGroupConditionSettings(Sys(), settings.groups, &bad)) return true;
-    const int group = bad[1] - '0';
-    const std::string& text = bad[2] == 'L' ? Sys().GroupCondLowText[group] : Sys().GroupCondHighText[group];
-    ShowMessage(QStringLiteral("Ryhmäehdon %1 raja \"%2\" ei ole kokonaisluku.").arg(group).arg(QString::fromStdString(text)));
+    ShowMessage(GroupBoundMessage(Sys(), bad));
     return false;
 }
 

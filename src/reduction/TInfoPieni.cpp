@@ -2,6 +2,9 @@
 
 namespace trabol {
 
-TInfoPieni::TInfoPieni() : Form(QStringLiteral("InfoPieni"), QStringLiteral("InfoPieni"), 400, 300) {}
+TInfoPieni::TInfoPieni()
+    : ReduceHelpForm(QStringLiteral("InfoPieni"), QStringLiteral("Pienentämätön järj. "), 340, 210,
+                     QStringLiteral(
+                         "Laske laskee, kuinka suuressa osassa pienentämättömän järjestelmän riveistä kukin hevonen on, kun kaikki voimassa olevat ehdot otetaan huomioon (samoin kuin Laske kupongit päänäytöllä).\n\nMuunto pisteiksi siirtää nämä prosentit voiton todennäköisyyksiksi sarakkeeseen Voiton tod., määritä.")) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TInfoPieni : public Form {
+class TInfoPieni : public ReduceHelpForm {
     Q_OBJECT
 public:
     TInfoPieni();

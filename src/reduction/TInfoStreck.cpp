@@ -2,6 +2,9 @@
 
 namespace trabol {
 
-TInfoStreck::TInfoStreck() : Form(QStringLiteral("InfoStreck"), QStringLiteral("InfoStreck"), 400, 300) {}
+TInfoStreck::TInfoStreck()
+    : ReduceHelpForm(QStringLiteral("InfoStreck"), QStringLiteral("Pelin prosenttijakauma"), 320, 170,
+                     QStringLiteral(
+                         "Pelin prosenttijakauma -taulukko näyttää haettujen lähtölistojen pelin prosentit (Toto-prosentit) kokonaisluvuiksi pyöristettyinä.\n\nS:a on lähdön prosenttien summa.")) {}
 
 }  // namespace trabol

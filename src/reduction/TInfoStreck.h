@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TInfoStreck : public Form {
+class TInfoStreck : public ReduceHelpForm {
     Q_OBJECT
 public:
     TInfoStreck();

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-// Help of the reduce window on giving the win probabilities.
-class TInfoVchans : public Form {
+class TInfoVchans : public ReduceHelpForm {
     Q_OBJECT
 public:
     TInfoVchans();
-    void FormShow() override;
 };
 
 }  // namespace trabol

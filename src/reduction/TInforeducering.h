@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TInforeducering : public Form {
+class TInforeducering : public ReduceHelpForm {
     Q_OBJECT
 public:
     TInforeducering();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TReducR : public Form {
+class TReducR : public ReduceHelpForm {
     Q_OBJECT
 public:
     TReducR();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "reduction/ReduceHelpUi.h"
 
 namespace trabol {
 
-class TReducinfo : public Form {
+class TReducinfo : public ReduceHelpForm {
     Q_OBJECT
 public:
     TReducinfo();

@@ -171,7 +171,7 @@ ChanceTexts ChanceResultTexts(const ChanceSums& s, const std::array<double, 9>& 
             t.chance[std::size_t(k)].assign(1, '-');
             t.value[std::size_t(k)].assign(1, '-');
         }
-        t.sum = "-";
+        t.sum.assign(1, '-');
         return t;
     }
     const double v7 = payout[7] * s.P7 / s.W * 2000;
