@@ -247,7 +247,7 @@ TEST(SystemFileRead, ATruncatedFileIsRefusedWhereverItEnds) {
     EXPECT_TRUE(Read(longer).error.ok());
 }
 
-TEST(SystemFileRead, FixturesAreRefusedWithTheirMessages) {
+TEST(SystemFileRead, FixturesAreRefusedWithTheirMessagesAndChangeNothing) {
     const struct {
         const char* file;
         Kind kind;
@@ -257,14 +257,24 @@ TEST(SystemFileRead, FixturesAreRefusedWithTheirMessages) {
         {"system_wrong_header.Tr7", Kind::BadHeader, 1, "Tiedostoa ei voi avata."},
         {"system_truncated.Tr7", Kind::Truncated, 33, "Tiedosto loppuu kesken: rivi 33 puuttuu. Järjestelmää ei ladattu."},
         {"system_not_a_number.Tr7", Kind::NotANumber, 11, "Tiedoston rivillä 11 ei ole luku. Järjestelmää ei ladattu."},
+        // Seventeen marked horses in leg 1: nine in A, then eight in B.
+        {"system_leg_over_16_marks.Tr7", Kind::OutOfRange, 47,
+         "Tiedoston rivin 47 arvo on sallittujen rajojen ulkopuolella. Järjestelmää ei ladattu."},
     };
+    SystemFileWindowState window;
+    auto current = FreshProgram();
+    BuildRichSystem(*current, window);
+    const auto before = std::make_unique<SystemTables>(*current);
     for (const auto& c : cases) {
         std::vector<std::string> lines;
         ASSERT_TRUE(ReadTextLines(std::string(TRABOL_FIXTURES) + "/" + c.file, lines)) << c.file;
-        ReadResult r = Read(lines);
-        EXPECT_EQ(r.error.kind, c.kind) << c.file;
-        EXPECT_EQ(r.error.line, c.line) << c.file;
-        EXPECT_EQ(SystemFileErrorText(r.error), c.message);
+        LoadedSystem loaded;
+        SystemFileError error = ReadSystemFile(lines, *current, loaded);
+        EXPECT_EQ(error.kind, c.kind) << c.file;
+        EXPECT_EQ(error.line, c.line) << c.file;
+        EXPECT_EQ(SystemFileErrorText(error), c.message);
+        EXPECT_FALSE(loaded.tables) << c.file;
+        EXPECT_TRUE(static_cast<const SystemTables&>(*current) == *before) << c.file;
     }
 }
 
