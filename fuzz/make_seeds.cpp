@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScoringFileExample.h"
 #include "SystemFileExample.h"
 #include "conditions/AbcdDistributions.h"
 #include "conditions/ScoringFile.h"
@@ -49,16 +50,7 @@ bool ScoringSeeds(const fs::path& dir) {
     auto d = std::make_unique<SystemData>();
     bool ok = Write(dir / "default.str", ScoringFileLines(*d, 1));
     const int c = 7;
-    d->ScoringPoints[1][16][c] = 16;
-    d->ScoringPoints[2][1][c] = 21;
-    d->ScoringPoints[7][16][c] = 100;
-    d->ScoringSumMax[c] = 350;
-    d->ScoringSumMin[c] = 12;
-    d->ScoringProductMax[c] = 2.5e9;
-    d->ScoringProductMin[c] = 0.5;
-    d->ScoringSumActive[c] = 1;
-    d->ScoringSumMode[c] = 0;
-    d->ScoringComment[c] = "Järjestys €";
+    test::BuildScoringExample(*d, c);
     ok &= Write(dir / "points.str", ScoringFileLines(*d, c));
     // Values the read brings into their ranges, and lines after the condition.
     std::vector<std::string> lines = ScoringFileLines(*d, c);
