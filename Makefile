@@ -1,6 +1,7 @@
 # Quick start on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds a release build and starts the program
-#   make test   installs what is missing, builds and runs every test
+#   make test   installs what is missing, builds and runs every test, then
+#               every file-reader fuzzer for FUZZ_TEST_SECONDS (10) seconds
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -16,8 +17,10 @@ build: deps
 run: build
 	./$(BUILD)/trabol
 
+FUZZ_TEST_SECONDS ?= 10
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Runs every file-reader fuzzer for FUZZ_SECONDS seconds each.
 FUZZ_SECONDS ?= 60

@@ -138,7 +138,12 @@ std::vector<std::string> DecodeLines(std::string_view bytes) {
         break;
     }
     }
+    // A system file has some ten thousand lines: room for them at once.
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        ends += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     std::vector<std::string> lines;
+    lines.reserve(ends + 1);
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];

@@ -225,14 +225,18 @@ void Transfer(IO& io, Tables& t, Window& w) {
     io.Coupons(t.CouponCount);
     io.Int(t.RowCount, 0, kRowCapacity);
 
-    for (int leg = 1; leg <= kLegs; ++leg)
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        // The four group counts of a leg hold at most its 16 horses.
+        int marked = 0;
         for (int slot = 0; slot <= kGroups; ++slot)
             for (int i = 0; i <= kHorses; ++i) {
                 // Slot 0: the group of each horse; slots 1..4: the group's
                 // count at 0, member flags at 1..16.
-                std::int64_t hi = slot == 0 ? kGroups : i == 0 ? kHorses : 1;
+                std::int64_t hi = slot == 0 ? kGroups : i == 0 ? kHorses - marked : 1;
                 io.Int(t.Marks[leg][slot][i], 0, hi);
+                if (slot > 0 && i == 0) marked += t.Marks[leg][slot][i];
             }
+    }
     for (int c = 0; c <= 7; ++c)
         for (int g = 1; g <= kGroups; ++g) {
             io.Flag(t.WinnerCountAllowed[c][g]);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ScoringFileExample.h"
 #include "conditions/ScoringFile.h"
 #include "core/LineFile.h"
 
@@ -30,16 +31,7 @@ TEST(ScoringFile, DefaultConditionIs121LinesOf378Bytes) {
 TEST(ScoringFile, RoundTripPutsEveryValueBack) {
     auto d = std::make_unique<SystemData>();
     const int c = 7;
-    d->ScoringPoints[1][16][c] = 16;
-    d->ScoringPoints[2][1][c] = 21;
-    d->ScoringPoints[7][16][c] = 100;
-    d->ScoringSumMax[c] = 350;
-    d->ScoringSumMin[c] = 12;
-    d->ScoringProductMax[c] = 2.5e9;
-    d->ScoringProductMin[c] = 0.5;
-    d->ScoringSumActive[c] = 1;
-    d->ScoringSumMode[c] = 0;
-    d->ScoringComment[c] = "Järjestys €";
+    test::BuildScoringExample(*d, c);
     std::vector<std::string> lines = ScoringFileLines(*d, c);
     ASSERT_EQ(lines.size(), 121u);
     EXPECT_EQ(lines[15], "16");

@@ -205,6 +205,8 @@ TEST_F(SystemFileWindowTest, AFileThatCannotBeUsedChangesNothing) {
         {fixtures + "/system_wrong_header.Tr7", "Tiedostoa ei voi avata."},
         {fixtures + "/system_truncated.Tr7", "Tiedosto loppuu kesken: rivi 33 puuttuu. Järjestelmää ei ladattu."},
         {fixtures + "/system_not_a_number.Tr7", "Tiedoston rivillä 11 ei ole luku. Järjestelmää ei ladattu."},
+        {fixtures + "/system_leg_over_16_marks.Tr7",
+         "Tiedoston rivin 47 arvo on sallittujen rajojen ulkopuolella. Järjestelmää ei ladattu."},
         {Path("puuttuu"), "Tiedostoa " + Path("puuttuu.Tr7") + " ei ole olemassa."},
     };
     for (const auto& c : cases) {

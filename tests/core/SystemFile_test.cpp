@@ -12,6 +12,7 @@
 
 using namespace trabol;
 using trabol::test::BuildComputedExample;
+using trabol::test::BuildRichSystem;
 using trabol::test::ExampleWindowState;
 using trabol::test::Mark;
 
@@ -29,90 +30,6 @@ std::vector<std::string> ComputedExampleFile() {
     auto d = FreshProgram();
     BuildComputedExample(*d);
     return WriteSystemFile(*d, ExampleWindowState());
-}
-
-// A system that touches every kind of block: conditions of every kind in
-// use, start lists, reserves, result and window states.
-void BuildRichSystem(SystemData& d, SystemFileWindowState& w) {
-    BuildComputedExample(d);
-    w = ExampleWindowState();
-    d.GameKind = 2;
-    d.PayoutLowerLimit = 50000;
-    d.PayoutUpperLimit = 100000000;  // the start-up value: no upper bound
-    d.SystemName = "Lauantai ä €";
-    d.SystemDate = "6.1.2024";
-    d.AbcdNejFlags[5] = d.AbcdNejFlags[120] = 1;
-    d.AbcdConditionCells[0][0][1] = 2;
-    d.AbcdConditionCells[1][1][1] = d.AbcdConditionCells[2][2][1] = 1;
-    d.AbcdCountForbidden[2][1] = 1;
-    for (int k = 0; k <= 2; ++k) d.AbcdCountUnreachable[k][1] = 0;
-    d.ReserveMode = 3;
-    for (int n = 1; n <= kHorses; ++n) {
-        d.ReserveOrder[2][n] = byte(17 - n);
-        d.ReserveLabelSlot[2][n] = byte(n % 16 + 1);
-    }
-    d.FixedReserves[3][1] = 4;
-    d.FixedReserves[3][2] = 0;
-    d.LegMarksChanged[4] = 0;
-
-    d.HorseCondUsedCount = 2;
-    for (int c : {3, 99}) {
-        d.HorseCondInUse[c] = 1;
-        d.HorseConditionCells[1][1][c] = d.HorseConditionCells[7][16][c] = 1;
-        d.HorseCountForbidden[0][c] = 1;
-        d.HorseCountUnreachable[0][c] = d.HorseCountUnreachable[1][c] = 0;
-    }
-    d.HorseCondActive[3] = 1;
-    d.HorseCondComment[3] = "Suosikit";
-
-    d.ScoringActiveCount = 1;
-    d.ScoringCondActive[2] = 1;
-    d.ScoringSumActive[2] = 1;
-    d.ScoringSumMax[2] = 300;
-    d.ScoringSumMin[2] = 10;
-    d.ScoringPoints[1][1][2] = 50;
-    d.ScoringPoints[7][16][7] = 3;  // in use without being active
-    d.ScoringSumMax[7] = 20;
-    d.ScoringProductMaxZeros[2] = 9;
-    d.ScoringComment[2] = "pisteet";
-
-    d.NumberCountForbidden[3][2] = 1;
-    d.NumberGroupMember[5][1] = 1;
-    d.NumberGroupMax[1] = 3;
-    d.NumberGroupMin[1] = 1;
-    d.NumberGroupRequired[1] = 1;
-    d.NumberGroupUsedCount = 1;
-    d.SameNumberForbidden[3] = 1;
-    d.OddCountForbidden[7] = 1;
-    d.PairModes = {0, 1, 2, 0};
-
-    d.StartListsExist = d.PercentagesExist = 1;
-    d.TrackName = "Vermo";
-    d.BetFileDate = "2024-01-06";
-    d.RaceInfoLines[1][1] = "Lähtö 1  2100 m";
-    d.RaceInfoLines[7][2] = "ryhmäajo";
-    d.HorseLabels[1][1] = " 1 Pikku-Jussi";
-    d.HorseSpareTexts[3][4] = "x";
-    d.HorseExtraTexts[5][6] = "y";
-    d.PercentTexts[1][1] = " 45";
-    d.HorsePresent[1][1] = 1;
-    d.LegPercentages[1][1] = 45;
-    d.HorseScratched[2][5] = 1;
-    d.BuiltRowPercent[4][4] = 12;
-    d.WinProbability[6][3] = 250;
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int s = 1; s <= kHorses; ++s) d.OwnOrder[leg][s] = 17 - s;
-    d.CorrectRow = {0, 1, 2, 1, 1, 1, 1, 16};
-    d.RowPayout[7] = 1234.5;
-    d.RowPayout[6] = 12.25;
-
-    w.boardCaption = "V75 Vermo";
-    w.graphCaption = "Grafiikka";
-    w.reduceBoxes = {true, false, true, false, false, true};
-    w.rowDifference = 3;
-    w.gates = {true, true, false, true, false};
-    w.stakes = {true, false, false, false, false, false, false, false, false, false, false, true};
-    w.payoutTexts = {"1234,5", "12,25", ""};
 }
 
 struct ReadResult {
@@ -330,7 +247,7 @@ TEST(SystemFileRead, ATruncatedFileIsRefusedWhereverItEnds) {
     EXPECT_TRUE(Read(longer).error.ok());
 }
 
-TEST(SystemFileRead, FixturesAreRefusedWithTheirMessages) {
+TEST(SystemFileRead, FixturesAreRefusedWithTheirMessagesAndChangeNothing) {
     const struct {
         const char* file;
         Kind kind;
@@ -340,14 +257,24 @@ TEST(SystemFileRead, FixturesAreRefusedWithTheirMessages) {
         {"system_wrong_header.Tr7", Kind::BadHeader, 1, "Tiedostoa ei voi avata."},
         {"system_truncated.Tr7", Kind::Truncated, 33, "Tiedosto loppuu kesken: rivi 33 puuttuu. Järjestelmää ei ladattu."},
         {"system_not_a_number.Tr7", Kind::NotANumber, 11, "Tiedoston rivillä 11 ei ole luku. Järjestelmää ei ladattu."},
+        // Seventeen marked horses in leg 1: nine in A, then eight in B.
+        {"system_leg_over_16_marks.Tr7", Kind::OutOfRange, 47,
+         "Tiedoston rivin 47 arvo on sallittujen rajojen ulkopuolella. Järjestelmää ei ladattu."},
     };
+    SystemFileWindowState window;
+    auto current = FreshProgram();
+    BuildRichSystem(*current, window);
+    const auto before = std::make_unique<SystemTables>(*current);
     for (const auto& c : cases) {
         std::vector<std::string> lines;
         ASSERT_TRUE(ReadTextLines(std::string(TRABOL_FIXTURES) + "/" + c.file, lines)) << c.file;
-        ReadResult r = Read(lines);
-        EXPECT_EQ(r.error.kind, c.kind) << c.file;
-        EXPECT_EQ(r.error.line, c.line) << c.file;
-        EXPECT_EQ(SystemFileErrorText(r.error), c.message);
+        LoadedSystem loaded;
+        SystemFileError error = ReadSystemFile(lines, *current, loaded);
+        EXPECT_EQ(error.kind, c.kind) << c.file;
+        EXPECT_EQ(error.line, c.line) << c.file;
+        EXPECT_EQ(SystemFileErrorText(error), c.message);
+        EXPECT_FALSE(loaded.tables) << c.file;
+        EXPECT_TRUE(static_cast<const SystemTables&>(*current) == *before) << c.file;
     }
 }
 

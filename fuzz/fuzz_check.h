@@ -1,0 +1,34 @@
+// Checks of the fuzz harnesses: a broken promise names itself and aborts,
+// which libFuzzer reports as a crash with the input that caused it.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/LineFile.h"
+
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+namespace trabol::fuzz {
+
+// A text as a Windows-1252 file holds it: what a write and a read make of it.
+inline std::string AsWritten(const std::string& text) { return Cp1252ToUtf8(Utf8ToCp1252(text)); }
+
+// Writing `lines` as a file and reading the file gives the same lines, less
+// the characters that Windows-1252 cannot hold.  Returns the lines read.
+inline std::vector<std::string> ThroughFile(const std::vector<std::string>& lines) {
+    std::vector<std::string> read = DecodeLines(EncodeLines(lines));
+    FUZZ_CHECK(read.size() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) FUZZ_CHECK(read[i] == AsWritten(lines[i]));
+    return read;
+}
+
+}  // namespace trabol::fuzz
