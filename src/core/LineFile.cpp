@@ -79,7 +79,9 @@ std::string Utf8ToCp1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = NextUtf8(text, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        // The five bytes Windows-1252 leaves undefined were read as the C1
+        // controls of the same value: write them back unchanged.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) {
             out += char(c);
             continue;
         }

@@ -10,6 +10,9 @@ using namespace trabol;
 TEST(LineFile, WritesWindows1252WithCrLfAfterEveryLine) {
     EXPECT_EQ(EncodeLines({"Trabol 7", "0,15 €", "äö", ""}), std::string("Trabol 7\r\n0,15 \x80\r\n\xE4\xF6\r\n\r\n"));
     EXPECT_EQ(EncodeLines({"漢"}), "?\r\n");
+    // Bytes without a character in Windows-1252 survive a read and a write.
+    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    EXPECT_EQ(EncodeLines(DecodeLines(undefined)), undefined + "\r\n");
 }
 
 TEST(LineFile, ReadsAnyLineEndAndHonoursABom) {
