@@ -53,8 +53,8 @@ flag LegsHavePercentages(const SystemTables& d);
 // labels ss1..ss7.  `cellsChanged` false: the cells keep their texts.
 struct PercentColumnTexts {
     bool cellsChanged = true;
-    std::array<std::array<std::string, 17>, 8> cell{};
-    std::array<std::string, 8> sum{};
+    std::array<std::array<std::string, 17>, 8> cell;
+    std::array<std::string, 8> sum;
 };
 
 // "Streck": the public percentages as imported, when every leg has them.
