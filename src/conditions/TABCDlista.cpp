@@ -18,9 +18,7 @@ const char* const kExcluded = "      Ei";
 }  // namespace
 
 TABCDlista::TABCDlista() : Form(QStringLiteral("ABCDlista"), QStringLiteral("ABCD-lista"), 420, 352) {
-    setFixedSize(420, 352);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder();
     setColor(clLightYellow);
 
     ABClista = new QTableWidget(kDistributions + 1, 2, this);

@@ -39,9 +39,7 @@ Panel* HeadedPanel(QWidget* parent, const QString& name, const QString& heading,
 
 TChansvillkor::TChansvillkor()
     : Form(QStringLiteral("Chansvillkor"), QStringLiteral("Pisteytysehdot"), 681, 533) {
-    setFixedSize(681, 533);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder();
     setColor(clLightYellow);
     BuildGrid();
     BuildSumPanel();

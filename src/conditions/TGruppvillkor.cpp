@@ -20,9 +20,7 @@ constexpr int kPanelHeight = 250;
 }  // namespace
 
 TGruppvillkor::TGruppvillkor() : Form(QStringLiteral("Gruppvillkor"), QStringLiteral("Gruppvillkor"), 712, 258) {
-    setFixedSize(712, 258);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder(Qt::WindowStaysOnTopHint);
     setColor(kWindowColour);
     for (int g = 1; g <= 3; ++g) BuildPanel(g, 4 + (kPanelWidth + 4) * (g - 1));
 }

@@ -11,9 +11,7 @@
 namespace trabol {
 
 TInfoutd::TInfoutd() : Form(QStringLiteral("Infoutd"), QStringLiteral("Arvio jakosummasta"), 380, 214) {
-    setFixedSize(380, 214);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder();
     setColor(clLightYellow);
     MakeText(this, "Hyvin epämääräinen arvio voittosumman rajoista 7 oikein", 12, 10);
     MakeText(this, "riveille.", 12, 26);

@@ -32,9 +32,7 @@ Label* Named(QWidget* parent, const QString& name, const QString& caption, int x
 
 TRadvillkor::TRadvillkor()
     : Form(QStringLiteral("Radvillkor"), QStringLiteral("Ehdot hevosten numeron mukaisesti"), 446, 551) {
-    setFixedSize(446, 551);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder();
     setColor(clLightYellow);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(8);

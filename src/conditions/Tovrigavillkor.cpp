@@ -55,9 +55,7 @@ void SetGroupLabel(Label* l, bool member) {
 }  // namespace
 
 Tovrigavillkor::Tovrigavillkor() : Form(QStringLiteral("ovrigavillkor"), QStringLiteral("Muut ehdot"), 277, 498) {
-    setFixedSize(277, 498);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder();
     setColor(clLightYellow);
     BuildCounts();
     BuildGroups();

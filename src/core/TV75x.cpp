@@ -85,9 +85,7 @@ Label* LightLabel(QWidget* parent, const QString& name, const QString& caption, 
 }  // namespace
 
 TV75x::TV75x() : Form(QStringLiteral("V75x"), QStringLiteral("Trabol T7  v.10.14"), 794, 592) {
-    setFixedSize(794, 592);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedBorder(Qt::WindowMinimizeButtonHint);
     setColor(clLightYellow);
     BuildCommandAreas();
     BuildMarkGrid();

@@ -24,6 +24,12 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
 
 void Form::setColor(Colour c) { SetBackground(this, c); }
 
+void Form::SetFixedBorder(Qt::WindowFlags extra) {
+    setFixedSize(size());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint | extra);
+}
+
 void Form::SetModalHook(std::function<void(Form*)> hook) { g_modalHook = std::move(hook); }
 
 void Form::Show() {

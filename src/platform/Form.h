@@ -18,6 +18,9 @@ public:
     Form(const QString& name, const QString& caption, int clientWidth, int clientHeight);
 
     void setColor(Colour c);
+    // A single fixed border: the window keeps its size and offers the system
+    // menu and closing (plus what `extra` adds, such as minimising).
+    void SetFixedBorder(Qt::WindowFlags extra = {});
     void setCaption(const QString& c) { setWindowTitle(c); }
     QString caption() const { return windowTitle(); }
 
