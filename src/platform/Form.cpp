@@ -33,9 +33,16 @@ void Form::SetFixedBorder(Qt::WindowFlags extra) {
 void Form::SetModalHook(std::function<void(Form*)> hook) { g_modalHook = std::move(hook); }
 
 void Form::Show() {
+    const bool wasActive = isActiveWindow();
     show();
     raise();
     activateWindow();
+    if (!wasActive) ActivateOnShow();
+}
+
+void Form::ActivateOnShow() {
+    activatedOnShow_ = true;
+    FormActivate();
 }
 
 int Form::ShowModal() {
@@ -43,6 +50,7 @@ int Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     if (g_modalHook) {
         show();
+        ActivateOnShow();
         g_modalHook(this);
         hide();
         setWindowModality(Qt::NonModal);
@@ -51,6 +59,7 @@ int Form::ShowModal() {
     show();
     raise();
     activateWindow();
+    ActivateOnShow();
     QEventLoop loop;
     while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
     setWindowModality(Qt::NonModal);
@@ -69,8 +78,16 @@ void Form::PlaceOnScreen(int designLeft, int designTop) {
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::WindowActivate) {
+        if (activatedOnShow_) activatedOnShow_ = false;
+        else FormActivate();
+    }
     return QWidget::event(e);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    activatedOnShow_ = false;
+    QWidget::hideEvent(e);
 }
 
 void Form::showEvent(QShowEvent* e) {

@@ -54,11 +54,18 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Showing runs the activation handler at once, as the desktop would when
+    // the window comes to the front; a window manager may refuse to activate
+    // a window, and then its handler would never run.  The activation event
+    // that normally follows is not handled a second time.
+    void ActivateOnShow();
     int modalResult_ = 0;
+    bool activatedOnShow_ = false;
 };
 
 }  // namespace trabol
