@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
     trabol::InitGlobalDefaults();
     QApplication app(argc, argv);
+    // One style everywhere, so the colours the windows set are the colours shown.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
     trabol::InstallFontSubstitutions();
     QString point = QLocale::system().decimalPoint();

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     trabol::InitGlobalDefaults();
     QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
     trabol::InstallFontSubstitutions();
     trabol::SetDialogScript(&trabol::test::Dialogs());
