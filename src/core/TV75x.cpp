@@ -248,16 +248,16 @@ void TV75x::BuildMarkGrid() {
 }
 
 void TV75x::BuildWinnerBlock() {
-    auto* head = MakeText(this, "Voittaja", 20, 390, 67, 15);
+    auto* head = MakeText(this, "Voittaja", 20, 396, 67, 15);
     head->setAlignment(Qt::AlignCenter);
     for (int g = 1; g <= kGroups; ++g) {
-        int x = 20 + 16 * (g - 1);
-        auto* letter = new Label(this, QString(), QString(QChar(kGroupLetters[g])), x, 406, 15, 15);
+        int x = 22 + 16 * (g - 1);
+        auto* letter = new Label(this, QString(), QString(QChar(kGroupLetters[g])), x, 413, 15, 15);
         letter->setColor(GroupColour(g));
         letter->setAlignment(Qt::AlignCenter);
         for (int c = 0; c <= 7; ++c) {
             auto* cell = new Label(this, QStringLiteral("%1vin%2").arg(QChar(kGroupLetters[g])).arg(c),
-                                   QString::number(c), x, 424 + 16 * (7 - c), 15, 15);
+                                   QString::number(c), x, 432 + 16 * (7 - c), 15, 15);
             cell->setColor(clWhite);
             cell->setFontColor(clSilver);
             cell->setFontSpec(QStringLiteral("Arial"), 13);
@@ -275,11 +275,11 @@ void TV75x::BuildAbcdBlock() {
     forbidden->setColor(clRed);
     auto* allowed = new Label(this, QString(), " Sallittu ", 390, 391, 50, 14);
     allowed->setColor(clLime);
-    Button12 = MakeButton(this, "Button12", "0", 140, 408, 20, 17);
+    Button12 = MakeButton(this, "Button12", "0", 141, 412, 20, 17);
     connect(Button12, &QPushButton::clicked, this, [this] { ClearAbcdConditions(); });
     RullistV = new QScrollBar(Qt::Horizontal, this);
     RullistV->setObjectName("RullistV");
-    RullistV->setGeometry(162, 408, 300, 17);
+    RullistV->setGeometry(163, 412, 300, 17);
     RullistV->setRange(1, 97);
     RullistV->setValue(1);
     connect(RullistV, &QScrollBar::valueChanged, this, [this] { ScrollAbcdList(); });
@@ -306,7 +306,8 @@ void TV75x::BuildAbcdBlock() {
             }
         }
         for (int k = 0; k <= 7; ++k) {
-            auto* cell = new Label(this, QStringLiteral("V%1%2").arg(s).arg(k), QString::number(k), slotX + 60,
+            const int countLeft[5] = {0, 222, 298, 375, 451};
+            auto* cell = new Label(this, QStringLiteral("V%1%2").arg(s).arg(k), QString::number(k), countLeft[s],
                                    448 + 14 * (7 - k), 14, 14);
             cell->setColor(clWhite);
             cell->setFontColor(clSilver);
@@ -482,19 +483,19 @@ void TV75x::BuildOutsideControls() {
     connect(graphBtn, &QPushButton::clicked, this, [] { Forms().Grafik->Show(); });
     for (int leg = 1; leg <= kLegs; ++leg) {
         auto* b = MakeButton(this, QStringLiteral("Button%1").arg(18 + leg), QStringLiteral("Lähtö %1").arg(leg),
-                             820 + 62 * (leg - 1), 240, 60, 23);
+                             64 + 61 * (leg - 1), 731, 63, 20);
         connect(b, &QPushButton::clicked, this, [leg] {
             Form* lists[8] = {nullptr, Forms().Startlista1, Forms().Startlista2, Forms().Startlista3,
                               Forms().Startlista4, Forms().Startlista5, Forms().Startlista6, Forms().Startlista7};
             lists[leg]->Show();
         });
     }
-    Signalhest = new Shape(this, "Signalhest", 820, 280, 16, 16, clLime);
-    Signalstreck = new Shape(this, "Signalstreck", 880, 280, 16, 16, clLime);
-    Signalodds = new Shape(this, "Signalodds", 940, 280, 16, 16, clRed);
-    MakeText(this, "Hev.", 838, 280);
-    MakeText(this, "Pel. %", 898, 280);
-    MakeText(this, "Odds", 958, 280);
+    Signalhest = new Shape(this, "Signalhest", 1133, 183, 9, 9, clLime);
+    Signalstreck = new Shape(this, "Signalstreck", 1133, 194, 9, 9, clLime);
+    Signalodds = new Shape(this, "Signalodds", 1133, 205, 9, 9, clRed);
+    MakeText(this, "Hev.", 1145, 181);
+    MakeText(this, "Pel. %", 1145, 192);
+    MakeText(this, "Odds", 1145, 203);
     for (Shape* s : {Signalhest, Signalstreck, Signalodds})
         connect(s, &Shape::mouseDown, this, [this, s] { ToggleSignal(s); });
 }
