@@ -8,7 +8,8 @@
 
 namespace trabol {
 
-void BuildHelpWindow(Form* form, int width, int height, const QString& text) {
+HelpWindowControls BuildHelpWindow(Form* form, int width, int height, const QString& text,
+                                   const QString& closeCaption) {
     form->setFixedSize(width, height);
     form->setColor(clLightYellow);
     auto* memo = new QPlainTextEdit(form);
@@ -16,8 +17,9 @@ void BuildHelpWindow(Form* form, int width, int height, const QString& text) {
     memo->setGeometry(8, 8, width - 16, height - 50);
     memo->setReadOnly(true);
     memo->setPlainText(text);
-    auto* close = MakeButton(form, "Button1", "Sulje", (width - 75) / 2, height - 34, 75, 25);
+    auto* close = MakeButton(form, "Button1", closeCaption, (width - 75) / 2, height - 34, 75, 25);
     QObject::connect(close, &QPushButton::clicked, form, [form] { form->Close(); });
+    return {memo, close};
 }
 
 }  // namespace trabol

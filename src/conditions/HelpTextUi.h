@@ -4,10 +4,21 @@
 
 #include <QString>
 
+class QPlainTextEdit;
+class QPushButton;
+
 namespace trabol {
 
 class Form;
 
-void BuildHelpWindow(Form* form, int width, int height, const QString& text);
+struct HelpWindowControls {
+    QPlainTextEdit* memo;
+    QPushButton* close;
+};
+
+// Fills a fixed-size help window: the text in a read-only memo "Memo1" and a
+// close button "Button1" centred under it.
+HelpWindowControls BuildHelpWindow(Form* form, int width, int height, const QString& text,
+                                   const QString& closeCaption = QStringLiteral("Sulje"));
 
 }  // namespace trabol

@@ -1,5 +1,6 @@
 #include "conditions/TInfoChans.h"
 
+#include "conditions/HelpTextUi.h"
 #include "platform/Controls.h"
 
 namespace trabol {
@@ -28,15 +29,11 @@ const char* const kHelp =
 }  // namespace
 
 TInfoChans::TInfoChans() : Form(QStringLiteral("InfoChans"), QStringLiteral("Ohjeita pisteytykseen"), 504, 475) {
-    setFixedSize(504, 475);
-    setColor(clCream);
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(kHelp), this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    const HelpWindowControls help = BuildHelpWindow(this, 504, 475, QString::fromUtf8(kHelp), QStringLiteral("Paluu"));
+    Memo1 = help.memo;
+    Button1 = help.close;
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setGeometry(8, 8, 488, 420);
-    Button1 = MakeButton(this, "Button1", "Paluu", 214, 440, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
+    setColor(clCream);
 }
 
 void TInfoChans::FormCreate() { PlaceOnScreen(150, 100); }
