@@ -68,9 +68,13 @@ struct RowCounter {
 
 }  // namespace
 
-int32 RoundedPercent(int32 count, int32 total) {
-    const int32 scaled = int32(std::int64_t(count) * 100);
-    return int32(std::nearbyint(double(scaled) / double(total)));
+int32 RoundedPercent(std::int64_t count, std::int64_t total) {
+    if (total <= 0) return 0;
+    const std::int64_t scaled = count * 100;
+    std::int64_t q = scaled / total;
+    const std::int64_t r = scaled - q * total;
+    if (2 * r > total || (2 * r == total && (q & 1))) ++q;
+    return int32(q);
 }
 
 RowRunResult ComputeSystemRows(SystemData& d, const RowFilterSettings& s, const std::function<bool()>& cancel) {

@@ -29,7 +29,7 @@ struct RowRunResult {
 
 // The share count * 100 / total as a whole percent, an exact half going to
 // the even neighbour.
-int32 RoundedPercent(int32 count, int32 total);
+int32 RoundedPercent(std::int64_t count, std::int64_t total);
 
 // Computes the system of the marked horses under the active conditions.
 // A complete run leaves the rows' shares in SystemPercent (with

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "core/CouponMerge.h"
+#include "core/RowEngine.h"
 #include "reduction/RandomDraw.h"
 
 namespace trabol {
-
-int RoundPercent(long long count, long long total) {
-    if (total <= 0) return 0;
-    long long scaled = count * 100;
-    long long q = scaled / total;
-    long long r = scaled - q * total;
-    if (2 * r > total || (2 * r == total && (q & 1))) ++q;
-    return static_cast<int>(q);
-}
 
 void NormaliseWinProbabilities(SystemData& d) {
     for (int leg = 1; leg <= kLegs; ++leg) {
@@ -28,7 +20,7 @@ void NormaliseWinProbabilities(SystemData& d) {
             if (marked(h)) sum += d.WinProbability[leg][h];
         int total = 0;
         for (int h = 1; h <= kHorses; ++h) {
-            int v = (marked(h) && d.WinProbability[leg][h] > 0) ? RoundPercent(d.WinProbability[leg][h], sum) : 0;
+            int v = (marked(h) && d.WinProbability[leg][h] > 0) ? RoundedPercent(d.WinProbability[leg][h], sum) : 0;
             d.DrawPercent[leg][h] = byte(v);
             total += v;
         }
@@ -239,7 +231,7 @@ bool ComputeBuiltRowFrequencies(SystemData& d) {
             int h = d.RowTable[leg][i];
             if (h >= 1 && h <= kHorses) ++count[h];
         }
-        for (int h = 1; h <= kHorses; ++h) d.BuiltRowPercent[leg][h] = byte(RoundPercent(count[h], d.BuiltRowCount));
+        for (int h = 1; h <= kHorses; ++h) d.BuiltRowPercent[leg][h] = byte(RoundedPercent(count[h], d.BuiltRowCount));
     }
     return true;
 }

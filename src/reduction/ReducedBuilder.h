@@ -14,9 +14,6 @@ namespace trabol {
 // The most rows a reduced system may have.
 constexpr int32 kMaxRowTarget = 100000;
 
-// Whole percent, count x 100 / total rounded to the nearest, halves to even.
-int RoundPercent(long long count, long long total);
-
 // Fills DrawPercent from WinProbability of the marked horses: per leg whole
 // percents that sum to exactly 100 (or all 0).
 void NormaliseWinProbabilities(SystemData& d);

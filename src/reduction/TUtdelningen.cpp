@@ -4,6 +4,7 @@
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/PayoutDistribution.h"
+#include "core/RowEngine.h"
 #include "reduction/ReducedBuilder.h"
 
 namespace trabol {
@@ -106,7 +107,7 @@ void TUtdelningen::Button1Click() {
         const auto counts = SystemPayoutCounts(d);
         for (int k = 1; k <= kPayoutClasses; ++k) {
             const int32 n = counts[std::size_t(k)];
-            ShowBar(systemstapel[k], LSP[k], RoundPercent(n, d.RowCount));
+            ShowBar(systemstapel[k], LSP[k], RoundedPercent(n, d.RowCount));
             Lrader[k]->setCaption(QString::number(n));
         }
     }

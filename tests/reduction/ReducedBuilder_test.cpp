@@ -7,6 +7,7 @@
 
 #include "conditions/AbcdDistributions.h"
 #include "reduction/RandomDraw.h"
+#include "core/RowEngine.h"
 #include "reduction/ReducedBuilder.h"
 
 using namespace trabol;
@@ -120,8 +121,8 @@ TEST(NormaliseWinProbabilities, WeightsSumToExactlyOneHundred) {
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(d->DrawPercent[1][15], 0);
     }
-    EXPECT_EQ(RoundPercent(1, 8), 12);   // 12.5 -> 12
-    EXPECT_EQ(RoundPercent(27, 200), 14);  // 13.5 -> 14
+    EXPECT_EQ(RoundedPercent(1, 8), 12);   // 12.5 -> 12
+    EXPECT_EQ(RoundedPercent(27, 200), 14);  // 13.5 -> 14
 }
 
 TEST(ReducedBuilder, OneSeedAlwaysGivesOneSystem) {
