@@ -48,6 +48,14 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        if (NextUtf8(text, i) == 0xFFFD && text.substr(start, i - start) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
 char g_decimalSeparator = ',';
 
 std::string_view Trim(std::string_view t) {
@@ -98,14 +106,21 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 std::vector<std::string> DecodeLines(std::string_view bytes) {
+    // A byte-order mark is honoured only where the rest agrees with it: a
+    // Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
+    // then be valid throughout; UTF-16 has an even length and, as every line
+    // break there is written 0D 00 0A 00, zero bytes when it has any text.
     enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE } encoding = Encoding::Cp1252;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    auto utf16 = [](std::string_view rest) {
+        return rest.size() % 2 == 0 && (rest.empty() || rest.find('\0') != std::string_view::npos);
+    };
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
         encoding = Encoding::Utf8;
         bytes.remove_prefix(3);
-    } else if (bytes.substr(0, 2) == "\xFF\xFE") {
+    } else if (bytes.substr(0, 2) == "\xFF\xFE" && utf16(bytes.substr(2))) {
         encoding = Encoding::Utf16LE;
         bytes.remove_prefix(2);
-    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
+    } else if (bytes.substr(0, 2) == "\xFE\xFF" && utf16(bytes.substr(2))) {
         encoding = Encoding::Utf16BE;
         bytes.remove_prefix(2);
     }

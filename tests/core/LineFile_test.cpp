@@ -13,6 +13,9 @@ TEST(LineFile, WritesWindows1252WithCrLfAfterEveryLine) {
     // Bytes without a character in Windows-1252 survive a read and a write.
     const std::string undefined = "\x81\x8D\x8F\x90\x9D";
     EXPECT_EQ(EncodeLines(DecodeLines(undefined)), undefined + "\r\n");
+    // Lines the program wrote read back as written, whatever they begin with.
+    for (std::vector<std::string> lines : {std::vector<std::string>{"ÿþ", ""}, {"ï»¿ä"}, {"þÿ"}})
+        EXPECT_EQ(DecodeLines(EncodeLines(lines)), lines);
 }
 
 TEST(LineFile, ReadsAnyLineEndAndHonoursABom) {
@@ -28,6 +31,11 @@ TEST(LineFile, ReadsAnyLineEndAndHonoursABom) {
         {"\xEF\xBB\xBF\xC3\xA4x\r\n", {"äx"}},
         {std::string("\xFF\xFE" "a\0\r\0\n\0", 8), {"a"}},
         {"", {}},
+        // Windows-1252 text that merely begins like a byte-order mark.
+        {"\xFF\xFE\r\n\r\n", {"ÿþ", ""}},
+        {"\xFE\xFF" "ab\r\n", {"þÿab"}},
+        {"\xEF\xBB\xBF\xE4\r\n", {"ï»¿ä"}},
+        {"\xEF\xBB\xBF\xEF\xBF\xBD\n", {"\uFFFD"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeLines(c.bytes), c.lines) << c.bytes;
 }
@@ -43,6 +51,18 @@ TEST(LineFile, RoundTripThroughAFile) {
     std::vector<std::string> untouched = {"x"};
     EXPECT_FALSE(ReadTextLines(path, untouched));
     EXPECT_EQ(untouched, std::vector<std::string>{"x"});
+}
+
+// A Windows-1252 file whose first line begins "ÿþ" is no UTF-16 file: it
+// reads as its own two lines and writes back byte for byte.
+TEST(LineFile, FileThatBeginsLikeAByteOrderMark) {
+    const std::string fixture = std::string(TRABOL_FIXTURES) + "/text_begins_like_utf16_mark.txt";
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(fixture, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ÿþ", ""}));
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(fixture, bytes));
+    EXPECT_EQ(EncodeLines(lines), bytes);
 }
 
 TEST(LineFile, NumbersInText) {
