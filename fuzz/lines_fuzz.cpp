@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string encoded = trabol::EncodeLines(lines);
     auto again = trabol::DecodeLines(encoded);
     if (again.size() != lines.size()) std::abort();
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (again[k] != trabol::Cp1252ToUtf8(trabol::Utf8ToCp1252(lines[k]))) std::abort();
     std::int64_t i = 0;
     double r = 0;
     for (const auto& line : lines) {

@@ -105,25 +105,40 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> DecodeLines(std::string_view bytes) {
-    // A byte-order mark is honoured only where the rest agrees with it: a
-    // Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
-    // then be valid throughout; UTF-16 has an even length and, as every line
-    // break there is written 0D 00 0A 00, zero bytes when it has any text.
-    enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE } encoding = Encoding::Cp1252;
+namespace {
+
+enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE };
+
+// A byte-order mark is honoured only where the rest agrees with it: a
+// Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
+// then be valid throughout; UTF-16 has an even length and, as every line
+// break there is written 0D 00 0A 00, zero bytes when it has any text.
+Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
     auto utf16 = [](std::string_view rest) {
         return rest.size() % 2 == 0 && (rest.empty() || rest.find('\0') != std::string_view::npos);
     };
+    markLength = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
-        encoding = Encoding::Utf8;
-        bytes.remove_prefix(3);
-    } else if (bytes.substr(0, 2) == "\xFF\xFE" && utf16(bytes.substr(2))) {
-        encoding = Encoding::Utf16LE;
-        bytes.remove_prefix(2);
-    } else if (bytes.substr(0, 2) == "\xFE\xFF" && utf16(bytes.substr(2))) {
-        encoding = Encoding::Utf16BE;
-        bytes.remove_prefix(2);
+        markLength = 3;
+        return Encoding::Utf8;
     }
+    if (bytes.substr(0, 2) == "\xFF\xFE" && utf16(bytes.substr(2))) {
+        markLength = 2;
+        return Encoding::Utf16LE;
+    }
+    if (bytes.substr(0, 2) == "\xFE\xFF" && utf16(bytes.substr(2))) {
+        markLength = 2;
+        return Encoding::Utf16BE;
+    }
+    return Encoding::Cp1252;
+}
+
+}  // namespace
+
+std::vector<std::string> DecodeLines(std::string_view bytes) {
+    std::size_t markLength = 0;
+    Encoding encoding = DetectEncoding(bytes, markLength);
+    bytes.remove_prefix(markLength);
     std::string text;
     switch (encoding) {
     case Encoding::Cp1252: text = Cp1252ToUtf8(bytes); break;
@@ -182,6 +197,11 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
         out += Utf8ToCp1252(line);
         out += "\r\n";
     }
+    // Text that would itself read as a byte-order mark and what follows it
+    // (a first line beginning "ÿþ", say) is written as UTF-8 behind a real
+    // mark, so that it reads back as it was written.
+    std::size_t markLength = 0;
+    if (DetectEncoding(out, markLength) != Encoding::Cp1252) out = "\xEF\xBB\xBF" + Cp1252ToUtf8(out);
     return out;
 }
 

@@ -14,7 +14,8 @@ TEST(LineFile, WritesWindows1252WithCrLfAfterEveryLine) {
     const std::string undefined = "\x81\x8D\x8F\x90\x9D";
     EXPECT_EQ(EncodeLines(DecodeLines(undefined)), undefined + "\r\n");
     // Lines the program wrote read back as written, whatever they begin with.
-    for (std::vector<std::string> lines : {std::vector<std::string>{"ÿþ", ""}, {"ï»¿ä"}, {"þÿ"}})
+    for (std::vector<std::string> lines : {std::vector<std::string>{"ÿþ", ""}, {"ï»¿ä"}, {"þÿ"},
+                                           {"ÿþ", std::string("\0\0", 2)}, {"ï»¿Ã¤"}})
         EXPECT_EQ(DecodeLines(EncodeLines(lines)), lines);
 }
 
