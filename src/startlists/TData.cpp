@@ -74,4 +74,9 @@ void TData::BuildCountLabels() {
     Lantalraderutan = new Label(this, QStringLiteral("Lantalraderutan"), QStringLiteral("0"), 8, 676, 80, 16);
 }
 
+void TData::RefreshStartListBoard() {}
+void TData::ShowLegHeaders() {}
+void TData::SortByStreck() {}
+void TData::SnapshotBoardOrder() {}
+
 }  // namespace trabol

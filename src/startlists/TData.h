@@ -19,6 +19,16 @@ public:
     // Mark squares R{leg}{group}{hh}: [leg 1..7][group 1..4][start number 1..16].
     Shape* MarkSquare[8][5][17] = {};
 
+    // Refills the board from the start-list tables (when a refill is due), then
+    // shows or hides the rows of present horses.
+    void RefreshStartListBoard();
+    // Writes the leg header buttons from the last import's headings.
+    void ShowLegHeaders();
+    // Orders every leg by public percentage.
+    void SortByStreck();
+    // Records the board's current order so that a points load can restore it.
+    void SnapshotBoardOrder();
+
     Label* Maxrader = nullptr;
     Label* Antalkusar = nullptr;
     Label* Lantalraderutan = nullptr;

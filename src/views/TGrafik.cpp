@@ -31,4 +31,6 @@ void TGrafik::BuildMarkSquares() {
     }
 }
 
+void TGrafik::RepaintGraph() {}
+
 }  // namespace trabol
