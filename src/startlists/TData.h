@@ -29,6 +29,18 @@ public:
     // Records the board's current order so that a points load can restore it.
     void SnapshotBoardOrder();
 
+    // Print font, print and csv export of the start lists ("Tecken", "Skriv ut",
+    // "csv"); defined in TDataPrint.cpp.
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+
+    // The leg pop-ups: header button of leg 1..7, the board's mouse move and
+    // its close, as far as they concern the pop-ups; defined in TDataPopups.cpp.
+    void KavdClick(int leg);
+    void MovePopupsWithBoard();
+    void ClosePopups();
+
     Label* Maxrader = nullptr;
     Label* Antalkusar = nullptr;
     Label* Lantalraderutan = nullptr;

@@ -1,0 +1,9 @@
+#include "startlists/TData.h"
+
+namespace trabol {
+
+void TData::KavdClick(int) {}
+void TData::MovePopupsWithBoard() {}
+void TData::ClosePopups() {}
+
+}  // namespace trabol
