@@ -198,12 +198,15 @@ struct SystemTables {
     flag BoardReloadPending = 0, BrowserBoardReloadPending = 0;
     flag BoardFilled = 0;
     std::array<flag, 8> LegPopupOpen{};
-    int32 BoardDragPanel = 0;
-    int32 BoardDragFromSlot = 0, BoardDropSlot = 0;
-    int32 BoardDropY = 0, BoardDragY = 0, BoardDragTop = 0, BoardPanelHeight = 0;
-    std::array<int32, 17> BoardSlotTop{};
-    int32 BoardDragDirection = 0;
-    flag BoardRelayoutAll = 0;
+    int32 DraggedPanelCode = 0;                     // 11 from the board's creation
+    int32 DragSlot = 0, DropTargetSlot = 0;
+    int32 DropY = 0, DragStartTop = 0;
+    int32 BoardPanelHeight = 0, BoardPanelGap = 0;
+    int32 MoveDirection = 0;                        // 1 up, 2 down
+    flag RelayoutAllLegs = 0;
+    // The press on a board mark square that its release finishes (leg 0: none).
+    int32 MarkPressLeg = 0, MarkPressGroup = 0, MarkPressHorse = 0;
+    int32 MarkReleaseX = 0, MarkReleaseY = 0;
 
     // ---- Result, grading and payouts --------------------------------------
     std::array<byte, 8> CorrectRow{};

@@ -480,6 +480,13 @@ void TV75x::BuildOutsideControls() {
     auto* boardBtn = MakeButton(this, "Button18", "Lähtölistat taulukko", 820, 180, 130, 23);
     auto* graphBtn = MakeButton(this, "Button31", "Lähtölistat grafiikka", 820, 206, 130, 23);
     connect(boardBtn, &QPushButton::clicked, this, [] { Forms().Data->Show(); });
+    // Hidden: the board's way in once start lists exist.
+    auto* detailsBtn = MakeButton(this, "Button26", "Näytä tiedot", 955, 180, 90, 23);
+    detailsBtn->hide();
+    connect(detailsBtn, &QPushButton::clicked, this, [] {
+        if (Sys().StartListsExist == 1) Forms().Data->Show();
+        else ShowMessage("Hae ensin lähtölista.");
+    });
     connect(graphBtn, &QPushButton::clicked, this, [] { Forms().Grafik->Show(); });
     for (int leg = 1; leg <= kLegs; ++leg) {
         auto* b = MakeButton(this, QStringLiteral("Button%1").arg(18 + leg), QStringLiteral("Lähtö %1").arg(leg),

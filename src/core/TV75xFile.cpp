@@ -327,12 +327,8 @@ void TV75x::ApplyStoredWinnersAfterLoad() {
 }
 
 void TV75x::RefreshBoardAfterLoad() {
-    const SystemData& d = Sys();
-    const Form* board = Forms().Data;
-    SetNamedText(board, QStringLiteral("Maxrader"), Maxrader->text());
-    SetNamedText(board, QStringLiteral("Lantalraderutan"), Lantalraderutan->text());
-    for (int leg = 1; leg <= kLegs; ++leg)
-        SetNamedText(board, QStringLiteral("S%1").arg(leg), Q(d.RaceInfoLines[leg][1]));
+    Forms().Data->RefreshBoardAfterLoad();
+    Forms().Data->ShowLegHeaders();
 }
 
 }  // namespace trabol
