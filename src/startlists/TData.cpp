@@ -151,7 +151,10 @@ void TData::BuildHorseRows() {
 // column boxes, the counts, the order on show and the group legend.
 void TData::BuildStrip() {
     auto* strip = new Panel(this, QStringLiteral("Bottenpanel"), QString(), 0, 472, 905, 78);
-    strip->setColor(clSilver);
+    strip->setColor(clBtnFace);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    strip->setFont(arial);
     auto button = [this, strip](const char* name, const char* caption, int x, int y, int w, void (TData::*handler)()) {
         QPushButton* b = MakeButton(strip, QString::fromLatin1(name), QString::fromUtf8(caption), x, y, w, 22);
         if (handler) connect(b, &QPushButton::clicked, this, handler);
@@ -183,8 +186,8 @@ void TData::BuildStrip() {
     button("Button25", "L 3-4", 140, 41, 44, &TData::Button25Click);
     button("Button26", "L 5-6", 186, 41, 44, &TData::Button26Click);
     button("Button27", "L 7", 232, 41, 44, &TData::Button27Click);
-    MakeText(strip, QStringLiteral("Ikkunan järjestys:"), 300, 45);
-    Lordning = new Label(strip, QStringLiteral("Lordning"), QStringLiteral("oma"), 410, 45, 70, 16);
+    MakeText(strip, QStringLiteral("Ikkunan järjestys:"), 296, 45);
+    Lordning = new Label(strip, QStringLiteral("Lordning"), QStringLiteral("oma"), 400, 45, 80, 16);
     Lordning->setBold(true);
     button("Button22", "Paluu", 492, 41, 60, &TData::Button22Click);
     static const char* const kLetters[] = {"", "A", "B", "C", "D"};
@@ -270,6 +273,14 @@ void TData::ApplyColumnSettingsFile() {
         if (*s.startnr) CBStart->setChecked(true);
         CBStart->setChecked(false);
     }
+}
+
+// The first showing puts the board over the middle of the main window; later
+// it opens where the user left it.
+void TData::FormShow() {
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    if (const TV75x* main = Forms().V75x) move(main->geometry().center() - rect().center());
 }
 
 void TData::FormActivate() { ShowLegHeaders(); }

@@ -20,6 +20,7 @@ class TData : public Form {
 public:
     TData();
     void FormCreate() override;
+    void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
 
@@ -141,6 +142,7 @@ private:
     QWidget* pressed_ = nullptr;
     QPoint pressAt_;
     bool dragging_ = false;
+    bool shownBefore_ = false;
 };
 
 }  // namespace trabol
