@@ -197,6 +197,7 @@ TEST_F(ScoringWindow, FillsWriteTheirComments) {
     Sys().HorsePresent[2][1] = 1;
     Sys().HorsePresent[2][2] = 1;
     int snapshots = 0;
+    const auto boardHook = w->SnapshotBoardOrder;
     w->SnapshotBoardOrder = [&snapshots] {
         ++snapshots;
         Sys().HorseDisplaySlot[2][1] = 2;
@@ -204,7 +205,7 @@ TEST_F(ScoringWindow, FillsWriteTheirComments) {
         Sys().HorseDisplaySlot[2][3] = 3;  // no horse there
     };
     Click(w->Button15);
-    w->SnapshotBoardOrder = nullptr;
+    w->SnapshotBoardOrder = boardHook;
     EXPECT_EQ(snapshots, 1);
     EXPECT_EQ(Points(2, 1), 2);
     EXPECT_EQ(Points(2, 2), 1);

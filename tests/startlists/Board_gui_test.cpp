@@ -358,3 +358,42 @@ TEST_F(BoardTest, ClearingAndHelp) {
     help->ctl<QPushButton>("Button1")->click();
     EXPECT_FALSE(help->isVisible());
 }
+
+TEST_F(BoardTest, WhereADropCountsDependsOnTheControlTakingIt) {
+    SystemData& d = Sys();
+    d.BoardPanelHeight = 29;
+    d.OwnOrderMode = 0;   // only DropY is looked at: nothing moves
+    auto top = [this](int leg, int h) { return board->HorsePanel[leg][h]->y(); };
+    const QPoint at(300, 100);
+    const struct {
+        QWidget* target;
+        int32 dropY;
+    } cases[] = {
+        {board, 100},
+        {board->ctl<QWidget>("Shape65"), 100},
+        {board->HorsePanel[3][4], 100},
+        {board->HLabel[3][5], top(3, 5)},
+        {board->PoLabel[3][5], top(3, 5)},
+        {board->PLabel[3][5], top(3, 5) + 29},
+        {board->KLabel[3][5], top(3, 5) + 29},
+        {board->MarkSquare[3][2][5], top(3, 5) + 29},
+        {board->PLabel[3][16], top(3, 16)},
+        {board->MarkSquare[3][1][16], top(3, 16)},
+        {board->PoLabel[5][8], top(5, 8) + 29},
+        {board->PoLabel[5][11], top(5, 11) + 29},
+        {board->PoLabel[6][1], board->PoLabel[6][1]->mapFrom(board, at).y() + top(6, 1)},
+        {board->HLabel[1][16], board->HLabel[1][16]->mapFrom(board, at).y() + top(1, 16)},
+    };
+    for (const auto& c : cases) {
+        d.DropY = -1;
+        board->DropOn(c.target, at);
+        EXPECT_EQ(d.DropY, c.dropY) << c.target->objectName().toStdString();
+    }
+    // Buttons, headings and the outer frame take no drop.
+    for (QWidget* w : {board->ctl<QWidget>("Button22"), static_cast<QWidget*>(board->S[2]),
+                       board->ctl<QWidget>("LinjeV1")}) {
+        d.DropY = -1;
+        board->DropOn(w, at);
+        EXPECT_EQ(d.DropY, -1) << w->objectName().toStdString();
+    }
+}
