@@ -9,7 +9,6 @@
 namespace trabol {
 namespace {
 
-std::string Num(long long v) { return std::to_string(v); }
 bool Played(int mask, int horse) { return horse >= 1 && horse <= kHorses && (mask >> (horse - 1)) & 1; }
 
 }  // namespace
@@ -27,7 +26,7 @@ std::string CouponReserveText(const SystemTables& d, int leg, int mask) {
             return pair(O[15], O[16]);
         }
         case 3:
-            return Num(d.FixedReserves[std::size_t(leg)][1]) + " " + Num(d.FixedReserves[std::size_t(leg)][2]);
+            return Num(d.FixedReserves[std::size_t(leg)][1]) + BlankNum(d.FixedReserves[std::size_t(leg)][2]);
         case 4: {
             int N = 0;
             for (int q = 1; q <= kHorses; ++q)
@@ -159,7 +158,7 @@ void PrintCoupons(PaperRun& r, const SystemData& d) {
             for (int h = 1; h <= kHorses; ++h)
                 if (Played(mask, h)) {
                     ++counts[l];
-                    lists[l] += " " + Num(h);
+                    lists[l] += BlankNum(h);
                 }
             const int ly = y + RoundHalfEven((l + 0.4) * P);
             r.Text(x, ly, "Lähtö " + Num(l) + ":");

@@ -9,6 +9,14 @@
 
 namespace trabol {
 
+// A number as printed, plain decimal; and the same after a blank.
+inline std::string Num(long long v) { return std::to_string(v); }
+inline std::string BlankNum(long long v) {
+    std::string s(1, ' ');
+    s += std::to_string(v);
+    return s;
+}
+
 struct PaperRun {
     PaperRun(PrintSurface& s, const SystemTables& d, const PaperPrintJob& job) : s(s), d(d), job(job) {}
 

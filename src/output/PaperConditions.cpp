@@ -7,7 +7,6 @@ namespace trabol {
 namespace {
 
 const char* const kLetters[5] = {"", "A", "B", "C", "D"};
-std::string Num(long long v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -139,9 +138,13 @@ void PrintHorseConditions(PaperRun& r) {
         std::string cell[8];
         int Wc = 0;
         for (int l = 1; l <= kLegs; ++l) {
-            cell[l] = " ";
+            std::string t(1, ' ');
             for (int h = 1; h <= kHorses; ++h)
-                if (d.HorseConditionCells[std::size_t(l)][std::size_t(h)][ci] == 1) cell[l] += Num(h) + "  ";
+                if (d.HorseConditionCells[std::size_t(l)][std::size_t(h)][ci] == 1) {
+                    t += Num(h);
+                    t += "  ";
+                }
+            cell[l] = std::move(t);
             Wc = std::max(Wc, r.w(cell[l]));
         }
         Wc += gap2;
@@ -287,9 +290,9 @@ void PrintOtherConditions(PaperRun& r) {
         for (int N = 1; N <= kHorses; ++N) {
             std::string counts;
             for (int c = 0; c <= 7; ++c)
-                if (d.NumberCountForbidden[std::size_t(N)][std::size_t(c)] == 1) counts += " " + Num(c);
+                if (d.NumberCountForbidden[std::size_t(N)][std::size_t(c)] == 1) counts += BlankNum(c);
             if (counts.empty()) continue;
-            r.Text(r.L, y, (N < 10 ? " " : "") + Num(N));
+            r.Text(r.L, y, N < 10 ? BlankNum(N) : Num(N));
             r.Text(r.L + r.w("Nr  "), y, counts);
             y += P;
         }
@@ -326,7 +329,7 @@ void PrintOtherConditions(PaperRun& r) {
     auto countLine = [&](const std::string& lead, auto forbidden, int from) {
         std::string t = lead;
         for (int k = from; k <= 7; ++k)
-            if (forbidden[std::size_t(k)] == 1) t += " " + Num(k);
+            if (forbidden[std::size_t(k)] == 1) t += BlankNum(k);
         r.Text(r.L, y, t);
         y += P;
         r.blockEnd = y;

@@ -85,7 +85,7 @@ bool PrintRanking(PaperRun& r) {
         for (int g = 1; g <= kGroups; ++g) {
             std::string t;
             for (int h = 1; h <= kHorses; ++h)
-                if (d.Marks[std::size_t(l)][0][std::size_t(h)] == g) t += " " + std::to_string(h);
+                if (d.Marks[std::size_t(l)][0][std::size_t(h)] == g) t += BlankNum(h);
             cell[g][l].first = t;
             cell[g][l].width = r.w(t);
         }
@@ -109,8 +109,8 @@ bool PrintRanking(PaperRun& r) {
             std::string s1, s2;
             for (int h = 1; h <= kHorses; ++h) {
                 if (d.Marks[std::size_t(l)][0][std::size_t(h)] != g) continue;
-                if (r.w(s1 + "  16") < quarter) s1 += " " + std::to_string(h);
-                else s2 += " " + std::to_string(h);
+                if (r.w(s1 + "  16") < quarter) s1 += BlankNum(h);
+                else s2 += BlankNum(h);
             }
             c.first = s1;
             c.second = r.w(s2) > r.w(s1) ? std::string("Liian pieni tulostusalue.") : s2;
