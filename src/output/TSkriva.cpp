@@ -88,16 +88,15 @@ TSkriva::TSkriva()
     litetavstand = MakeRadio(spacing, "litetavstand", "Pieni", 124, 40, 80, 18);
     normalavstand->setChecked(true);
 
-    MakeText(this, QStringLiteral("Kopioiden lukum."), 224, 208);
-    NKopiorEdit = MakeSpin(this, "NKopiorEdit", 350, 204, 70, -999999, 999999, 1);
+    MakeText(this, QStringLiteral("Kopioiden lukum."), 224, 200);
+    NKopiorEdit = MakeSpin(this, "NKopiorEdit", 350, 196, 70, -999999, 999999, 1);
 
-    Button3 = MakeButton(this, "Button3", "Tulostin", 216, 234, 102, 25);
-    Button1 = MakeButton(this, "Button1", "Kirjasin", 326, 234, 102, 25);
-    Button2 = MakeButton(this, "Button2", "Tulosta", 216, 264, 102, 25);
-    Button4 = MakeButton(this, "Button4", "Paluu", 326, 264, 102, 25);
-    SparaKnapp = MakeButton(this, "SparaKnapp", "Tallenna asetukset", 216, 294, 102, 25);
-    Button5 = MakeButton(this, "Button5", "Kirjoita omat kommentit", 326, 294, 102, 25);
-    Button5->setStyleSheet(QStringLiteral("font-size: 8pt"));
+    Button3 = MakeButton(this, "Button3", "Tulostin", 216, 226, 104, 24);
+    Button1 = MakeButton(this, "Button1", "Kirjasin", 324, 226, 104, 24);
+    SparaKnapp = MakeButton(this, "SparaKnapp", "Tallenna asetukset", 216, 254, 212, 24);
+    Button5 = MakeButton(this, "Button5", "Kirjoita omat kommentit", 216, 282, 212, 24);
+    Button2 = MakeButton(this, "Button2", "Tulosta", 216, 310, 104, 24);
+    Button4 = MakeButton(this, "Button4", "Paluu", 324, 310, 104, 24);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
