@@ -51,10 +51,7 @@ void PrintAbcdList(PaperRun& r) {
     // The width check of the run leaves room for at least one entry a line.
     const int cols = cw > 0 ? std::max(1, (r.PW - r.L - r.R) / cw) : 1;
     const int perLine = std::min(cols, 6);
-    if (r.Breaks(y, (n / cols + 4) * P)) {
-        r.NewPage();
-        y = r.T;
-    }
+    r.PageBreak(y, (n / cols + 4) * P);
     r.Bold(r.L, y - RoundHalfEven(0.3 * P), "ABCD-lista, ei yhdistelmät");
     y += P;
     const int copies = std::max(1, std::min({cols, n, 6}));
@@ -78,10 +75,7 @@ void PrintAbcdList(PaperRun& r) {
 void PrintWinShare(PaperRun& r, const SystemData& d) {
     const int P = r.P, b = r.b(), dr = r.dr;
     int y = r.blockEnd + P;
-    if (r.Breaks(y, 10 * P)) {
-        r.NewPage();
-        y = r.T;
-    }
+    r.PageBreak(y, 10 * P);
     r.Bold(r.L, y - RoundHalfEven(0.3 * P), "Järjestelmän voitto-osuus %");
     for (int l = 1; l <= kLegs; ++l) r.Text(r.L + r.w("  "), y + (l + 1) * P, " Lähtö " + Num(l));
     const int w3 = r.w("100");
@@ -188,11 +182,7 @@ void PrintCoupons(PaperRun& r, const SystemData& d) {
         if (k % ncols == 0 && c != last) {
             x = r.L;
             y = y + H + RoundHalfEven(1.7 * P);
-            if (r.Breaks(y, H)) {
-                r.NewPage();
-                y = r.T;
-                x = r.L;
-            }
+            r.PageBreak(y, H);
         } else {
             x += blockW + spacing;
         }

@@ -51,6 +51,18 @@ struct PaperRun {
     void RestorePen() { s.SetPenWidth(RoundHalfEven(s.PenWidth() / 2.0)); }
     void NewPage() { s.NewPage(); }
     bool Breaks(int y, int h) const { return PH - B < y + h; }
+    // A new page when the height h below y does not fit; y moves to its top.
+    bool PageBreak(int& y, int h) {
+        if (!Breaks(y, h)) return false;
+        NewPage();
+        y = T;
+        return true;
+    }
+    // The one line of a block that has nothing to show.
+    void NothingLine(int y, const std::string& text) {
+        Bold(L, y, text);
+        blockEnd = RoundHalfEven(y + 1.8 * P);
+    }
 };
 
 // The condition blocks, in print order.

@@ -118,15 +118,11 @@ void PrintHorseConditions(PaperRun& r) {
     int y = r.blockEnd + P;
     int x = r.L;
     if (d.HorseCondActiveCount == 0) {
-        r.Bold(r.L, y, "Ei ole ehtoja lähtönumeroille.");
-        r.blockEnd = RoundHalfEven(y + 1.8 * P);
+        r.NothingLine(y, "Ei ole ehtoja lähtönumeroille.");
         return;
     }
     const int Ht = RoundHalfEven(9.5 * P);
-    if (r.Breaks(y, Ht + 2 * P)) {
-        r.NewPage();
-        y = r.T;
-    }
+    r.PageBreak(y, Ht + 2 * P);
     const int c0 = r.L + b;
     const int c1 = c0 + r.w("  Lähtö 5  ");
     const int gap2 = r.w("  ");
@@ -199,17 +195,13 @@ void PrintScoringConditions(PaperRun& r) {
     int y = r.blockEnd + P;
     r.x = r.L;
     if (d.ScoringActiveCount == 0) {
-        r.Bold(r.L, y, "Ei aktiivisia ehtoja tod.arvio/pisteytys.");
-        r.blockEnd = RoundHalfEven(y + 1.8 * P);
+        r.NothingLine(y, "Ei aktiivisia ehtoja tod.arvio/pisteytys.");
         return;
     }
     r.Bold(r.L, y, "Pisteytysehdot, " + Num(d.ScoringActiveCount) + " kpl aktiiv");
     y = RoundHalfEven(y + 1.2 * P);
     const int Ht = RoundHalfEven(9.5 * P);
-    if (r.Breaks(y, Ht + 2 * P)) {
-        r.NewPage();
-        y = r.T;
-    }
+    r.PageBreak(y, Ht + 2 * P);
     const int c0 = r.L + b;
     const int c1 = c0 + r.w("  Lähtö 5  ");
     const int wcol = r.w(" 100");
@@ -221,10 +213,7 @@ void PrintScoringConditions(PaperRun& r) {
         ++k;
         if (k > 1) {
             y += RoundHalfEven(9.0 * P);
-            if (r.Breaks(y, Ht + 2 * P)) {
-                r.NewPage();
-                y = r.T;
-            }
+            r.PageBreak(y, Ht + 2 * P);
         }
         std::string t = "Ehto n:o " + Num(k) + ".   ";
         if (d.ScoringSumActive[ii] == 1) {
@@ -274,14 +263,10 @@ void PrintOtherConditions(PaperRun& r) {
     for (int k = 0; k <= 7; ++k) odd |= d.OddCountForbidden[std::size_t(k)] == 1;
     for (int j = 1; j <= 3; ++j) pairs |= d.PairModes[std::size_t(j)] > 0;
     if (nNum == 0 && d.NumberGroupUsedCount == 0 && !same && !odd && !pairs) {
-        r.Bold(r.L, y, "Muut ehdot, 0 kpl");
-        r.blockEnd = RoundHalfEven(y + 1.8 * P);
+        r.NothingLine(y, "Muut ehdot, 0 kpl");
         return;
     }
-    if (r.Breaks(y, (nNum + 3) * P)) {
-        r.NewPage();
-        y = r.T;
-    }
+    r.PageBreak(y, (nNum + 3) * P);
     r.Bold(r.L, y, "Muut ehdot");
     y = RoundHalfEven(y + 1.3 * P);
     if (nNum > 0) {
@@ -300,10 +285,7 @@ void PrintOtherConditions(PaperRun& r) {
     }
     if (d.NumberGroupUsedCount > 0) {
         y = RoundHalfEven(y + 0.2 * P);
-        if (r.Breaks(y, (std::min<int>(d.NumberGroupUsedCount, 5) + 1) * P)) {
-            r.NewPage();
-            y = r.T;
-        }
+        r.PageBreak(y, (std::min<int>(d.NumberGroupUsedCount, 5) + 1) * P);
         r.Bold(r.L, y, "N:o");
         y = RoundHalfEven(y + 1.1 * P);
         for (int c = 1; c <= kNumberGroups; ++c) {
@@ -312,9 +294,7 @@ void PrintOtherConditions(PaperRun& r) {
             for (int N = 1; N <= kHorses; ++N)
                 if (d.NumberGroupMember[std::size_t(N)][ci] == 1) t += Num(N) + "  ";
             if (t.empty()) continue;
-            if (r.Breaks(y, P)) {
-                r.NewPage();
-                y = r.T;
+            if (r.PageBreak(y, P)) {
                 r.Bold(r.L, y, "Nr");
                 y = RoundHalfEven(y + 1.1 * P);
             }

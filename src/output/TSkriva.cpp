@@ -118,16 +118,7 @@ void TSkriva::LoadSettings() {
     std::vector<std::string> lines;
     const std::string path = Sys().ProgramDir + kPaperSettingsFile;
     if (!FileExists(path) || !ReadTextLines(path, lines)) return;
-    PaperFileSettings s;
-    s.rank = Kollarank->isChecked();
-    s.chances = Kollachanser->isChecked();
-    s.winners = Kollavinnare->isChecked();
-    s.conditions = Kollavillkor->isChecked();
-    s.coupons = Kollaavskrifter->isChecked();
-    s.ownText = Kollatext->isChecked();
-    s.marginsMm = {tmarginal->value(), bmarginal->value(), vmarginal->value(), hmarginal->value()};
-    s.spacing = Spacing();
-    s.font = FontDialog1.font;
+    PaperFileSettings s = FileSettings();
     const bool fontRead = lines.size() > 11;
     ReadPaperSettings(lines, s);
     Kollarank->setChecked(s.rank);
@@ -182,6 +173,20 @@ void TSkriva::Button3Click() { SystemPrinter().ShowPrinterSetupDialog(this); }
 
 void TSkriva::Button5Click() { Forms().Egentext->ShowModal(); }
 
+PaperFileSettings TSkriva::FileSettings() const {
+    PaperFileSettings s;
+    s.rank = Kollarank->isChecked();
+    s.chances = Kollachanser->isChecked();
+    s.winners = Kollavinnare->isChecked();
+    s.conditions = Kollavillkor->isChecked();
+    s.coupons = Kollaavskrifter->isChecked();
+    s.ownText = Kollatext->isChecked();
+    s.marginsMm = {tmarginal->value(), bmarginal->value(), vmarginal->value(), hmarginal->value()};
+    s.spacing = Spacing();
+    s.font = FontDialog1.font;
+    return s;
+}
+
 LineSpacing TSkriva::Spacing() const {
     if (extrastortavstand->isChecked()) return LineSpacing::ExtraLarge;
     if (stortavstand->isChecked()) return LineSpacing::Large;
@@ -230,16 +235,7 @@ void TSkriva::Button2Click() {
 }
 
 void TSkriva::SparaKnappClick() {
-    PaperFileSettings s;
-    s.rank = Kollarank->isChecked();
-    s.chances = Kollachanser->isChecked();
-    s.winners = Kollavinnare->isChecked();
-    s.conditions = Kollavillkor->isChecked();
-    s.coupons = Kollaavskrifter->isChecked();
-    s.ownText = Kollatext->isChecked();
-    s.marginsMm = {tmarginal->value(), bmarginal->value(), vmarginal->value(), hmarginal->value()};
-    s.spacing = Spacing();
-    s.font = FontDialog1.font;
+    const PaperFileSettings s = FileSettings();
     const std::string path = Sys().ProgramDir + kPaperSettingsFile;
     if (!WriteTextLines(path, PaperSettingsLines(s, Printer().Portrait())))
         ShowMessage(QStringLiteral("Tiedostoa %1 ei voi kirjoittaa.").arg(QString::fromStdString(path)));

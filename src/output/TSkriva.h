@@ -79,6 +79,8 @@ public:
 
 private:
     LineSpacing Spacing() const;
+    // What "ninst.pap" keeps, as the controls stand.
+    PaperFileSettings FileSettings() const;
     double lineGap_ = 0;  // kept from the last print when no spacing is chosen
 };
 
