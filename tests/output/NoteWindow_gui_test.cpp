@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -149,4 +151,25 @@ TEST_F(NoteWindow, DisplayedLinesFollowTheWrapAtTheMemoWidth) {
     EXPECT_EQ(QString::fromStdString(joined), text.section(QLatin1Char('\n'), 0, 0));
     w->Memo1->setGeometry(0, 8, 740, 289);
     EXPECT_LT(w->DisplayedLines().size(), narrow.size());
+}
+
+TEST_F(NoteWindow, DisplayedLinesAreTheLinesTheShownMemoLaysOut) {
+    w->Memo1->setPlainText(QStringLiteral("Ensimmäinen kappale, jossa on niin paljon sanoja, että se ei mahdu "
+                                          "yhdelle riville tässä palstassa.\nToinen kappale on myös melko pitkä "
+                                          "ja katkeaa.\n\nLoppu"));
+    w->Show();
+    w->Memo1->grab();  // lays out and paints what the memo shows
+    std::vector<std::string> shown;
+    for (QTextBlock block = w->Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 0);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            shown.push_back(block.text().mid(line.textStart(), line.textLength()).toStdString());
+        }
+    }
+    const std::vector<std::string> printed = w->DisplayedLines();
+    w->Close();
+    EXPECT_GE(shown.size(), 5u);  // both long paragraphs wrap
+    EXPECT_EQ(printed, shown);
 }
