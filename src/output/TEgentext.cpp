@@ -1,7 +1,179 @@
 #include "output/TEgentext.h"
 
-namespace trabol {
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
 
-TEgentext::TEgentext() : Form(QStringLiteral("Egentext"), QStringLiteral("Egentext"), 400, 300) {}
+#include "core/LineFile.h"
+#include "core/SystemData.h"
+#include "output/PaperSettings.h"
+#include "platform/Dialogs.h"
+
+namespace trabol {
+namespace {
+
+constexpr int kClientWidth = 743;
+constexpr int kMemoTop = 8;
+
+PrintFont StartingMemoFont() {
+    PrintFont f;
+    f.name = "MS Sans Serif";
+    f.size = 8;
+    return f;
+}
+
+std::string CommentRun(const std::string& lead, const std::array<std::string, 101>& comments) {
+    std::string text;
+    for (int i = 1; i <= kConditions; ++i) {
+        const std::string& c = comments[std::size_t(i)];
+        if (c.empty()) continue;
+        if (text.empty()) text = lead;
+        text += std::to_string(i) + ":" + c + "   ";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEgentext::TEgentext()
+    : Form(QStringLiteral("Egentext"), QStringLiteral("Omat kommentit"), kClientWidth, 420),
+      FontDialogMemo(StartingMemoFont()) {
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, kMemoTop, 285, 289);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setPlainText(QStringLiteral("Tila omille muistiinpanoille."));
+    SetBackground(Memo1, clWhite);
+
+    const int row1 = 312, row2 = 346, row3 = 380;
+    MakeText(this, QStringLiteral("Palstan leveys"), 300, row1 + 5);
+    SpinButton1 = new QWidget(this);
+    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    SpinButton1->setGeometry(390, row1, 40, 25);
+    SpinButton1Down = new QToolButton(SpinButton1);
+    SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
+    SpinButton1Down->setArrowType(Qt::LeftArrow);
+    SpinButton1Down->setGeometry(0, 0, 20, 25);
+    SpinButton1Up = new QToolButton(SpinButton1);
+    SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
+    SpinButton1Up->setArrowType(Qt::RightArrow);
+    SpinButton1Up->setGeometry(20, 0, 20, 25);
+    connect(SpinButton1Down, &QToolButton::clicked, this, [this] { SpinButton1DownClick(); });
+    connect(SpinButton1Up, &QToolButton::clicked, this, [this] { SpinButton1UpClick(); });
+
+    Tecken = MakeButton(this, "Tecken", "Muuta kirjasinta", 140, row2, 110, 25);
+    Kopiera = MakeButton(this, "Kopiera", "Kopioi", 258, row2, 110, 25);
+    Klistra = MakeButton(this, "Klistra", "Liitä leikepöydältä", 376, row2, 110, 25);
+    Radera = MakeButton(this, "Radera", "Poista kaikki", 494, row2, 110, 25);
+    Button1 = MakeButton(this, "Button1", "Liitä kommentteihin", 140, row3, 110, 25);
+    Spara = MakeButton(this, "Spara", "Tallenna", 258, row3, 110, 25);
+    Lesain = MakeButton(this, "Lesain", "Avaa", 376, row3, 110, 25);
+    Tillbaka = MakeButton(this, "Tillbaka", "Paluu", 494, row3, 110, 25);
+    connect(Tecken, &QPushButton::clicked, this, [this] { TeckenClick(); });
+    connect(Kopiera, &QPushButton::clicked, Memo1, &QPlainTextEdit::copy);
+    connect(Klistra, &QPushButton::clicked, Memo1, &QPlainTextEdit::paste);
+    connect(Radera, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Spara, &QPushButton::clicked, this, [this] { SparaClick(); });
+    connect(Lesain, &QPushButton::clicked, this, [this] { LesainClick(); });
+    connect(Tillbaka, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+void TEgentext::FormCreate() {
+    PlaceOnScreen(120, 80);
+    ApplyMemoFont();
+    SetMemoWidth(Memo1->width());
+}
+
+void TEgentext::ApplyMemoFont() { Memo1->setFont(ToQFont(FontDialogMemo.font)); }
+
+void TEgentext::SetMemoWidth(int width) {
+    Memo1->setGeometry(RoundHalfEven((kClientWidth - width) / 2.0), kMemoTop, width, Memo1->height());
+}
+
+void TEgentext::SpinButton1DownClick() {
+    if (Memo1->width() > 150) Memo1->setGeometry(Memo1->x() + 3, kMemoTop, Memo1->width() - 6, Memo1->height());
+}
+
+void TEgentext::SpinButton1UpClick() {
+    if (Memo1->width() < kClientWidth - 50)
+        Memo1->setGeometry(Memo1->x() - 3, kMemoTop, Memo1->width() + 6, Memo1->height());
+}
+
+void TEgentext::TeckenClick() {
+    if (FontDialogMemo.Execute(this)) ApplyMemoFont();
+}
+
+void TEgentext::Button1Click() {
+    const SystemData& d = Sys();
+    const std::string text =
+        CommentRun("Hevosen numero.  ", d.HorseCondComment) + CommentRun("Pisteytysehdot.  ", d.ScoringComment);
+    if (text.empty()) return;
+    QTextCursor end = Memo1->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromStdString(text));
+}
+
+void TEgentext::SparaClick() {
+    std::vector<std::string> text;
+    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) text.push_back(l.toStdString());
+    if (!WriteTextLines(kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())) ||
+        !WriteTextLines(kNoteTextFile, text))
+        ShowMessage(QStringLiteral("Muistiinpanoja ei voi tallentaa."));
+}
+
+void TEgentext::LesainClick() {
+    Memo1->clear();
+    if (!FileExists(kNoteSettingsFile)) return;
+    std::vector<std::string> settings, text;
+    int width = Memo1->width();
+    bool ok = ReadTextLines(kNoteSettingsFile, settings) && ReadNoteSettings(settings, FontDialogMemo.font, width);
+    if (ok) {
+        SetMemoWidth(width);
+        ok = FileExists(kNoteTextFile) && ReadTextLines(kNoteTextFile, text);
+    }
+    if (ok) {
+        QStringList lines;
+        for (const std::string& l : text) lines << QString::fromStdString(l);
+        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    } else {
+        FontDialogMemo.font.size = 10;
+    }
+    ApplyMemoFont();
+}
+
+std::vector<std::string> TEgentext::DisplayedLines() const {
+    std::vector<std::string> out;
+    const QTextDocument* doc = Memo1->document();
+    if (doc->isEmpty()) return out;
+    // The memo wraps at its viewport, less the document's margins; a memo
+    // that has not been shown yet has its viewport laid out on showing, so
+    // the width is worked out from the frame and the scroll bar.
+    int viewport = Memo1->viewport()->width();
+    if (!Memo1->isVisible())
+        viewport = Memo1->contentsRect().width() - Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
+    const qreal available = viewport - 2 * doc->documentMargin();
+    const QTextOption option = doc->defaultTextOption();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextLayout layout(text, Memo1->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(available);
+            out.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+            ++lines;
+        }
+        layout.endLayout();
+        if (lines == 0) out.emplace_back();
+    }
+    return out;
+}
 
 }  // namespace trabol

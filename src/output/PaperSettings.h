@@ -1,0 +1,48 @@
+// The settings of the paper print of a system as the file "ninst.pap" keeps
+// them, and the notes settings of "inst1.mmo".
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/PrintSurface.h"
+
+namespace trabol {
+
+// Extra space between printed lines: a share of the line height.
+enum class LineSpacing { ExtraLarge, Large, Normal, Small, None };
+
+// What "ninst.pap" carries.
+struct PaperFileSettings {
+    // "Rankkaus", "Voittomahd.", "Voittaja", "Ehdot ABCD", "Kupongit", "Oma teksti"
+    bool rank = true, chances = true, winners = true, conditions = true, coupons = true, ownText = true;
+    // top, bottom, left, right in whole millimetres, 0..999
+    std::array<int, 4> marginsMm{0, 0, 0, 0};
+    LineSpacing spacing = LineSpacing::Normal;
+    PrintFont font;
+};
+
+constexpr const char* kPaperSettingsFile = "ninst.pap";
+
+// The 18 lines of the file; `portrait` is the printer's orientation when saved.
+std::vector<std::string> PaperSettingsLines(const PaperFileSettings& s, bool portrait);
+
+// Reads the lines into `s` from the top.  A missing line or a font size that
+// is no number ends the reading there: what was read stays, the rest keeps
+// its value.  A margin that is no number reads as 0; one outside 0..999 is
+// brought into that range.  True when every line was read.
+bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings& s);
+
+// The notes settings file: font and memo width.
+constexpr const char* kNoteSettingsFile = "inst1.mmo";
+constexpr const char* kNoteTextFile = "inst2.mmo";
+
+std::vector<std::string> NoteSettingsLines(const PrintFont& font, int memoWidth);
+
+// Applies the seven lines in order to `font` and `width`; the first line that
+// is missing or no whole number stops it and returns false, keeping what the
+// lines before it set.
+bool ReadNoteSettings(const std::vector<std::string>& lines, PrintFont& font, int& width);
+
+}  // namespace trabol

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "gui_support.h"
+#include "output/TEgentext.h"
+
+using namespace trabol;
+using namespace trabol::test;
+
+namespace {
+
+// The note window working in a scratch current directory; the memo's text,
+// width and font come back afterwards.
+class NoteWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramData();
+        w = Forms().Egentext;
+        savedCwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        savedText = w->Memo1->toPlainText();
+        savedFont = w->FontDialogMemo.font;
+        savedGeometry = w->Memo1->geometry();
+    }
+    void TearDown() override {
+        QDir::setCurrent(savedCwd);
+        w->Memo1->setPlainText(savedText);
+        w->FontDialogMemo.font = savedFont;
+        w->Memo1->setFont(ToQFont(savedFont));
+        w->Memo1->setGeometry(savedGeometry);
+        FontDialog::SetScript(nullptr);
+        ResetProgramData();
+    }
+    bool Centred() const { return w->Memo1->x() == RoundHalfEven((743 - w->Memo1->width()) / 2.0); }
+
+    TEgentext* w = nullptr;
+    QTemporaryDir dir;
+    QString savedCwd, savedText;
+    PrintFont savedFont;
+    QRect savedGeometry;
+};
+
+}  // namespace
+
+TEST_F(NoteWindow, OpeningWithoutSavedFilesOnlyEmptiesTheMemo) {
+    const PrintFont font = w->FontDialogMemo.font;
+    const int width = w->Memo1->width();
+    w->LesainClick();
+    EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(w->FontDialogMemo.font, font);
+    EXPECT_EQ(w->Memo1->width(), width);
+    EXPECT_TRUE(w->DisplayedLines().empty());
+}
+
+TEST_F(NoteWindow, SaveThenOpenRestoresTextFontAndWidth) {
+    PrintFont f;
+    f.name = "Courier New";
+    f.size = 11;
+    f.bold = true;
+    FontDialog::SetScript([f](PrintFont& font) {
+        font = f;
+        return true;
+    });
+    w->TeckenClick();
+    w->Memo1->setPlainText(QStringLiteral("Rivi yksi\n\nÄäkköset: € ja å"));
+    for (int i = 0; i < 5; ++i) w->SpinButton1UpClick();
+    const int width = w->Memo1->width();
+    EXPECT_TRUE(Centred());
+    w->SparaClick();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines("inst1.mmo", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Courier New", "11", "Fet", "ejKursiv", "ejUnderstruken",
+                                               "ejGenomstruken", std::to_string(width)}));
+
+    w->Memo1->setPlainText(QStringLiteral("muuta"));
+    w->FontDialogMemo.font = PrintFont{};
+    for (int i = 0; i < 9; ++i) w->SpinButton1DownClick();
+    w->LesainClick();
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("Rivi yksi\n\nÄäkköset: € ja å"));
+    EXPECT_EQ(w->FontDialogMemo.font, f);
+    EXPECT_EQ(w->Memo1->font().family(), ToQFont(f).family());
+    EXPECT_TRUE(w->Memo1->font().bold());
+    EXPECT_EQ(w->Memo1->width(), width);
+    EXPECT_TRUE(Centred());
+}
+
+TEST_F(NoteWindow, ABadSizeLineGivesTenPointsAndAnEmptyMemo) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "iso", "Fet", "Kursiv", "ejUnderstruken", "ejGenomstruken",
+                                             "400"}));
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", {"teksti"}));
+    PrintFont before = w->FontDialogMemo.font;
+    before.italic = true;
+    w->FontDialogMemo.font = before;
+    const int width = w->Memo1->width();
+    w->LesainClick();
+    EXPECT_EQ(w->FontDialogMemo.font.name, "Verdana");
+    EXPECT_EQ(w->FontDialogMemo.font.size, 10);
+    EXPECT_TRUE(w->FontDialogMemo.font.italic);
+    EXPECT_FALSE(w->FontDialogMemo.font.bold);
+    EXPECT_EQ(w->Memo1->width(), width);
+    EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(NoteWindow, AMissingTextFileKeepsTheWidthAndGivesTenPoints) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                             "ejGenomstruken", "700"}));
+    w->LesainClick();
+    EXPECT_EQ(w->Memo1->width(), 700);  // beyond what the spin button reaches
+    EXPECT_EQ(w->FontDialogMemo.font.size, 10);
+    EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(NoteWindow, TheColumnWidthStepsWithinItsBounds) {
+    w->Memo1->setGeometry(229, 8, 285, 289);
+    for (int i = 0; i < 40; ++i) w->SpinButton1DownClick();
+    EXPECT_EQ(w->Memo1->width(), 147);
+    EXPECT_TRUE(Centred());
+    for (int i = 0; i < 200; ++i) w->SpinButton1UpClick();
+    EXPECT_GE(w->Memo1->width(), 743 - 50);
+    EXPECT_LT(w->Memo1->width(), 743 - 50 + 6);
+}
+
+TEST_F(NoteWindow, CommentsAreAppendedOnTheLastLine) {
+    w->Memo1->setPlainText(QStringLiteral("Alku"));
+    w->Button1Click();
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("Alku"));
+    Sys().HorseCondComment[3] = "suosikit";
+    Sys().ScoringComment[1] = "kertoimet";
+    Sys().ScoringComment[20] = "ajajat";
+    w->Button1Click();
+    EXPECT_EQ(w->Memo1->toPlainText(),
+              QStringLiteral("AlkuHevosen numero.  3:suosikit   Pisteytysehdot.  1:kertoimet   20:ajajat   "));
+}
+
+TEST_F(NoteWindow, DisplayedLinesFollowTheWrapAtTheMemoWidth) {
+    const QString text = QStringLiteral("Tämä on pitkä rivi, jonka muistio katkaisee useammalle näytetylle riville "
+                                        "kapeassa palstassa.\nLyhyt");
+    w->Memo1->setPlainText(text);
+    w->Memo1->setGeometry(296, 8, 150, 289);
+    const auto narrow = w->DisplayedLines();
+    ASSERT_GT(narrow.size(), 3u);
+    EXPECT_EQ(narrow.back(), "Lyhyt");
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < narrow.size(); ++i) joined += narrow[i];
+    EXPECT_EQ(QString::fromStdString(joined), text.section(QLatin1Char('\n'), 0, 0));
+    w->Memo1->setGeometry(0, 8, 740, 289);
+    EXPECT_LT(w->DisplayedLines().size(), narrow.size());
+}
+
+TEST_F(NoteWindow, DisplayedLinesAreTheLinesTheShownMemoLaysOut) {
+    w->Memo1->setPlainText(QStringLiteral("Ensimmäinen kappale, jossa on niin paljon sanoja, että se ei mahdu "
+                                          "yhdelle riville tässä palstassa.\nToinen kappale on myös melko pitkä "
+                                          "ja katkeaa.\n\nLoppu"));
+    w->Show();
+    w->Memo1->grab();  // lays out and paints what the memo shows
+    std::vector<std::string> shown;
+    for (QTextBlock block = w->Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 0);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            shown.push_back(block.text().mid(line.textStart(), line.textLength()).toStdString());
+        }
+    }
+    const std::vector<std::string> printed = w->DisplayedLines();
+    w->Close();
+    EXPECT_GE(shown.size(), 5u);  // both long paragraphs wrap
+    EXPECT_EQ(printed, shown);
+}
