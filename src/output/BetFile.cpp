@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <ctime>
+#include <chrono>
 
 #include "core/LineFile.h"
 #include "output/ReservePairs.h"
@@ -110,16 +110,12 @@ std::string BetFilePath(const std::string& chosen) {
 }
 
 std::string ComingSaturday(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    std::mktime(&date);
-    date.tm_mday += 6 - date.tm_wday;  // tm_wday: Sunday 0 .. Saturday 6
-    std::mktime(&date);
+    using namespace std::chrono;
+    const sys_days today{std::chrono::year{year} / month / day};
+    const sys_days saturday = today + days{6 - weekday{today}.c_encoding()};  // Sunday 0 .. Saturday 6
+    const year_month_day date{saturday};
     char text[40];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    std::snprintf(text, sizeof text, "%d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
     return text;
 }
 

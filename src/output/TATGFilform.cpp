@@ -58,7 +58,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 TATGFilform::TATGFilform()
-    : Form(QStringLiteral("ATGFilform"), QStringLiteral("Tallenna Totoline tiedosto"), 520, 440) {
+    : Form(QStringLiteral("ATGFilform"), QStringLiteral("Tallenna Totoline tiedosto"), 520, 452) {
     // The range radios stand apart from the track radios: each family is
     // exclusive within its own parent.
     auto* range = new QWidget(this);
@@ -115,15 +115,15 @@ TATGFilform::TATGFilform()
 
     BuildTracks();
 
-    MakeText(this, QStringLiteral("Tarkista ratatunnus ja ravipäivämäärä"), 16, 344, 300, 16);
-    MakeText(this, QStringLiteral("ennen kuin teet tiedoston."), 16, 360, 300, 16);
+    MakeText(this, QStringLiteral("Tarkista ratatunnus ja ravipäivämäärä"), 16, 352, 300, 16);
+    MakeText(this, QStringLiteral("ennen kuin teet tiedoston."), 16, 368, 300, 16);
 
-    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Porukkapeli"), 16, 384, 90, 24);
-    Labelporukkapeli = new Label(this, QStringLiteral("Labelporukkapeli"), QStringLiteral("Ei"), 112, 388, 120, 16);
-    MakeText(this, QStringLiteral("Tallennus:"), 16, 414, 64, 16);
-    Sparadfil = new Label(this, QStringLiteral("Sparadfil"), QString(), 80, 414, 240, 16);
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Tallenna "), 332, 384, 84, 26);
-    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Paluu"), 424, 384, 84, 26);
+    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Porukkapeli"), 16, 394, 90, 24);
+    Labelporukkapeli = new Label(this, QStringLiteral("Labelporukkapeli"), QStringLiteral("Ei"), 112, 398, 120, 16);
+    MakeText(this, QStringLiteral("Tallennus:"), 16, 426, 64, 16);
+    Sparadfil = new Label(this, QStringLiteral("Sparadfil"), QString(), 80, 426, 240, 16);
+    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Tallenna "), 332, 394, 84, 26);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Paluu"), 424, 394, 84, 26);
 
     connect(Edit1, &QLineEdit::textChanged, this, [](const QString& t) { Sys().BetFileDate = S(t); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -135,7 +135,7 @@ TATGFilform::TATGFilform()
 void TATGFilform::BuildTracks() {
     auto* box = new QGroupBox(QStringLiteral(" Rata "), this);
     box->setObjectName(QStringLiteral("GroupBoxRata"));
-    box->setGeometry(12, 120, 496, 218);
+    box->setGeometry(12, 120, 496, 226);
     int i = 0;
     for (const TrackSpec& t : kTracks) {
         // The captionless radio with the code field takes the tenth place of
