@@ -183,6 +183,14 @@ TEST_F(BetFileWindowTest, AnExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_EQ(w->Sparadfil->caption(), "vanha.txt");
 }
 
+TEST_F(BetFileWindowTest, AFileThatCannotBeWrittenIsReported) {
+    TwoCoupons();
+    Fill(QStringLiteral("27.12"));
+    Save(Path("puuttuva/kansio/kupongit.txt"));
+    EXPECT_EQ(Dialogs().messages, QStringList{"Tiedostoa kupongit.txt ei voitu tallentaa."});
+    EXPECT_EQ(w->Sparadfil->caption(), "");
+}
+
 TEST_F(BetFileWindowTest, CancellingTheDialogWritesNothingButKeepsTheDate) {
     TwoCoupons();
     Fill(QStringLiteral("3.1"));
