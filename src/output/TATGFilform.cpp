@@ -1,7 +1,259 @@
 #include "output/TATGFilform.h"
 
-namespace trabol {
+#include <QDate>
+#include <QGroupBox>
 
-TATGFilform::TATGFilform() : Form(QStringLiteral("ATGFilform"), QStringLiteral("ATGFilform"), 400, 300) {}
+#include "core/FormsUi.h"
+#include "core/InfoWindowsUi.h"
+#include "core/LineFile.h"
+#include "core/SystemData.h"
+#include "core/SystemFile.h"
+#include "core/TV75x.h"
+#include "output/TPorukkapeli.h"
+#include "platform/Busy.h"
+#include "platform/Dialogs.h"
+
+namespace trabol {
+namespace {
+
+struct TrackSpec {
+    const char* name;
+    const char* caption;
+    const char* code;
+    int number;  // Finnish track number; 0 for a Swedish track
+};
+
+// The radios column by column, ten to a column: two Finnish columns (the
+// captionless radio with the code field ends the second), two Swedish ones.
+const TrackSpec kTracks[] = {
+    {"cbf", "Forssa", "F", 6},          {"cbjo", "Joensuu", "JO", 14},
+    {"cbl", "Jokimaa", "L", 3},         {"cbj", "Jyväskylä", "J", 8},
+    {"cbk", "Kouvola", "K", 4},         {"cbku", "Kuopio", "KU", 13},
+    {"cbla", "Lappeenranta", "LA", 9},  {"cbm", "Mikkeli", "M", 12},
+    {"cbo", "Oulu", "O", 17},           {"cbp", "Pori", "P", 7},
+    {"cbro", "Rovaniemi", "RO", 19},    {"cbs", "Seinäjoki", "S", 10},
+    {"cbt", "Teivo", "T", 2},           {"cbto", "Tornio", "TO", 18},
+    {"cbtk", "Turku", "TK", 5},         {"cbv", "Vaasa", "V", 11},
+    {"cbh", "Vermo", "H", 1},           {"cbkt", "Kaustinen", "KT", 15},
+    {"cby", "Ylivieska", "Y", 16},      {"cbsolvalla", "Solvalla", "SV", 0},
+    {"cbaby", "Åby", "ABY", 0},         {"cbjagersro", "Jägersro", "JAG", 0},
+    {"cbaxevalla", "Axevalla", "AX", 0}, {"cbbergsaker", "Bergsåker", "BER", 0},
+    {"cbboden", "Boden", "BO", 0},      {"cbbollnas", "Bollnäs", "BS", 0},
+    {"cbdannero", "Dannero", "DA", 0},  {"cbeskilstuna", "Eskilstuna", "ES", 0},
+    {"cbfarjestad", "Färjestad", "FAR", 0}, {"cbgavle", "Gävle", "GAV", 0},
+    {"cbhagmyren", "Hagmyren", "HM", 0}, {"cbhalmstad", "Halmstad", "HD", 0},
+    {"cbkalmar", "Kalmar", "KX", 0},    {"cbmantorp", "Mantorp", "MP", 0},
+    {"cbromme", "Romme", "RS", 0},      {"cbumea", "Umeå", "UM", 0},
+    {"cbarjang", "Årjäng", "ARJ", 0},   {"cborebro", "Örebro", "ORE", 0},
+    {"cbostersund", "Östersund", "OSS", 0},
+};
+
+constexpr int kTrackRows = 10;
+constexpr int kTrackColumnWidth = 118;
+constexpr int kTrackRowHeight = 20;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+TATGFilform::TATGFilform()
+    : Form(QStringLiteral("ATGFilform"), QStringLiteral("Tallenna Totoline tiedosto"), 520, 452) {
+    // The range radios stand apart from the track radios: each family is
+    // exclusive within its own parent.
+    auto* range = new QWidget(this);
+    range->setObjectName(QStringLiteral("RangePanel"));
+    range->setGeometry(12, 8, 360, 52);
+    RadioButton1 = MakeRadio(range, QStringLiteral("RadioButton1"), QString(), 4, 4, 20, 20);
+    RadioButton1->setChecked(true);
+    labelalla = new Label(range, QStringLiteral("labelalla"), QStringLiteral("kaikki kupongit, 0 kpl"), 26, 6, 220, 16);
+    RadioButton2 = MakeRadio(range, QStringLiteral("RadioButton2"), QString(), 4, 28, 20, 20);
+    SpinEdit1 = new QSpinBox(range);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(26, 27, 80, 22);
+    SpinEdit1->setRange(1, 1);
+    MakeText(range, QStringLiteral("-"), 112, 30, 8, 16);
+    SpinEdit2 = new QSpinBox(range);
+    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2->setGeometry(124, 27, 80, 22);
+    SpinEdit2->setRange(1, 1);
+    MakeText(range, QStringLiteral("kupongit"), 212, 30, 80, 16);
+
+    MakeText(this, QStringLiteral("Ravipäivä"), 16, 70, 70, 16);
+    Edit1 = MakeEdit(this, QStringLiteral("Edit1"), QString(), 16, 88, 90, 22);
+    Edit1->setToolTip(QStringLiteral("pv.kk"));
+    Edit1->setPlaceholderText(QStringLiteral("pv.kk"));
+    Label6 = new Label(this, QStringLiteral("Label6"), QStringLiteral("T76-1"), 130, 91, 60, 16);
+    Label6->setBold(true);
+    MakeText(this, QStringLiteral("Lähtö"), 196, 70, 50, 16);
+    Editforstaavdelning = MakeEdit(this, QStringLiteral("Editforstaavdelning"), QStringLiteral("5"), 196, 88, 40, 22);
+
+    // The game is the window's own business: the radios are never shown.
+    auto* games = new QWidget(this);
+    games->setObjectName(QStringLiteral("GamePanel"));
+    games->setGeometry(400, 8, 100, 66);
+    RBSpelval1 = MakeRadio(games, QStringLiteral("RBSpelval1"), QStringLiteral("T76"), 0, 0, 100, 20);
+    RBSpelval2 = MakeRadio(games, QStringLiteral("RBSpelval2"), QStringLiteral("V75"), 0, 22, 100, 20);
+    RBSpelval3 = MakeRadio(games, QStringLiteral("RBSpelval3"), QStringLiteral("GS75"), 0, 44, 100, 20);
+    RBSpelval1->setChecked(true);
+    games->hide();
+    struct Game {
+        QRadioButton* radio;
+        int kind;
+        const char* label;
+        const char* firstLeg;  // nullptr: unchanged
+    };
+    for (const Game& g : {Game{RBSpelval1, 1, "T76-1", nullptr}, Game{RBSpelval2, 2, "V75-1", "5"},
+                          Game{RBSpelval3, 3, "GS75-1", "4"}}) {
+        connect(g.radio, &QRadioButton::toggled, this, [this, g](bool on) {
+            if (!on) return;
+            Sys().GameKind = g.kind;
+            Label6->setCaption(QString::fromUtf8(g.label));
+            if (g.firstLeg) Editforstaavdelning->setText(QString::fromUtf8(g.firstLeg));
+        });
+    }
+
+    BuildTracks();
+
+    MakeText(this, QStringLiteral("Tarkista ratatunnus ja ravipäivämäärä"), 16, 352, 300, 16);
+    MakeText(this, QStringLiteral("ennen kuin teet tiedoston."), 16, 368, 300, 16);
+
+    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Porukkapeli"), 16, 394, 90, 24);
+    Labelporukkapeli = new Label(this, QStringLiteral("Labelporukkapeli"), QStringLiteral("Ei"), 112, 398, 120, 16);
+    MakeText(this, QStringLiteral("Tallennus:"), 16, 426, 64, 16);
+    Sparadfil = new Label(this, QStringLiteral("Sparadfil"), QString(), 80, 426, 240, 16);
+    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Tallenna "), 332, 394, 84, 26);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Paluu"), 424, 394, 84, 26);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [](const QString& t) { Sys().BetFileDate = S(t); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Close(); });
+    connect(Button5, &QPushButton::clicked, this, [] { Forms().Porukkapeli->Show(); });
+    SetFixedBorder();
+}
+
+void TATGFilform::BuildTracks() {
+    auto* box = new QGroupBox(QStringLiteral(" Rata "), this);
+    box->setObjectName(QStringLiteral("GroupBoxRata"));
+    box->setGeometry(12, 120, 496, 226);
+    int i = 0;
+    for (const TrackSpec& t : kTracks) {
+        // The captionless radio with the code field takes the tenth place of
+        // the second column.
+        const int slot = i < 19 ? i : i + 1;
+        const int x = 10 + slot / kTrackRows * kTrackColumnWidth;
+        const int y = 20 + slot % kTrackRows * kTrackRowHeight;
+        auto* radio = MakeRadio(box, QString::fromUtf8(t.name), QString::fromUtf8(t.caption), x, y, kTrackColumnWidth - 4,
+                                kTrackRowHeight);
+        const QString code = QString::fromUtf8(t.code);
+        connect(radio, &QRadioButton::toggled, this, [this, code](bool on) {
+            if (on) Edit3->setText(code);
+        });
+        tracks_.push_back({radio, QString::fromUtf8(t.caption), t.number});
+        ++i;
+    }
+    const int x = 10 + kTrackColumnWidth, y = 20 + 9 * kTrackRowHeight;
+    cbx = MakeRadio(box, QStringLiteral("cbx"), QString(), x, y, 20, kTrackRowHeight);
+    Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QStringLiteral("XXX"), x + 22, y - 1, 60, 21);
+    // Forssa is selected at start while the code still reads "XXX".
+    const QSignalBlocker quiet(tracks_.front().radio);
+    tracks_.front().radio->setChecked(true);
+}
+
+QRadioButton* TATGFilform::TrackRadio(const QString& caption) const {
+    for (const Track& t : tracks_)
+        if (t.caption == caption) return t.radio;
+    return nullptr;
+}
+
+void TATGFilform::FormCreate() {
+    const QDate today = QDate::currentDate();
+    SystemData& d = Sys();
+    d.StartListDate = ComingSaturday(today.year(), today.month(), today.day());
+    Edit1->setText(Q(d.StartListDate));
+}
+
+void TATGFilform::FormShow() { move(CentredOnMainWindow(frameGeometry().size())); }
+
+void TATGFilform::SelectGame(QRadioButton* game, const QString& firstLeg) {
+    game->setChecked(true);
+    Label6->setCaption(game->text() + QStringLiteral("-1"));
+    if (!firstLeg.isEmpty()) Editforstaavdelning->setText(firstLeg);
+}
+
+void TATGFilform::FormActivate() {
+    SystemData& d = Sys();
+    Edit1->setText(Q(d.RaceDateDayMonth));
+
+    if (d.GameCode == "v75") SelectGame(RBSpelval2, QStringLiteral("5"));
+    else if (d.GameCode == "gs75") SelectGame(RBSpelval3, QStringLiteral("4"));
+    else SelectGame(RBSpelval1, QString());
+
+    labelalla->setCaption(QStringLiteral("kaikki kupongit, %1 kpl").arg(d.CouponCount));
+    SpinEdit1->setRange(1, std::max(1, d.CouponCount));
+    SpinEdit2->setRange(1, std::max(1, d.CouponCount));
+
+    if (d.GameKind == 1) {
+        const int number = TotoTrackNumberOf(d.TrackName);
+        d.TotoTrackNumber = static_cast<byte>(number);
+        for (const Track& t : tracks_)
+            if (t.number != 0 && t.number == number) t.radio->setChecked(true);
+    }
+    for (const Track& t : tracks_)
+        if (t.number == 0 && t.caption == Q(d.StartListTrack)) t.radio->setChecked(true);
+}
+
+void TATGFilform::Button1Click() {
+    if (Edit1->text().isEmpty()) {
+        ShowMessage("Anna T75/V75/GS75 päivämäärä.");
+        return;
+    }
+    if (RadioButton2->isChecked() && SpinEdit2->value() < SpinEdit1->value()) {
+        ShowMessage("Kirjoita pienemmästä-suurempaan. Muuta.");
+        return;
+    }
+    WriteUploadFile();
+}
+
+BetFileRequest TATGFilform::Request() const {
+    BetFileRequest r;
+    r.allCoupons = !RadioButton2->isChecked();
+    r.first = SpinEdit1->value();
+    r.last = SpinEdit2->value();
+    r.track = S(Edit3->text());
+    r.date = S(Edit1->text());
+    r.firstLeg = S(Editforstaavdelning->text());
+    r.stakeCents = Forms().V75x->StakeCents();
+    const TPorukkapeli* syndicate = Forms().Porukkapeli;
+    r.syndicate.on = syndicate->porukkaja->isChecked();
+    r.syndicate.anyCustomer = syndicate->allakunderja->isChecked();
+    r.syndicate.nameShown = syndicate->synligtnamn->isChecked();
+    r.syndicate.oneSharePerBuyer = syndicate->enandelvar->isChecked();
+    return r;
+}
+
+void TATGFilform::WriteUploadFile() {
+    SystemData& d = Sys();
+    const BetFileRequest request = Request();
+    PrepareBetFile(d, request);
+    std::vector<std::string> lines;
+    {
+        BusyCursor busy;
+        lines = BetFileLines(d, request);
+    }
+    const QString chosen =
+        AskSaveFileName(this, QStringLiteral("Tallenna Totoline tiedosto"), QString(), QStringLiteral("Fintoto (*.txt)"));
+    if (chosen.isEmpty()) return;
+    const std::string path = BetFilePath(S(chosen));
+    const QString name = Q(FileNameOf(path));
+    if (FileExists(path) && !AskYesNo(QStringLiteral("Tallennetaanko ") + name + QStringLiteral(" tiedoston  päälle?")))
+        return;
+    BusyCursor busy;
+    if (!WriteTextLines(path, lines)) {
+        ShowMessage(QStringLiteral("Tiedostoa ") + name + QStringLiteral(" ei voitu tallentaa."));
+        return;
+    }
+    Sparadfil->setCaption(name);
+}
 
 }  // namespace trabol

@@ -1,5 +1,15 @@
+// The bet-file window: track, race date, first leg, coupon range and
+// syndicate game of the bet file for the Finnish tote's online service.
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <vector>
+
+#include "output/BetFile.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace trabol {
@@ -8,6 +18,47 @@ class TATGFilform : public Form {
     Q_OBJECT
 public:
     TATGFilform();
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+
+    QRadioButton* RadioButton1 = nullptr;  // all coupons
+    QRadioButton* RadioButton2 = nullptr;  // coupons SpinEdit1 .. SpinEdit2
+    Label* labelalla = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QLineEdit* Edit1 = nullptr;            // race date
+    Label* Label6 = nullptr;               // the game's first leg
+    QLineEdit* Editforstaavdelning = nullptr;
+    QLineEdit* Edit3 = nullptr;            // track code
+    QRadioButton* cbx = nullptr;           // own track code typed into Edit3
+    QRadioButton* RBSpelval1 = nullptr;    // T76
+    QRadioButton* RBSpelval2 = nullptr;    // V75
+    QRadioButton* RBSpelval3 = nullptr;    // GS75
+    QPushButton* Button5 = nullptr;        // "Porukkapeli"
+    Label* Labelporukkapeli = nullptr;
+    QPushButton* Button1 = nullptr;        // "Tallenna "
+    QPushButton* Button2 = nullptr;        // "Paluu"
+    Label* Sparadfil = nullptr;
+
+    // The track radio of a caption ("Forssa", "Solvalla", ...), or nullptr.
+    QRadioButton* TrackRadio(const QString& caption) const;
+
+    void Button1Click();
+    // Builds the bet file from the window, the syndicate settings and the
+    // system, and writes it where the user chooses.
+    void WriteUploadFile();
+
+private:
+    struct Track {
+        QRadioButton* radio;
+        QString caption;
+        int number;  // Finnish track number, 0 for the Swedish tracks
+    };
+    void BuildTracks();
+    void SelectGame(QRadioButton* game, const QString& firstLeg);
+    BetFileRequest Request() const;
+    std::vector<Track> tracks_;
 };
 
 }  // namespace trabol

@@ -1,0 +1,82 @@
+// The bet file for the Finnish tote's online service (Totoline): one line
+// per coupon of a range, a total line, and for a syndicate game a line with
+// the shares and options.  Fields are separated by ";".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/SystemData.h"
+
+namespace trabol {
+
+// The syndicate choices of the syndicate window.
+struct SyndicateChoice {
+    bool on = false;                // "Kyllä" selected
+    bool anyCustomer = true;        // every customer may buy, not only the own player group
+    bool nameShown = true;          // the organiser's name is shown to all
+    bool oneSharePerBuyer = false;  // one share on sale per player
+};
+
+// What the bet-file window hands the writer besides the coupons.
+struct BetFileRequest {
+    bool allCoupons = true;         // else coupons first..last
+    int32 first = 1, last = 1;
+    std::string track;              // track code, written as typed
+    std::string date;               // race date, written as typed
+    std::string firstLeg;           // race number of the first leg, written as typed
+    int32 stakeCents = 0;           // stake per row
+    SyndicateChoice syndicate;
+};
+
+// Money as the service reads it: whole euros, ",", the cents without a
+// leading zero except that 5 cents reads "05" (0 -> 0,0; 5 -> 0,05;
+// 50 -> 0,50; 100 -> 1,0; 720 -> 7,20).
+std::string BetMoney(std::int64_t cents);
+
+// The two reserve horses written for one leg of a coupon whose horse mask in
+// that leg is `mask`, by the reserve mode (2 chosen order, 3 fixed,
+// 4 nearest).  Mode 1 has no reserves: {0, 0}.
+std::array<int, 2> BetFileReservePair(const SystemTables& d, int leg, int32 mask);
+
+// The legs field of one coupon: L1(R1)/.../L7(R7), or L1/.../L7 without
+// reserves.
+std::string BetFileLegs(const SystemData& d, int coupon);
+
+// Single rows of one coupon: the product of its legs' horse counts.
+std::int64_t CouponRowCount(const SystemData& d, int coupon);
+
+// The coupon range actually written: all coupons, or first..last held
+// within 1..CouponCount.  Empty (first > last) when there is nothing.
+std::array<int32, 2> BetFileRange(const SystemData& d, const BetFileRequest& r);
+
+// True when the syndicate line is written: the game is on and a total of
+// shares has been chosen.
+bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s);
+
+// What a press of "Tallenna " settles before the file is chosen: the shares
+// offered to others (syndicate on), and the race date as the start lists'
+// date and the system's bet-file date.
+void PrepareBetFile(SystemTables& d, const BetFileRequest& r);
+
+// Every line of the file, in order.
+std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest& r);
+
+// A path chosen in the save dialog as the file is written: at most 200
+// characters, the extension replaced by ".txt" (added when there is none),
+// again at most 200 characters.
+std::string BetFilePath(const std::string& chosen);
+
+// The bet-file window's default race date: the coming Saturday (the same day
+// when (year, month, day) is a Saturday), as year, "-", two-digit month,
+// "-", two-digit day.
+std::string ComingSaturday(int year, int month, int day);
+
+// The Finnish track number named by a start list's track name: the two
+// characters after its first "(" (its first two characters when it has
+// none) read as a number; 6 (Forssa) when they are not one.
+int TotoTrackNumberOf(const std::string& trackName);
+
+}  // namespace trabol

@@ -1,0 +1,235 @@
+#include "output/BetFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BetFileFixture.h"
+
+namespace trabol {
+namespace {
+
+using test::AddCoupon;
+using test::ExampleCoupon;
+using test::LegMask;
+
+std::unique_ptr<SystemData> Fresh() {
+    return std::make_unique<SystemData>();  // at its start-up defaults
+}
+
+BetFileRequest ExampleRequest() {
+    return BetFileRequest{.track = "H", .date = "27.12", .firstLeg = "5", .stakeCents = 20, .syndicate = {}};
+}
+
+TEST(BetFileMoney, WholeEurosCommaAndCents) {
+    const struct {
+        std::int64_t cents;
+        const char* text;
+    } cases[] = {
+        {0, "0,0"},     {5, "0,05"},     {10, "0,10"},   {25, "0,25"},    {50, "0,50"},
+        {100, "1,0"},   {105, "1,05"},   {150, "1,50"},  {720, "7,20"},   {1000, "10,0"},
+        // every stake box ticked on a million rows: beyond a 32-bit amount
+        {2715LL * 1000000, "27150000,0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BetMoney(c.cents), c.text) << c.cents;
+}
+
+TEST(BetFileLines, OneCouponInEveryReserveMode) {
+    const struct {
+        int mode;
+        const char* line;
+    } cases[] = {
+        {1, "H;27.12;5;T75;1,4,7/2/3,5/1/6,8/2/1,2,3;0,20;7,20"},
+        {2, "H;27.12;5;T75;1,4,7(2,3)/2(1,3)/3,5(1,2)/1(2,3)/6,8(1,2)/2(1,3)/1,2,3(4,5);0,20;7,20"},
+        {3, "H;27.12;5;T75;1,4,7(5,0)/2(1,2)/3,5(1,2)/1(1,2)/6,8(1,2)/2(1,2)/1,2,3(1,2);0,20;7,20"},
+        {4, "H;27.12;5;T75;1,4,7(8,9)/2(3,4)/3,5(6,7)/1(2,3)/6,8(9,10)/2(3,4)/1,2,3(4,5);0,20;7,20"},
+    };
+    for (const auto& c : cases) {
+        auto d = Fresh();
+        AddCoupon(*d, ExampleCoupon());
+        d->ReserveMode = byte(c.mode);
+        d->FixedReserves[1][1] = 5;
+        d->FixedReserves[1][2] = 0;
+        const auto lines = BetFileLines(*d, ExampleRequest());
+        ASSERT_EQ(lines.size(), 2u) << c.mode;
+        EXPECT_EQ(lines[0], c.line) << c.mode;
+        EXPECT_EQ(lines[1], "Yht;1;7,20") << c.mode;
+    }
+}
+
+TEST(BetFileLines, StakeFieldAndAmountFollowTheStake) {
+    const struct {
+        int32 stake;
+        const char* tail;
+        const char* total;
+    } cases[] = {
+        {0, ";0,0;0,0", "Yht;1;0,0"},        // no stake box ticked
+        {5, ";0,05;1,80", "Yht;1;1,80"},
+        {25, ";0,25;9,0", "Yht;1;9,0"},
+        {100, ";1,0;36,0", "Yht;1;36,0"},
+        {1000, ";10,0;360,0", "Yht;1;360,0"},
+    };
+    for (const auto& c : cases) {
+        auto d = Fresh();
+        AddCoupon(*d, ExampleCoupon());
+        BetFileRequest r = ExampleRequest();
+        r.stakeCents = c.stake;
+        const auto lines = BetFileLines(*d, r);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].ends_with(c.tail)) << lines[0];
+        EXPECT_EQ(lines[1], c.total);
+    }
+}
+
+TEST(BetFileLines, RangeAndTotal) {
+    auto d = Fresh();
+    AddCoupon(*d, ExampleCoupon());                       // 36 rows
+    AddCoupon(*d, test::SingleRowCoupon(3));              // 1 row
+    AddCoupon(*d, std::vector<int32>(7, LegMask({1, 2})));  // 128 rows
+    BetFileRequest r = ExampleRequest();
+    r.stakeCents = 10;
+
+    auto all = BetFileLines(*d, r);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[1], "H;27.12;5;T75;3/3/3/3/3/3/3;0,10;0,10");
+    EXPECT_EQ(all[3], "Yht;3;16,50");
+
+    r.allCoupons = false;
+    r.first = r.last = 3;
+    auto one = BetFileLines(*d, r);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0], "H;27.12;5;T75;1,2/1,2/1,2/1,2/1,2/1,2/1,2;0,10;12,80");
+    EXPECT_EQ(one[1], "Yht;1;12,80");
+
+    r.first = 2;
+    r.last = 9;  // beyond the coupons of a system computed again meanwhile
+    auto held = BetFileLines(*d, r);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[2], "Yht;2;12,90");
+}
+
+TEST(BetFileLines, NoCouponsGiveOnlyTheTotal) {
+    auto d = Fresh();
+    const auto lines = BetFileLines(*d, ExampleRequest());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Yht;0;0,0");
+}
+
+TEST(BetFileLines, SyndicateLine) {
+    const struct {
+        bool on;
+        int32 shares, own;
+        bool anyCustomer, nameShown, oneShare;
+        const char* line;  // nullptr: no syndicate line
+    } cases[] = {
+        {true, 10, 2, true, true, false, "JAKO;10;8;K;K;E"},
+        {true, 12, 0, true, true, false, "JAKO;12;12;K;K;E"},
+        {true, 50, 49, false, false, true, "JAKO;50;1;E;E;K"},
+        {false, 10, 2, true, true, false, nullptr},
+        {true, 0, 0, true, true, false, nullptr},  // no total chosen: the window shows "Ei"
+    };
+    for (const auto& c : cases) {
+        auto d = Fresh();
+        AddCoupon(*d, ExampleCoupon());
+        d->SyndicateShares = c.shares;
+        d->SyndicateOwnShares = c.own;
+        BetFileRequest r = ExampleRequest();
+        r.syndicate = {c.on, c.anyCustomer, c.nameShown, c.oneShare};
+        const auto lines = BetFileLines(*d, r);
+        if (!c.line) {
+            EXPECT_EQ(lines.size(), 2u) << c.shares;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "Yht;1;7,20");
+        EXPECT_EQ(lines[2], c.line);
+    }
+}
+
+TEST(BetFilePrepare, SharesForSaleAndDates) {
+    auto d = Fresh();
+    d->SyndicateShares = 10;
+    d->SyndicateOwnShares = 3;
+    BetFileRequest r = ExampleRequest();
+    PrepareBetFile(*d, r);
+    EXPECT_EQ(d->SyndicateSharesForSale, 0);  // syndicate off: left alone
+    EXPECT_EQ(d->StartListDate, "27.12");
+    EXPECT_EQ(d->BetFileDate, "27.12");
+    r.syndicate.on = true;
+    PrepareBetFile(*d, r);
+    EXPECT_EQ(d->SyndicateSharesForSale, 7);
+}
+
+TEST(BetFileReserves, ChosenOrderAndNearestAtTheEndsOfTheOrder) {
+    // Reversed order: position p holds horse 17 - p.
+    const int32 allBut9 = 0xFFFF & ~LegMask({9});
+    const struct {
+        int mode;
+        int32 mask;
+        int a, b;
+    } cases[] = {
+        {2, allBut9, 9, 2},            // one horse free: it, then O[15]
+        {2, 0xFFFF, 3, 2},             // all sixteen: O[14], O[15]
+        {2, LegMask({16, 14}), 15, 13},
+        {4, LegMask({1}), 2, 1},       // last at position 16: O[15], O[16]
+        {4, LegMask({2}), 1, 2},       // last at position 15: O[16], O[15]
+        {4, LegMask({16, 10}), 9, 8},  // last at position 7: O[8], O[9]
+        {4, 0, 16, 15},                // none in the order: O[1], O[2]
+        {3, LegMask({1}), 5, 0},
+        {1, LegMask({1}), 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto d = Fresh();
+        d->ReserveMode = byte(c.mode);
+        for (int p = 1; p <= 16; ++p) d->ReserveOrder[4][p] = byte(17 - p);
+        d->FixedReserves[4][1] = 5;
+        d->FixedReserves[4][2] = 0;
+        const auto pair = BetFileReservePair(*d, 4, c.mask);
+        EXPECT_EQ(pair[0], c.a) << c.mode << " " << c.mask;
+        EXPECT_EQ(pair[1], c.b) << c.mode << " " << c.mask;
+    }
+}
+
+TEST(BetFilePath, ExtensionForcedToTxt) {
+    const struct {
+        const char* chosen;
+        const char* path;
+    } cases[] = {
+        {"/tmp/kupongit.csv", "/tmp/kupongit.txt"},
+        {"/tmp/kupongit", "/tmp/kupongit.txt"},
+        {"/tmp/kupongit.txt", "/tmp/kupongit.txt"},
+        {"/tmp/v.75/kupongit", "/tmp/v.75/kupongit.txt"},
+        {"C:\\Pelit\\T75.lauantai.TXT", "C:\\Pelit\\T75.lauantai.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BetFilePath(c.chosen), c.path);
+    const std::string longName = "/" + std::string(250, 'a') + ".csv";
+    EXPECT_EQ(BetFilePath(longName).size(), 200u);
+}
+
+TEST(BetFileWindowRules, ComingSaturday) {
+    const struct {
+        int y, m, d;
+        const char* date;
+    } cases[] = {
+        {2026, 12, 16, "2026-12-19"},  // Wednesday: three days on
+        {2026, 12, 19, "2026-12-19"},  // Saturday: the same day
+        {2026, 12, 20, "2026-12-26"},  // Sunday: six days on
+        {2026, 12, 31, "2027-01-02"},
+        {2027, 2, 26, "2027-02-27"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ComingSaturday(c.y, c.m, c.d), c.date) << c.y << "-" << c.m << "-" << c.d;
+}
+
+TEST(BetFileWindowRules, TrackNumberFromTheTrackName) {
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {
+        {"Mikkeli (12)", 12}, {"Forssa (7)", 6},  {"Vermo", 6}, {"", 6},
+        {"15 Kaustinen", 15}, {"Pori (7", 7},     {"(3) (12)", 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TotoTrackNumberOf(c.name), c.number) << c.name;
+}
+
+}  // namespace
+}  // namespace trabol
