@@ -84,6 +84,20 @@ Label* MakeRowLabel(QWidget* parent, const QString& name, const QString& caption
 
 const QString kNoStartList = QStringLiteral("Hae ensin lähtölista.");
 
+// Steps both start-list families share: the start numbers 1..15 at `left`,
+// and the three lines shown until a start list has been imported.
+void ShowNumberColumn(Label* const (&numbers)[16], int left) {
+    for (int r = 1; r <= 15; ++r) {
+        numbers[r]->move(left, numbers[r]->y());
+        SetDataText(numbers[r], QString::number(r));
+        numbers[r]->show();
+    }
+}
+
+void ShowNotImportedLines(Label* const (&horses)[16]) {
+    for (int r = 1; r <= 3; ++r) SetDataText(horses[r], QString::fromUtf8(kNotImportedLines[r - 1]));
+}
+
 }  // namespace
 
 // ---- Per-leg graph windows -------------------------------------------------------------
@@ -234,11 +248,7 @@ void LegStartListWindow::FormActivate() {
             o->move(c.odds, o->y());
             if (const auto text = StartListOddsText(d, leg_, r)) SetDataText(o, *text);
         }
-        for (int r = 1; r <= 15; ++r) {
-            NumberLabel[r]->move(c.number, NumberLabel[r]->y());
-            SetDataText(NumberLabel[r], QString::number(r));
-            NumberLabel[r]->show();
-        }
+        ShowNumberColumn(NumberLabel, c.number);
         for (int r = 1; r <= 15; ++r) {
             Label* h = HorseLabel[r];
             const bool shown = c.horse >= 0 && !c.hintOnly;
@@ -253,7 +263,7 @@ void LegStartListWindow::FormActivate() {
             HorseLabel[1]->show();
         }
     } else {
-        for (int r = 1; r <= 3; ++r) SetDataText(HorseLabel[r], QString::fromUtf8(kNotImportedLines[r - 1]));
+        ShowNotImportedLines(HorseLabel);
     }
     FitToVisibleChildren(this);
     repaint();
@@ -279,18 +289,14 @@ void LegViewWindow::FormActivate() {
     for (int r = 1; r <= 15; ++r)
         for (Label* l : {NumberLabel[r], HorseLabel[r]}) SetScratchedLook(l, d.HorseScratched[leg_][r] == 1);
     if (d.StartListEverImported == 1) {
-        for (int r = 1; r <= 15; ++r) {
-            NumberLabel[r]->move(0, NumberLabel[r]->y());
-            SetDataText(NumberLabel[r], QString::number(r));
-            NumberLabel[r]->show();
-        }
+        ShowNumberColumn(NumberLabel, 0);
         for (int r = 1; r <= 15; ++r) {
             HorseLabel[r]->move(18, HorseLabel[r]->y());
             SetDataText(HorseLabel[r], d.HorseLabels[leg_][r]);
             HorseLabel[r]->show();
         }
     } else {
-        for (int r = 1; r <= 3; ++r) SetDataText(HorseLabel[r], QString::fromUtf8(kNotImportedLines[r - 1]));
+        ShowNotImportedLines(HorseLabel);
     }
     FitToVisibleChildren(this);
     repaint();

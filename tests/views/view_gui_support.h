@@ -12,11 +12,18 @@ namespace trabol::test {
 // percentage (as number and as text) and odds.
 inline void FillLeg(SystemData& d, int leg, int count) {
     for (int h = 1; h <= count; ++h) {
-        d.HorseLabels[leg][h] = (h < 10 ? " " : "") + std::to_string(h) + " Horse " + std::to_string(leg) + "-" +
-                                std::to_string(h);
+        std::string label(h < 10 ? 1 : 0, ' ');
+        label += std::to_string(h);
+        label += " Horse ";
+        label += std::to_string(leg);
+        label += '-';
+        label += std::to_string(h);
+        d.HorseLabels[leg][h] = label;
         d.HorsePresent[leg][h] = 1;
         d.LegPercentages[leg][h] = 3 * h;
-        d.PercentTexts[leg][h] = (3 * h < 10 ? "  " : " ") + std::to_string(3 * h);
+        std::string percent(3 * h < 10 ? 2 : 1, ' ');
+        percent += std::to_string(3 * h);
+        d.PercentTexts[leg][h] = percent;
         d.HorseOdds[leg][h] = 10 * h;
     }
 }
