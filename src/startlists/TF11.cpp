@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF11::TF11() : Form(QStringLiteral("F11"), QStringLiteral("F11"), 400, 300) {}
+TF11::TF11() : LegPopup({1, 119, "Labelavd", "Krysset"}) {}
 
 }  // namespace trabol

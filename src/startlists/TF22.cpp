@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF22::TF22() : Form(QStringLiteral("F22"), QStringLiteral("F22"), 400, 300) {}
+TF22::TF22() : LegPopup({2, 226, "Labelavd", "Shapekryss"}) {}
 
 }  // namespace trabol

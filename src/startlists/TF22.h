@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "startlists/LegPopupUi.h"
 
 namespace trabol {
 
-class TF22 : public Form {
+class TF22 : public LegPopup {
     Q_OBJECT
 public:
     TF22();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF33::TF33() : Form(QStringLiteral("F33"), QStringLiteral("F33"), 400, 300) {}
+TF33::TF33() : LegPopup({3, 333, "Labelavd", "Shapex"}) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF44::TF44() : Form(QStringLiteral("F44"), QStringLiteral("F44"), 400, 300) {}
+TF44::TF44() : LegPopup({4, 440, "Labelavd", "Shapex"}) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF55::TF55() : Form(QStringLiteral("F55"), QStringLiteral("F55"), 400, 300) {}
+TF55::TF55() : LegPopup({5, 119, "Labelx", "Shapex"}) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF66::TF66() : Form(QStringLiteral("F66"), QStringLiteral("F66"), 400, 300) {}
+TF66::TF66() : LegPopup({6, 226, "Labelavd", "Shapex"}) {}
 
 }  // namespace trabol

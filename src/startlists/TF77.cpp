@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TF77::TF77() : Form(QStringLiteral("F77"), QStringLiteral("F77"), 400, 300) {}
+TF77::TF77() : LegPopup({7, 333, "Labelavd", "Shapex"}) {}
 
 }  // namespace trabol

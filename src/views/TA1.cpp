@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA1::TA1() : Form(QStringLiteral("A1"), QStringLiteral("A1"), 400, 300) {}
+TA1::TA1() : LegViewWindow(1) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA2::TA2() : Form(QStringLiteral("A2"), QStringLiteral("A2"), 400, 300) {}
+TA2::TA2() : LegViewWindow(2) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA3::TA3() : Form(QStringLiteral("A3"), QStringLiteral("A3"), 400, 300) {}
+TA3::TA3() : LegViewWindow(3) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA4::TA4() : Form(QStringLiteral("A4"), QStringLiteral("A4"), 400, 300) {}
+TA4::TA4() : LegViewWindow(4) {}
 
 }  // namespace trabol

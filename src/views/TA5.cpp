@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA5::TA5() : Form(QStringLiteral("A5"), QStringLiteral("A5"), 400, 300) {}
+TA5::TA5() : LegViewWindow(5) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TA5 : public Form {
+class TA5 : public LegViewWindow {
     Q_OBJECT
 public:
     TA5();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA6::TA6() : Form(QStringLiteral("A6"), QStringLiteral("A6"), 400, 300) {}
+TA6::TA6() : LegViewWindow(6) {}
 
 }  // namespace trabol

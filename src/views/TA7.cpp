@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TA7::TA7() : Form(QStringLiteral("A7"), QStringLiteral("A7"), 400, 300) {}
+TA7::TA7() : LegViewWindow(7) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf1::TGraf1() : Form(QStringLiteral("Graf1"), QStringLiteral("Graf1"), 400, 300) {}
+TGraf1::TGraf1() : LegGraphWindow({1, "Arial", 13, true}) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TGraf1 : public Form {
+class TGraf1 : public LegGraphWindow {
     Q_OBJECT
 public:
     TGraf1();

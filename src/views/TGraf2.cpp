@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf2::TGraf2() : Form(QStringLiteral("Graf2"), QStringLiteral("Graf2"), 400, 300) {}
+TGraf2::TGraf2() : LegGraphWindow({2, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TGraf2 : public Form {
+class TGraf2 : public LegGraphWindow {
     Q_OBJECT
 public:
     TGraf2();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf3::TGraf3() : Form(QStringLiteral("Graf3"), QStringLiteral("Graf3"), 400, 300) {}
+TGraf3::TGraf3() : LegGraphWindow({3, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

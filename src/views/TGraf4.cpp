@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf4::TGraf4() : Form(QStringLiteral("Graf4"), QStringLiteral("Graf4"), 400, 300) {}
+TGraf4::TGraf4() : LegGraphWindow({4, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TGraf4 : public Form {
+class TGraf4 : public LegGraphWindow {
     Q_OBJECT
 public:
     TGraf4();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf5::TGraf5() : Form(QStringLiteral("Graf5"), QStringLiteral("Graf5"), 400, 300) {}
+TGraf5::TGraf5() : LegGraphWindow({5, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf6::TGraf6() : Form(QStringLiteral("Graf6"), QStringLiteral("Graf6"), 400, 300) {}
+TGraf6::TGraf6() : LegGraphWindow({6, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

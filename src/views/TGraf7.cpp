@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TGraf7::TGraf7() : Form(QStringLiteral("Graf7"), QStringLiteral("Graf7"), 400, 300) {}
+TGraf7::TGraf7() : LegGraphWindow({7, "Tahoma", 11, false}) {}
 
 }  // namespace trabol

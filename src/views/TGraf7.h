@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TGraf7 : public Form {
+class TGraf7 : public LegGraphWindow {
     Q_OBJECT
 public:
     TGraf7();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista1::TStartlista1() : Form(QStringLiteral("Startlista1"), QStringLiteral("Startlista1"), 400, 300) {}
+TStartlista1::TStartlista1() : LegStartListWindow(1) {}
 
 }  // namespace trabol

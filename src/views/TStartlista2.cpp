@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista2::TStartlista2() : Form(QStringLiteral("Startlista2"), QStringLiteral("Startlista2"), 400, 300) {}
+TStartlista2::TStartlista2() : LegStartListWindow(2) {}
 
 }  // namespace trabol

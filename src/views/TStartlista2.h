@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TStartlista2 : public Form {
+class TStartlista2 : public LegStartListWindow {
     Q_OBJECT
 public:
     TStartlista2();

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista3::TStartlista3() : Form(QStringLiteral("Startlista3"), QStringLiteral("Startlista3"), 400, 300) {}
+TStartlista3::TStartlista3() : LegStartListWindow(3) {}
 
 }  // namespace trabol

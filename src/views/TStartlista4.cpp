@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista4::TStartlista4() : Form(QStringLiteral("Startlista4"), QStringLiteral("Startlista4"), 400, 300) {}
+TStartlista4::TStartlista4() : LegStartListWindow(4) {}
 
 }  // namespace trabol

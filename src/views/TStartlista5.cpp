@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista5::TStartlista5() : Form(QStringLiteral("Startlista5"), QStringLiteral("Startlista5"), 400, 300) {}
+TStartlista5::TStartlista5() : LegStartListWindow(5) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista6::TStartlista6() : Form(QStringLiteral("Startlista6"), QStringLiteral("Startlista6"), 400, 300) {}
+TStartlista6::TStartlista6() : LegStartListWindow(6) {}
 
 }  // namespace trabol

@@ -2,6 +2,6 @@
 
 namespace trabol {
 
-TStartlista7::TStartlista7() : Form(QStringLiteral("Startlista7"), QStringLiteral("Startlista7"), 400, 300) {}
+TStartlista7::TStartlista7() : LegStartListWindow(7) {}
 
 }  // namespace trabol

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "views/LegWindowsUi.h"
 
 namespace trabol {
 
-class TStartlista7 : public Form {
+class TStartlista7 : public LegStartListWindow {
     Q_OBJECT
 public:
     TStartlista7();
