@@ -7,7 +7,7 @@
 namespace trabol {
 namespace {
 
-const char* const kHelp[] = {
+const std::initializer_list<const char*> kHelp = {
     "Varahevoset voidaan valita neljällä eri tavalla.",
     "",
     "1) Ei varahevosia",
@@ -37,15 +37,11 @@ const char* const kHelp[] = {
 
 TReservinfo::TReservinfo()
     : Form(QStringLiteral("Reservinfo"), QString::fromUtf8("Tietoja varahevosista"), 426, 460) {
-    QStringList lines;
-    for (const char* line : kHelp) lines << QString::fromUtf8(line);
-    const HelpWindowControls help = BuildHelpWindow(this, 426, 460, lines.join(QLatin1Char('\n')));
+    const HelpWindowControls help = BuildHelpWindow(this, 426, 460, kHelp);
     Memo1 = help.memo;
     Button1 = help.close;
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     setColor(clCream);
-    SetBackground(Memo1, clWhite);
     SetFixedBorder();
 }
 

@@ -6,7 +6,7 @@
 namespace trabol {
 namespace {
 
-const char* const kHelp[] = {
+const std::initializer_list<const char*> kHelp = {
     "Tekstitiedosto on käyttökelpoinen jos ",
     "esimerkiksi haluat viedä laatimasi järjestelmän ",
     "tiedot tekstinkäsittelyohjelmiin tai julkaista ",
@@ -25,13 +25,9 @@ const char* const kHelp[] = {
 }  // namespace
 
 TtxtInfo::TtxtInfo() : Form(QStringLiteral("txtInfo"), QString::fromUtf8("Tietoja tekstitiedostosta"), 340, 280) {
-    QStringList lines;
-    for (const char* line : kHelp) lines << QString::fromUtf8(line);
-    const HelpWindowControls help = BuildHelpWindow(this, 340, 280, lines.join(QLatin1Char('\n')));
+    const HelpWindowControls help = BuildHelpWindow(this, 340, 280, kHelp);
     Memo1 = help.memo;
     Button1 = help.close;
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    SetBackground(Memo1, clWhite);
 }
 
 void TtxtInfo::FormCreate() { PlaceOnScreen(200, 120); }
