@@ -29,6 +29,8 @@ TEkonomi::TEkonomi() : Form(QStringLiteral("Ekonomi"), QStringLiteral("Tuotot"),
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(8, 8, 524, 404);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setMinimumSectionSize(18);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     // The headings stand above the columns; dragging their borders makes a
     // column wider or narrower.
     StringGrid1->setHorizontalHeaderLabels(
