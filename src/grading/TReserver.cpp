@@ -94,9 +94,16 @@ TReserver::TReserver() : Form(QStringLiteral("Reserver"), QStringLiteral("Varahe
 
 void TReserver::FormCreate() { PlaceOnScreen(70, 100); }
 
-void TReserver::FormShow() { move(CentredOnMainWindow(frameGeometry().size())); }
+void TReserver::FormShow() {
+    move(CentredOnMainWindow(frameGeometry().size()));
+    fillOnActivate_ = true;
+}
 
+// Filled once per opening: coming back from the help window keeps fixed
+// reserves typed but not yet stored.
 void TReserver::FormActivate() {
+    if (!fillOnActivate_) return;
+    fillOnActivate_ = false;
     SystemData& d = Sys();
     QRadioButton* radios[5] = {nullptr, ResI, ResV, ResF, ResL};
     if (d.ReserveMode >= 1 && d.ReserveMode <= 4) radios[d.ReserveMode]->setChecked(true);

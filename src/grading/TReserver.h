@@ -54,6 +54,7 @@ private:
     int dragLeg_ = 0, dragN_ = 0;
     QPoint pressPos_;
     bool pressed_ = false;
+    bool fillOnActivate_ = false;
 };
 
 }  // namespace trabol

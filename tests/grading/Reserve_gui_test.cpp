@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QTemporaryDir>
+
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "grading/TReserver.h"
@@ -195,11 +197,47 @@ TEST_F(ReserveWindowTest, LoadedLayoutShowsAtTheNextOpening) {
     EXPECT_EQ(d.ReserveOrder[1][1], 4);
 }
 
+TEST_F(ReserveWindowTest, ArrangementTravelsThroughTheSystemFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("reserves.Tr7");
+    Mark(4, 2, 6);
+    Open([](TReserver* w) {
+        w->ResV->click();
+        MouseDrag(w, w->Rlabel[3][12], 82, w->Rlabel[3][12]->y() + 8);
+        w->FR[7][1]->setValue(9);
+        w->Close();
+    });
+    const auto order = Sys().ReserveOrder;
+    const auto labelSlots = Sys().ReserveLabelSlot;
+    test::Dialogs().fileNames = {path};
+    Find<QPushButton>(Forms().V75x, "Button9")->click();
+
+    test::ResetProgramData();
+    Open([](TReserver* w) { w->Close(); });  // the window back at its start-up arrangement
+    test::Dialogs().fileNames = {path};
+    Find<QPushButton>(Forms().V75x, "Button8")->click();
+    EXPECT_EQ(Sys().ReserveOrder, order);
+    EXPECT_EQ(Sys().ReserveLabelSlot, labelSlots);
+    EXPECT_EQ(Forms().V75x->LabelRes->text(), "V");
+    Open([](TReserver* w) {
+        EXPECT_EQ(Shown(w, 3)[0], 12);
+        EXPECT_EQ(Shown(w, 4)[0], 6);
+        EXPECT_EQ(w->FR[7][1]->value(), 9);
+        EXPECT_TRUE(w->ResV->isChecked());
+        w->Close();
+    });
+    EXPECT_EQ(Sys().ReserveOrder, order);
+}
+
 TEST_F(ReserveWindowTest, HelpWindowFromQuestionButton) {
     bool helpShown = false;
     Form::SetModalHook([&](Form* f) {
         if (auto* w = qobject_cast<TReserver*>(f)) {
+            w->FR[2][2]->setValue(11);
             w->Button1->click();
+            w->FormActivate();  // back from the help window: typed fields stay
+            EXPECT_EQ(w->FR[2][2]->value(), 11);
             w->Close();
         } else if (auto* help = qobject_cast<TReservinfo*>(f)) {
             helpShown = true;
@@ -214,6 +252,7 @@ TEST_F(ReserveWindowTest, HelpWindowFromQuestionButton) {
     Find<QPushButton>(Forms().V75x, "Button13")->click();
     Form::SetModalHook(nullptr);
     EXPECT_TRUE(helpShown);
+    EXPECT_EQ(Sys().FixedReserves[2][2], 11);
 }
 
 }  // namespace
