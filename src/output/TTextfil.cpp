@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include "core/FormsUi.h"
@@ -52,8 +53,10 @@ TTextfil::TTextfil()
     EditKnr = MakeEdit(this, QStringLiteral("EditKnr"), QStringLiteral("0"), 500, 28, 50, 21);
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("-"), 556, 31, -1, -1);
     EditKnr2 = MakeEdit(this, QStringLiteral("EditKnr2"), QStringLiteral("1"), 566, 28, 50, 21);
-    EditKnr->setMaxLength(4);
-    EditKnr2->setMaxLength(4);
+    // At most four characters can be typed, though activation may show a
+    // longer coupon count.
+    for (QLineEdit* edit : {EditKnr, EditKnr2})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,4}")), edit));
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("(totalt 43 kuponger)"), 500, 54, 132, 16);
     Endastkuponger = MakeCheckBox(this, QStringLiteral("Endastkuponger"), QStringLiteral("Ainoastaan kup."), 500, 76, 132, 20);
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -66,7 +67,15 @@ TEST_F(TextWindowTest, ActivationWithoutAndWithASystem) {
     EXPECT_EQ(w->EditKnr->text(), "1");
     EXPECT_EQ(w->EditKnr2->text(), "43");
     EXPECT_EQ(w->Label4->text(), "(yht. 43 kuponkia)");
-    EXPECT_EQ(w->EditKnr->maxLength(), 4);
+
+    // Five digits are shown but cannot be typed.
+    Sys().CouponCount = 12345;
+    w->FormActivate();
+    EXPECT_EQ(w->EditKnr2->text(), "12345");
+    w->EditKnr->selectAll();
+    QTest::keyClicks(w->EditKnr, "12345");
+    EXPECT_EQ(w->EditKnr->text(), "1234");
+    EXPECT_EQ(w->CouponRangeFirst, 1234);
 }
 
 TEST_F(TextWindowTest, TypedRangeAndCouponsOnlyReport) {
