@@ -50,6 +50,14 @@ std::unique_ptr<SystemData> SmallSystem() {
     return d;
 }
 
+// The six header lines of SmallSystem's report.
+const Lines kHeader = {"Trabol T7", "", "13 riviä, 2 kup.", "Hinta 1,30 €", " ", "Rivien lukum. järjestelmässä 12"};
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 TextReportOptions Options(bool couponsOnly, int32 first, int32 last) {
     return {couponsOnly, first, last, "1,30 €", "12"};
 }
@@ -65,8 +73,7 @@ TEST(TextReport, CouponsOnlyIsTheHeaderThenTheCoupons) {
     auto d = SmallSystem();
     Lines lines;
     ASSERT_TRUE(BuildTextReport(*d, Options(true, 1, 2), lines));
-    const Lines expected = {
-        "Trabol T7", "", "13 riviä, 2 kup.", "Hinta 1,30 €", " ", "Rivien lukum. järjestelmässä 12",
+    const Lines expected = kHeader + Lines{
         "", "Kup. 1",
         "Lähtö 1:  1 4 9", "Lähtö 2:  2 3", "Lähtö 3:  5", "Lähtö 4:  1", "Lähtö 5:  7 8", "Lähtö 6:  2",
         "Lähtö 7:  3", "3x2x1x1x2x1x1 = 12 riviä",
@@ -97,8 +104,7 @@ TEST(TextReport, RankingAndWinnerBlocksAlwaysPresent) {
     auto d = SmallSystem();
     Lines lines;
     ASSERT_TRUE(BuildTextReport(*d, Options(false, 1, 0), lines));
-    const Lines expected = {
-        "Trabol T7", "", "13 riviä, 2 kup.", "Hinta 1,30 €", " ", "Rivien lukum. järjestelmässä 12",
+    const Lines expected = kHeader + Lines{
         "", "Rankkaus",
         "Lähtö 1   A:1-4   B:9   C:-   D:-",
         "Lähtö 2   A:2-3   B:-   C:-   D:-",
