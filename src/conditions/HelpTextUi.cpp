@@ -22,4 +22,13 @@ HelpWindowControls BuildHelpWindow(Form* form, int width, int height, const QStr
     return {memo, close};
 }
 
+HelpWindowControls BuildHelpWindow(Form* form, int width, int height, std::initializer_list<const char*> lines) {
+    QStringList text;
+    for (const char* line : lines) text << QString::fromUtf8(line);
+    const HelpWindowControls help = BuildHelpWindow(form, width, height, text.join(QLatin1Char('\n')));
+    help.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetBackground(help.memo, clWhite);
+    return help;
+}
+
 }  // namespace trabol

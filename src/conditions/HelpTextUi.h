@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -20,5 +21,9 @@ struct HelpWindowControls {
 // close button "Button1" centred under it.
 HelpWindowControls BuildHelpWindow(Form* form, int width, int height, const QString& text,
                                    const QString& closeCaption = QStringLiteral("Sulje"));
+
+// The same for a text given line by line (UTF-8), in a white memo that does
+// not wrap the lines.
+HelpWindowControls BuildHelpWindow(Form* form, int width, int height, std::initializer_list<const char*> lines);
 
 }  // namespace trabol

@@ -86,13 +86,7 @@ void ApplyScoringFile(SystemTables& d, int c, const ScoringFileCondition& f) {
     RecountScoringActive(d);
 }
 
-std::string ForceStrExtension(const std::string& path) {
-    std::size_t slash = path.find_last_of("/\\");
-    std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot < start) return path + ".str";
-    return path.substr(0, dot) + ".str";
-}
+std::string ForceStrExtension(const std::string& path) { return ForceExtension(path, ".str"); }
 
 std::string FileNameOnly(const std::string& path) {
     std::size_t slash = path.find_last_of("/\\");

@@ -26,6 +26,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 bool FileExists(const std::string& path);
+// The path with its extension (the last "." of the file name on) replaced by
+// `extension` (".eko"), or `extension` added when the name has none.
+std::string ForceExtension(const std::string& path, const std::string& extension);
 
 // Numbers in text.  Integers: optional blanks around, optional sign, digits.
 bool ParseInt(std::string_view text, std::int64_t& value);

@@ -518,13 +518,7 @@ int MarkedHorseCount(const SystemTables& t) {
     return count;
 }
 
-std::string ForceSystemFileExtension(const std::string& path) {
-    std::size_t nameStart = path.find_last_of("/\\");
-    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot < nameStart) return path + kSystemFileExtension;
-    return path.substr(0, dot) + kSystemFileExtension;
-}
+std::string ForceSystemFileExtension(const std::string& path) { return ForceExtension(path, kSystemFileExtension); }
 
 std::string FileNameOf(const std::string& path) {
     std::size_t slash = path.find_last_of("/\\");

@@ -27,6 +27,7 @@
 #include "conditions/TABCDlista.h"
 #include "conditions/TChansvillkor.h"
 #include "conditions/TRadvillkor.h"
+#include "grading/ReserveSettings.h"
 #include "grading/TReserver.h"
 #include "grading/TRetta2.h"
 #include "output/TFyllikup.h"
@@ -268,17 +269,9 @@ void TV75x::RefreshWinnerCountLabels() {
 
 void TV75x::RefreshReserveLabels() {
     SystemData& d = Sys();
-    static const char kLetters[] = "-VFL";
-    if (d.ReserveMode >= 1 && d.ReserveMode <= 4) LabelRes->setText(QString(QChar(kLetters[d.ReserveMode - 1])));
-    d.ReserveLayoutLoaded = 1;
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int n = 1; n <= kHorses; ++n) {
-            auto* label = Named<Label>(Forms().Reserver, QStringLiteral("R%1%2").arg(leg).arg(n));
-            if (!label) continue;
-            int horse = d.ReserveLabelHorse[leg][n];
-            label->setText(QString::number(horse));
-            label->setColor(GroupColour(d.Marks[leg][0][horse]));
-        }
+    if (d.ReserveMode >= 1 && d.ReserveMode <= 4) LabelRes->setText(QString::fromUtf8(ReserveLetterAfterLoad(d.ReserveMode)));
+    SyncReserveLabelsAfterLoad(d);
+    Forms().Reserver->PaintReserveLabels();
 }
 
 void TV75x::RefreshSystemSizeAfterLoad() {

@@ -1,0 +1,49 @@
+// The returns ledger: 100 rows of five free-text cells (date, stake, win,
+// balance, notes) that the user types; its *.eko file and its printout.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/PrintSurface.h"
+
+namespace trabol {
+
+constexpr int kLedgerRows = 100;
+constexpr int kLedgerColumns = 5;
+constexpr int kLedgerLines = kLedgerRows * kLedgerColumns;
+
+struct Ledger {
+    std::array<std::array<std::string, kLedgerColumns>, kLedgerRows> cells{};
+    bool operator==(const Ledger&) const = default;
+};
+
+// The file's 500 lines: line 5 * r + k + 1 holds row r, column k.
+std::vector<std::string> LedgerFileLines(const Ledger& ledger);
+// Reads the 500 lines of a ledger file (lines after the 500th are ignored).
+// False, with `ledger` untouched, when the file holds fewer lines.
+bool ParseLedgerFile(const std::vector<std::string>& lines, Ledger& ledger);
+
+// The message of a ledger file that does not hold 500 lines.
+std::string LedgerFileDamagedText(const std::string& path);
+
+// The widest line the printout expects to fit across the page.
+extern const char* const kLedgerWidthSample;
+
+struct LedgerPrintResult {
+    bool started = false;
+    bool tooNarrow = false;  // the width sample did not fit; printed anyway
+    double fontSize = 0;     // the point size the layout used
+};
+
+// Prints the rows that hold any text under the heading "PVM", "Panos",
+// "Voitto", "Saldo", "Huomioita", repeated on every page.  The line pitch
+// follows the printer's current font; the text is printed in `font`.
+// `tooNarrow` is called (before anything is drawn) when the width sample
+// does not fit across the page.
+LedgerPrintResult PrintLedger(PrintSurface& printer, const PrintFont& font, const Ledger& ledger,
+                              const std::function<void()>& tooNarrow = {});
+
+}  // namespace trabol

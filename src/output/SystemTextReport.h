@@ -1,0 +1,41 @@
+// The text report of a system: a header with title, counts and price; the
+// marks, the allowed winner counts and every active condition block by
+// block; and the coupons of a chosen range with their reserve horses.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SystemData.h"
+
+namespace trabol {
+
+struct TextReportOptions {
+    bool couponsOnly = false;       // only the header and the coupons
+    int32 first = 0, last = 0;      // coupon range (0 is no coupon)
+    std::string priceCaption;       // the price as the main window shows it
+    std::string fullSizeCaption;    // the unreduced row count as shown
+};
+
+// The report's lines; false (and no lines) when no system exists.
+bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines);
+
+// The reserve text of one leg of a coupon whose horses in that leg are the
+// set bits of `mask` (bit h-1 = start number h); empty without reserves.
+std::string CouponReserveText(const SystemTables& d, int leg, int32 mask);
+
+// What the text window shows when it becomes active.
+struct TextReportStart {
+    std::string memoLine;
+    int32 first = 0, last = 0;
+    std::string totalCaption;       // "(yht. N kuponkia)"
+};
+TextReportStart TextReportActivation(const SystemTables& d);
+
+// A coupon bound typed into the range edits: the new bound, or `current`
+// when the text is no whole number, no system exists or the number lies
+// outside 0..CouponCount.
+int32 AcceptCouponBound(std::string_view text, int32 current, const SystemTables& d);
+
+}  // namespace trabol

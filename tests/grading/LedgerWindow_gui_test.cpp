@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "grading/TEkonomi.h"
+#include "gui_support.h"
+#include "platform/QtPrintSurface.h"
+#include "platform/RecordingSurface.h"
+
+using namespace trabol;
+using trabol::test::Dialogs;
+
+namespace {
+
+class LedgerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dialogs().clear();
+        w = Forms().Ekonomi;
+        w->ShowLedger(Ledger{});
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override {
+        w->ShowLedger(Ledger{});
+        w->hide();
+        SetPrinter(nullptr);
+        FontDialog::SetScript(nullptr);
+        Dialogs().clear();
+    }
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    void Set(int r, int k, const char* text) { w->StringGrid1->item(r, k)->setText(QString::fromUtf8(text)); }
+    QString Cell(int r, int k) const { return w->StringGrid1->item(r, k)->text(); }
+
+    TEkonomi* w = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(LedgerWindowTest, SaveForcesTheExtensionAndOpenReadsItBack) {
+    EXPECT_EQ(w->windowTitle(), "Tuotot");
+    EXPECT_EQ(w->StringGrid1->rowCount(), 100);
+    EXPECT_EQ(w->StringGrid1->columnCount(), 5);
+    Set(3, 4, "huom ä");
+    Set(0, 0, "6.1.");
+    Dialogs().fileNames << QString::fromStdString(Path("x.txt"));
+    w->Button3->click();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines));
+    ASSERT_EQ(lines.size(), 500u);
+    EXPECT_EQ(lines[19], "huom ä");
+
+    // Saving again over it asks first; No writes nothing.
+    Set(0, 0, "changed");
+    Dialogs().fileNames << QString::fromStdString(Path("x.eko"));
+    Dialogs().answers << false;
+    w->Button3->click();
+    ASSERT_EQ(Dialogs().messages.size(), 1);
+    EXPECT_EQ(Dialogs().messages[0], QString::fromUtf8("Lasketaanko järjestelmä x.eko?"));
+    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines));
+    EXPECT_EQ(lines[0], "6.1.");
+
+    w->ShowLedger(Ledger{});
+    Dialogs().fileNames << QString::fromStdString(Path("x.txt"));
+    w->Button2->click();
+    EXPECT_EQ(Cell(3, 4), QString::fromUtf8("huom ä"));
+    EXPECT_EQ(Cell(0, 0), "6.1.");
+}
+
+TEST_F(LedgerWindowTest, MissingMalformedOrCancelledOpenKeepsTheGrid) {
+    Set(7, 2, "typed");
+    ASSERT_TRUE(WriteTextLines(Path("short.eko"), std::vector<std::string>(120, "x")));
+    Dialogs().fileNames << QString::fromStdString(Path("none.eko")) << QString::fromStdString(Path("short.eko"))
+                        << QString();
+    w->Button2->click();
+    w->Button2->click();
+    w->Button2->click();
+    ASSERT_EQ(Dialogs().messages.size(), 2);
+    EXPECT_EQ(Dialogs().messages[0], QString::fromStdString("Tiedostoa " + Path("none.eko") + " ei ole olemassa."));
+    EXPECT_EQ(Dialogs().messages[1], QString::fromStdString(LedgerFileDamagedText(Path("short.eko"))));
+    EXPECT_EQ(Cell(7, 2), "typed");
+    EXPECT_EQ(Cell(0, 0), "");
+}
+
+TEST_F(LedgerWindowTest, FontAndPrintGoToThePrinter) {
+    RecordingSurface printer;
+    SetPrinter(&printer);
+    // Cancelled: the kept font is applied all the same.
+    FontDialog::SetScript([](PrintFont&) { return false; });
+    w->FontDialog1.font.size = 11;
+    w->Button5->click();
+    EXPECT_EQ(printer.Font().size, 11);
+    EXPECT_EQ(w->LedgerFontSize, 11);
+    Set(2, 1, "5,00");
+    w->Button4->click();
+    EXPECT_EQ(printer.Documents(), 1);
+    ASSERT_EQ(printer.Texts().size(), 10u);
+    EXPECT_EQ(printer.Texts()[6].text, "5,00");
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
+    w->FontDialog1.font = PrintFont{};
+}
+
+}  // namespace
