@@ -2,6 +2,8 @@
 
 namespace trabol {
 
-TJusterakupnr::TJusterakupnr() : Form(QStringLiteral("Justerakupnr"), QStringLiteral("Justerakupnr"), 400, 300) {}
+TJusterakupnr::TJusterakupnr()
+    : CouponPositionDialog(QStringLiteral("Justerakupnr"), {"Kupongin n:o", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"}, &SystemTables::CouponNumberTop,
+                           &SystemTables::CouponNumberLeft) {}
 
 }  // namespace trabol
