@@ -37,7 +37,7 @@ public:
         setAutoFillBackground(true);
         SetBackground(this, clWhite);
         for (auto [text, tx, ty] : {std::tuple{"Ylämarg.", 6, 4}, {"Vasen marginaali", 6, 118}, {"Leveys ( 1600 )", 110, 100},
-                                    {"Korkeus", 238, 50}, {"( 620 )", 238, 64}, {"Keskipiste ( 0,0 )", 100, 50},
+                                    {"Korkeus", 238, 50}, {"( 620 )", 238, 64}, {"Keskipiste ( 0,0 )", 100, 34},
                                     {"Kiertymä (0)", 200, 4}, {"+", 272, 20}, {"-", 272, 86}})
             MakeText(this, U(text), tx, ty);
     }
@@ -67,12 +67,12 @@ TFyllikup::TFyllikup() : Form(QStringLiteral("Fyllikup"), U("Täytä T75 kuponki
         Forms().Radinsats->Show();
     });
 
-    QGroupBox* margins = Group(this, " Marginaali [ 0,1 mm] ", 308, 8, 150, 78);
+    QGroupBox* margins = Group(this, " Marginaali [ 0,1 mm] ", 306, 8, 152, 78);
     tmarginalK = Spin(margins, "tmarginalK", "Ylämarginaali", 8, 20, kTopMarginBounds, &CouponSettings::topMargin);
     vmarginalK =
         Spin(margins, "vmarginalK", "Vasen marginaali", 8, 48, kLeftMarginBounds, &CouponSettings::leftMargin);
 
-    QGroupBox* area = Group(this, " Tulostusalue [ 0,1 mm] ", 466, 8, 155, 178);
+    QGroupBox* area = Group(this, " Tulostusalue [ 0,1 mm] ", 462, 8, 162, 178);
     skrivbrK = Spin(area, "skrivbrK", "Leveys (1600) ", 8, 20, kPrintWidthBounds, &CouponSettings::printWidth);
     skrivhojdK = Spin(area, "skrivhojdK", "Korkeus (620) ", 8, 48, kPrintHeightBounds, &CouponSettings::printHeight);
     MakeText(area, U("Siirä keskipistettä"), 8, 78);
@@ -80,7 +80,7 @@ TFyllikup::TFyllikup() : Form(QStringLiteral("Fyllikup"), U("Täytä T75 kuponki
     JusterpH = Spin(area, "JusterpH", "korkeussuunnassa", 8, 122, kShiftBounds, &CouponSettings::shiftHeightwise);
     VridN = Spin(area, "VridN", "Kiertymä", 8, 150, kRotationBounds, &CouponSettings::rotation);
 
-    QGroupBox* marks = Group(this, " Merkit [ 0,1 mm] ", 308, 94, 150, 78);
+    QGroupBox* marks = Group(this, " Merkit [ 0,1 mm] ", 306, 94, 152, 78);
     strecktjocklekK =
         Spin(marks, "strecktjocklekK", "Paksuus", 8, 20, kStrokeThicknessBounds, &CouponSettings::strokeThickness);
     StrecklengdK = Spin(marks, "StrecklengdK", "Pituus", 8, 48, kStrokeLengthBounds, &CouponSettings::strokeLength);
@@ -159,7 +159,7 @@ QSpinBox* TFyllikup::Spin(QWidget* parent, const char* name, const char* caption
     MakeText(parent, U(caption), x, y + 3);
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
-    spin->setGeometry(x + (parent == RangeGroup ? 150 : 90), y, 52, 22);
+    spin->setGeometry(x + (parent == RangeGroup ? 150 : 96), y, 50, 22);
     spin->setRange(bounds.low, bounds.high);
     if (copy) {
         spin->setValue(CouponPrintSpins.*copy);
