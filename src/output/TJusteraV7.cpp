@@ -3,7 +3,9 @@
 namespace trabol {
 
 TJusteraV7::TJusteraV7()
-    : CouponPositionDialog(QStringLiteral("JusteraV7"), {"Vain 7 oiken voittoluokka", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"}, &SystemTables::SevenOnlyMarkTop,
+    : CouponPositionDialog(QStringLiteral("JusteraV7"),
+                           CouponPositionDialog::Texts{"Vain 7 oiken voittoluokka", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"},
+                           &SystemTables::SevenOnlyMarkTop,
                            &SystemTables::SevenOnlyMarkLeft) {}
 
 }  // namespace trabol

@@ -3,7 +3,9 @@
 namespace trabol {
 
 TJusterakupnr::TJusterakupnr()
-    : CouponPositionDialog(QStringLiteral("Justerakupnr"), {"Kupongin n:o", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"}, &SystemTables::CouponNumberTop,
+    : CouponPositionDialog(QStringLiteral("Justerakupnr"),
+                           CouponPositionDialog::Texts{"Kupongin n:o", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"},
+                           &SystemTables::CouponNumberTop,
                            &SystemTables::CouponNumberLeft) {}
 
 }  // namespace trabol

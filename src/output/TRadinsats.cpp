@@ -3,7 +3,9 @@
 namespace trabol {
 
 TRadinsats::TRadinsats()
-    : CouponPositionDialog(QStringLiteral("Radinsats"), {"Panos", "Etäisyys  mm (0.05)", "yläreunasta", "vasem. reunasta"}, &SystemTables::StakeFieldTop,
+    : CouponPositionDialog(QStringLiteral("Radinsats"),
+                           CouponPositionDialog::Texts{"Panos", "Etäisyys  mm (0.05)", "yläreunasta", "vasem. reunasta"},
+                           &SystemTables::StakeFieldTop,
                            &SystemTables::StakeFieldLeft) {}
 
 }  // namespace trabol

@@ -52,6 +52,7 @@ protected:
         // Back to the settings of a start without a settings file.
         w->Numrerakupong->setChecked(false);
         w->cbendastv7->setChecked(false);
+        w->FontDialogV75.font = PrintFont{};
         w->FormCreate();
         test::ResetProgramData();
     }
