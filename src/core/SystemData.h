@@ -271,6 +271,10 @@ struct SystemTables {
     int32 CouponNumberTop = 0, CouponNumberLeft = 0;
     int32 SevenOnlyMarkTop = 0, SevenOnlyMarkLeft = 0;
     byte CouponSettingsSpare = 1;
+    flag NumberCouponsSetting = 0;
+    flag FillInStakeSetting = 0;
+    byte CouponLayout = 1;           // 1 "V75" or "Gammal, lång", 2 "Gammal, kort"
+    int32 MergedCouponsShown = 0;
     byte TotoTrackNumber = 0;
     int32 SyndicateShares = 0;
     int32 SyndicateOwnShares = 0;

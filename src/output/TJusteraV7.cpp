@@ -2,6 +2,10 @@
 
 namespace trabol {
 
-TJusteraV7::TJusteraV7() : Form(QStringLiteral("JusteraV7"), QStringLiteral("JusteraV7"), 400, 300) {}
+TJusteraV7::TJusteraV7()
+    : CouponPositionDialog(QStringLiteral("JusteraV7"),
+                           CouponPositionDialog::Texts{"Vain 7 oiken voittoluokka", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"},
+                           &SystemTables::SevenOnlyMarkTop,
+                           &SystemTables::SevenOnlyMarkLeft) {}
 
 }  // namespace trabol

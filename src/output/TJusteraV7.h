@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "output/CouponPositionUi.h"
 
 namespace trabol {
 
-class TJusteraV7 : public Form {
+// Moves the SevenOnlyMarkTop/SevenOnlyMarkLeft position of the paper coupon.
+class TJusteraV7 : public CouponPositionDialog {
     Q_OBJECT
 public:
     TJusteraV7();

@@ -2,6 +2,10 @@
 
 namespace trabol {
 
-TJusterakupnr::TJusterakupnr() : Form(QStringLiteral("Justerakupnr"), QStringLiteral("Justerakupnr"), 400, 300) {}
+TJusterakupnr::TJusterakupnr()
+    : CouponPositionDialog(QStringLiteral("Justerakupnr"),
+                           CouponPositionDialog::Texts{"Kupongin n:o", "Etäisyys mm kupongin", "yläreuna", "vasen reuna"},
+                           &SystemTables::CouponNumberTop,
+                           &SystemTables::CouponNumberLeft) {}
 
 }  // namespace trabol

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "output/CouponPositionUi.h"
 
 namespace trabol {
 
-class TJusterakupnr : public Form {
+// Moves the CouponNumberTop/CouponNumberLeft position of the paper coupon.
+class TJusterakupnr : public CouponPositionDialog {
     Q_OBJECT
 public:
     TJusterakupnr();

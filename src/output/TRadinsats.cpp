@@ -2,6 +2,10 @@
 
 namespace trabol {
 
-TRadinsats::TRadinsats() : Form(QStringLiteral("Radinsats"), QStringLiteral("Radinsats"), 400, 300) {}
+TRadinsats::TRadinsats()
+    : CouponPositionDialog(QStringLiteral("Radinsats"),
+                           CouponPositionDialog::Texts{"Panos", "Etäisyys  mm (0.05)", "yläreunasta", "vasem. reunasta"},
+                           &SystemTables::StakeFieldTop,
+                           &SystemTables::StakeFieldLeft) {}
 
 }  // namespace trabol

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "output/CouponPositionUi.h"
 
 namespace trabol {
 
-class TRadinsats : public Form {
+// Moves the StakeFieldTop/StakeFieldLeft position of the paper coupon.
+class TRadinsats : public CouponPositionDialog {
     Q_OBJECT
 public:
     TRadinsats();

@@ -1,9 +1,62 @@
+#include <QCheckBox>
+
+#include "conditions/ScoringFile.h"
+#include "core/LineFile.h"
+#include "core/SystemData.h"
+#include "platform/Dialogs.h"
+#include "platform/QtPrintSurface.h"
+#include "startlists/BoardPrint.h"
 #include "startlists/TData.h"
 
 namespace trabol {
 
-void TData::Button13Click() {}
-void TData::Button14Click() {}
-void TData::Button15Click() {}
+namespace {
+
+// The board's print font, kept between prints.
+FontDialog& BoardFontDialog() {
+    static FontDialog dialog(PrintFont{"MS Sans Serif", 8});
+    return dialog;
+}
+
+bool Ticked(const TData* board, const char* name) {
+    const auto* box = board->ctl<QCheckBox>(QString::fromLatin1(name));
+    return box && box->isChecked();
+}
+
+}  // namespace
+
+// "Skriv ut": the start lists on the printer, in the board's order.
+void TData::Button13Click() {
+    const BoardColumns columns{Ticked(this, "CBPoeng"), Ticked(this, "CBStreck"), Ticked(this, "CBStr100"),
+                               Ticked(this, "CBOdds")};
+    SnapshotBoardOrder();
+    switch (PrintBoard(Printer(), Sys(), columns, BoardFontDialog().font)) {
+    case BoardPrintResult::NothingImported: ShowMessage(" Ei ole mitään tulostettavaa."); break;
+    case BoardPrintResult::NoRoom: ShowMessage("Tekstille ei ole tilaa."); break;
+    default: break;
+    }
+}
+
+// "Tecken": the print font; the printer takes the dialog's font whatever the
+// answer.
+void TData::Button14Click() {
+    BoardFontDialog().Execute(this);
+    Printer().SetFont(BoardFontDialog().font);
+}
+
+// "csv": the start lists as a file for spreadsheet programs.
+void TData::Button15Click() {
+    const SystemData& d = Sys();
+    if (d.StartListEverImported == 0) {
+        ShowMessage("Hae ensin lähtölista.");
+        return;
+    }
+    const QString chosen =
+        AskSaveFileName(this, QStringLiteral("Tallenna csv"), QString(), QString::fromUtf8("För kalkylprogram (*.csv)"));
+    if (chosen.isEmpty()) return;
+    const std::string path = ForceCsvExtension(chosen.toStdString());
+    if (FileExists(path) && !AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOnly(path) + " päälle?")) return;
+    if (!WriteTextLines(path, BoardCsvLines(d))) ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
+}
 
 }  // namespace trabol
