@@ -161,6 +161,7 @@ void TRetta2::BuildResultBlock(QWidget* canvas) {
         *counts[i] = CountLabel(canvas, countNames[i], 86, y, 76);
         *edits[i] = MakeEdit(canvas, QString::fromLatin1(editNames[i]), QStringLiteral("0,00"), 170, y - 2, 100, 21);
         (*edits[i])->setFrame(false);
+        SetBackground(*edits[i], clWhite);
         (*edits[i])->setAlignment(Qt::AlignRight);
         *amounts[i] = CountLabel(canvas, amountNames[i], 282, y, 100);
         text("€", 386, y);
@@ -183,6 +184,7 @@ void TRetta2::BuildResultBlock(QWidget* canvas) {
     Rettlista->horizontalHeader()->hide();
     Rettlista->verticalHeader()->hide();
     Rettlista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetBackground(Rettlista, clWhite);
     Rettlista->setSelectionBehavior(QAbstractItemView::SelectRows);
     Rettlista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < 4; ++c) Rettlista->setColumnWidth(c, 52);
