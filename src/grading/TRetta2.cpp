@@ -319,9 +319,7 @@ void TRetta2::SetWinner(int leg, int horse) {
     SystemData& d = Sys();
     if (d.RowsGraded == 1) {
         Visaantal->hide();
-        for (int r = 1; r < Rettlista->rowCount(); ++r)
-            for (int c = 0; c < 4; ++c) Rettlista->setItem(r, c, new QTableWidgetItem(QString()));
-        for (Label* l : {N7rett, N6rett, N5rett, N4rett, N3rett, N2rett, N1rett, N0rett}) l->setCaption(QString());
+        ClearCountsAndList();
     }
     d.RowsGraded = 0;
     byte& winner = d.CorrectRow[std::size_t(leg)];
@@ -338,14 +336,20 @@ void TRetta2::SetWinner(int leg, int horse) {
         ToggleWinnerLabel(leg, horse, group);
         ToggleWinnerLabel(leg, old, 0);
     }
+    FollowWinnerOnChanceRow(leg);
+}
+
+void TRetta2::FollowWinnerOnChanceRow(int leg) {
+    SystemData& d = Sys();
     byte& chance = d.ChanceRow[std::size_t(leg)];
     if (chance > 0) {
         ToggleChanceRowLabel(leg, chance, 0);
         chance = 0;
     }
+    const int winner = d.CorrectRow[std::size_t(leg)];
     if (winner > 0) {
-        chance = winner;
-        ToggleChanceRowLabel(leg, winner, d.Marks[std::size_t(leg)][0][winner]);
+        chance = byte(winner);
+        ToggleChanceRowLabel(leg, winner, d.Marks[std::size_t(leg)][0][std::size_t(winner)]);
     }
 }
 
@@ -384,15 +388,7 @@ void TRetta2::ApplyStoredWinners() {
             rr[leg][current]->setCaption(QString());
             ToggleWinnerLabel(leg, current, d.Marks[std::size_t(leg)][0][std::size_t(current)]);
         }
-        byte& chance = d.ChanceRow[std::size_t(leg)];
-        if (chance > 0) {
-            ToggleChanceRowLabel(leg, chance, 0);
-            chance = 0;
-        }
-        if (current > 0) {
-            chance = byte(current);
-            ToggleChanceRowLabel(leg, current, d.Marks[std::size_t(leg)][0][std::size_t(current)]);
-        }
+        FollowWinnerOnChanceRow(leg);
     }
     ClearGradingResults();
 }
@@ -408,10 +404,17 @@ void TRetta2::ClearGradingResults() {
     ClearClassWinnings();
     Forms().Chans->ClearChanceResults();
     Visaantal->hide();
+    ClearCountsAndList();
+    Knappnesta->setEnabled(false);
+}
+
+void TRetta2::ClearCountsAndList() {
     for (Label* l : {N7rett, N6rett, N5rett, N4rett, N3rett, N2rett, N1rett, N0rett}) l->setCaption(QString());
     for (int r = 1; r < Rettlista->rowCount(); ++r)
-        for (int c = 0; c < 4; ++c) Rettlista->setItem(r, c, new QTableWidgetItem(QString()));
-    Knappnesta->setEnabled(false);
+        for (int c = 0; c < 4; ++c) {
+            if (QTableWidgetItem* item = Rettlista->item(r, c)) item->setText(QString());
+            else Rettlista->setItem(r, c, new QTableWidgetItem(QString()));
+        }
 }
 
 // ---- Payouts --------------------------------------------------------------------------

@@ -90,6 +90,10 @@ private:
     void BuildButtons(QWidget* canvas);
     void BuildReserveOrderBlock(QWidget* canvas);
     void ShowWinningCoupons();
+    // The eight counts and the data rows of the coupon list emptied.
+    void ClearCountsAndList();
+    // The win-chance window picks the leg's winner, or nothing.
+    void FollowWinnerOnChanceRow(int leg);
     void ShowReserveOrder(int leg);
     QString reportPath_;
 };
