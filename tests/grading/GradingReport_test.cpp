@@ -62,6 +62,12 @@ TEST(GradingReport, TitleWithoutNameOrDateEmptiesTheDate) {
     EXPECT_EQ(ResultTitle(*d, "Trabol V75"), "Lauantai  3.5.");
 }
 
+TEST(GradingReport, ReportPathTakesTheTextExtension) {
+    EXPECT_EQ(ReportFilePath("/tmp/a.b/tulos"), "/tmp/a.b/tulos.txt");
+    EXPECT_EQ(ReportFilePath("tulos.dat"), "tulos.txt");
+    EXPECT_EQ(ReportFilePath(std::string(300, 'x')).size(), 204u);
+}
+
 TEST(GradingReport, ReportLines) {
     auto d = GradedSystem();
     d->SystemName = "NN";
