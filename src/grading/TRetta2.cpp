@@ -17,6 +17,7 @@
 #include "grading/TEkonomi.h"
 #include "grading/TNesta.h"
 #include "grading/TRettningsinfo.h"
+#include "output/TSkriva.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/PayoutEntryUi.h"
@@ -61,6 +62,16 @@ Label* CountLabel(QWidget* parent, const char* name, int x, int y, int w) {
     l->setColor(clWhite);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+// The paper print's font, where the paper-print window offers it; else the
+// font this window holds.
+template <typename PaperWindow>
+PrintFont PaperPrintFont(const PaperWindow* paper, const PrintFont& own) {
+    if constexpr (requires { paper->PaperFont(); }) {
+        if (paper) return paper->PaperFont();
+    }
+    return own;
 }
 
 }  // namespace
@@ -272,8 +283,7 @@ void TRetta2::FormCreate() {
 void TRetta2::FormActivate() {
     SystemData& d = Sys();
     ClearGradingResults();
-    // The paper print's font is not offered to other windows, so the
-    // printout keeps the font chosen here.
+    FontDialogV75res.font = PaperPrintFont(Forms().Skriva, FontDialogV75res.font);
     Printer().SetFont(FontDialogV75res.font);
     Printer().SetPortrait(d.ResultPrintPortrait == 1);
     Utd5Edit->setEnabled(d.GameKind != 1);
