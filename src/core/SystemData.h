@@ -67,6 +67,13 @@ using Table2 = std::array<std::array<T, B>, A>;
 template <typename T, std::size_t A, std::size_t B, std::size_t C>
 using Table3 = std::array<Table2<T, B, C>, A>;
 
+// The 5-, 6- and 7-right rows of one graded coupon, and whether it won.
+struct CouponGradeRecord {
+    int32 five = 0, six = 0, seven = 0;
+    int32 win = 0;
+    bool operator==(const CouponGradeRecord&) const = default;
+};
+
 // Everything but the three big row tables.
 struct SystemTables {
 
@@ -219,6 +226,9 @@ struct SystemTables {
     int32 ResultReapplied = 0;
     byte NextLegNumber = 0;
     byte NextLegClass = 0;
+    std::array<std::int64_t, 8> GradeTotals{};        // rows of the system by legs right, [0..7]
+    std::vector<CouponGradeRecord> CouponGradeRecords; // [coupon 1..CouponCount] of the last grading
+    int32 ListedWinnerCount = 0;
     std::array<byte, 8> ChanceRow{};
 
     // ---- Reserves -----------------------------------------------------------

@@ -305,19 +305,7 @@ void TV75x::ShowScoringConditionAfterLoad() {
     if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMin"))) spin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
 }
 
-void TV75x::ApplyStoredWinnersAfterLoad() {
-    SystemData& d = Sys();
-    // The loaded correct row becomes the current one as it stands, also where
-    // a leg already had the same winner; the picked row of the win-probability
-    // window follows it.
-    for (int leg = 1; leg <= kLegs; ++leg) {
-        d.CorrectRow[leg] = d.LoadedCorrectRow[leg];
-        d.ChanceRow[leg] = d.CorrectRow[leg];
-    }
-    d.RowsGraded = 0;
-    Forms().Retta2->RefreshWinnerLabels();
-    Forms().Retta2->ClearResultList();
-}
+void TV75x::ApplyStoredWinnersAfterLoad() { Forms().Retta2->ApplyStoredWinners(); }
 
 void TV75x::RefreshBoardAfterLoad() {
     Forms().Data->RefreshBoardAfterLoad();

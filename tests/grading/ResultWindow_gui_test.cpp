@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../core/system_fixture.h"
+#include "GradingFixture.h"
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "core/SystemData.h"
+#include "core/TV75x.h"
+#include "grading/TNesta.h"
+#include "grading/TRetta2.h"
+#include "grading/TRettningsinfo.h"
+#include "gui_support.h"
+#include "platform/QtPrintSurface.h"
+#include "platform/RecordingSurface.h"
+#include "reduction/TChans.h"
+
+using namespace trabol;
+using trabol::test::AddCoupon;
+using trabol::test::Dialogs;
+using trabol::test::Press;
+using trabol::test::SetMark;
+using trabol::test::SetWinners;
+
+namespace {
+
+class ResultWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetProgramData();
+        Dialogs().clear();
+        SetPrinter(&printer);
+        w = Forms().Retta2;
+        ClearLabels();
+        w->ClearResultList();
+    }
+    void TearDown() override {
+        Forms().Nesta->hide();
+        w->hide();
+        SetPrinter(nullptr);
+        for (int k = 5; k <= 7; ++k) w->PayoutEdit(k)->setText(QStringLiteral("0,00"));
+        test::ResetProgramData();
+        ClearLabels();
+    }
+    void ClearLabels() {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 16; ++h) {
+                for (Label* l : {w->rr[leg][h], Forms().Chans->rr[leg][h]}) {
+                    l->setCaption(QString());
+                    l->setColor(clWhite);
+                }
+                w->st[leg][h]->setCaption(QString());
+            }
+    }
+    // Three coupons; horse 1 of leg 1 in group A, 2 in group B.
+    void SmallSystem() {
+        SystemData& d = Sys();
+        AddCoupon(d, {{1, 2}, {1}, {1}, {1}, {1}, {1}, {1}});
+        AddCoupon(d, {{3}, {2, 3}, {1}, {1}, {1}, {1}, {1}});
+        AddCoupon(d, {{4}, {4}, {4}, {4}, {1, 2, 3}, {1}, {1}});
+        SetMark(d, 1, 1, 1);
+        SetMark(d, 1, 2, 2);
+    }
+    void Click(Label* l) { Press(l); }
+    RecordingSurface printer;
+    TRetta2* w = nullptr;
+};
+
+TEST_F(ResultWindow, WinnerClicksSetMoveAndRemoveTheWinner) {
+    SmallSystem();
+    SystemData& d = Sys();
+    Click(w->rr[1][2]);
+    EXPECT_EQ(d.CorrectRow[1], 2);
+    EXPECT_EQ(w->rr[1][2]->caption(), "2");
+    EXPECT_EQ(w->rr[1][2]->color(), clYellow);
+    EXPECT_EQ(Forms().Chans->rr[1][2]->caption(), "2");
+
+    Click(w->rr[1][1]);
+    EXPECT_EQ(d.CorrectRow[1], 1);
+    EXPECT_EQ(w->rr[1][2]->caption(), "");
+    EXPECT_EQ(w->rr[1][2]->color(), clWhite);
+    EXPECT_EQ(w->rr[1][1]->color(), clFuchsia);
+    EXPECT_EQ(d.ChanceRow[1], 1);
+    EXPECT_EQ(Forms().Chans->rr[1][2]->caption(), "");
+
+    // An unmarked winner shows on white; a second click removes it.
+    Click(w->rr[3][9]);
+    EXPECT_EQ(w->rr[3][9]->color(), clWhite);
+    EXPECT_EQ(w->rr[3][9]->caption(), "9");
+    Click(w->rr[3][9]);
+    EXPECT_EQ(d.CorrectRow[3], 0);
+    EXPECT_EQ(d.ChanceRow[3], 0);
+    EXPECT_EQ(w->rr[3][9]->caption(), "");
+    EXPECT_EQ(Forms().Chans->rr[3][9]->caption(), "");
+
+    // A new group shows only when the main window opens the window again.
+    SetMark(d, 1, 1, 3);
+    EXPECT_EQ(w->rr[1][1]->color(), clFuchsia);
+    w->RefreshWinnerLabels();
+    EXPECT_EQ(w->rr[1][1]->color(), clAqua);
+}
+
+TEST_F(ResultWindow, AbsentClicksToggle) {
+    Click(w->st[4][12]);
+    EXPECT_EQ(Sys().Scratched[4][12], 1);
+    EXPECT_EQ(w->st[4][12]->caption(), "12");
+    EXPECT_EQ(w->st[4][12]->fontColor(), clRed);
+    Click(w->st[4][12]);
+    EXPECT_EQ(Sys().Scratched[4][12], 0);
+    EXPECT_EQ(w->st[4][12]->caption(), "");
+}
+
+TEST_F(ResultWindow, GradingFillsTheWindowAndAnyInputClearsIt) {
+    SmallSystem();
+    SystemData& d = Sys();
+    for (int leg = 1; leg <= 7; ++leg) w->SetWinner(leg, 1);
+    w->Utd7Edit->setText("1000");
+    w->PayoutEditExit(7);
+    w->Utd6Edit->setText("12,5");
+    w->PayoutEditExit(6);
+    w->Button1->click();
+    EXPECT_EQ(d.RowsGraded, 1);
+    EXPECT_EQ(w->N7rett->caption(), "1 st");
+    EXPECT_EQ(w->N6rett->caption(), "1 st");
+    EXPECT_EQ(w->N5rett->caption(), "2 st");
+    EXPECT_EQ(w->N4rett->caption(), "0");
+    EXPECT_EQ(w->N3rett->caption(), "1");
+    EXPECT_EQ(w->N2rett->caption(), "2");
+    EXPECT_EQ(w->Vinst7Edit->caption(), "1000,00");
+    EXPECT_EQ(w->Vinst6Edit->caption(), "12,50");
+    EXPECT_EQ(w->Vinst5Edit->caption(), "0,00");
+    EXPECT_EQ(w->VinstSummaEdit->caption(), "1012,50");
+    EXPECT_EQ(w->Visaantal->caption(), "2 kpl kuponkeja");
+    EXPECT_FALSE(w->Visaantal->isHidden());
+    ASSERT_EQ(w->Rettlista->rowCount(), 3);
+    EXPECT_EQ(w->Rettlista->item(0, 0)->text(), "  Kup");
+    EXPECT_EQ(w->Rettlista->item(1, 0)->text(), "      1");
+    EXPECT_EQ(w->Rettlista->item(2, 3)->text(), "      2");
+    // All seven winners: no next leg.
+    EXPECT_FALSE(w->Knappnesta->isEnabled());
+
+    // A payout change clears the amounts only; an absent click everything.
+    w->Utd5Edit->setText("1");
+    EXPECT_EQ(d.RowsGraded, 0);
+    EXPECT_EQ(w->Vinst7Edit->caption(), "");
+    EXPECT_EQ(w->N7rett->caption(), "1 st");
+    Click(w->st[2][5]);
+    EXPECT_EQ(w->N7rett->caption(), "");
+    EXPECT_EQ(w->N0rett->caption(), "");
+    EXPECT_TRUE(w->Visaantal->isHidden());
+    EXPECT_EQ(w->Rettlista->item(1, 0)->text(), "");
+    // Printout and report refuse until "Laske" runs again.
+    w->Button3->click();
+    w->Button7->click();
+    EXPECT_EQ(Dialogs().messages, QStringList({"Laita oikea rivi ennen tulostusta.", "Laita oikea rivi ennen tulostusta."}));
+    EXPECT_EQ(printer.Documents(), 0);
+}
+
+TEST_F(ResultWindow, NextLegWindowCountsTheRowsOfEachMarkedHorse) {
+    SmallSystem();
+    SystemData& d = Sys();
+    SetMark(d, 1, 4, 1);
+    w->Button1->click();  // no winner at all
+    ASSERT_TRUE(w->Knappnesta->isEnabled());
+    EXPECT_EQ(w->N0rett->caption(), QString::number(d.RowCount));
+    w->Knappnesta->click();
+    TNesta* n = Forms().Nesta;
+    EXPECT_EQ(n->Rubrik->caption(), "Rivien lukumäärä 1 oikein 1 lähdön jälkeen. ");
+    EXPECT_EQ(n->r[1]->caption(), "1");
+    EXPECT_EQ(n->r[2]->caption(), "1");
+    EXPECT_EQ(n->r[4]->caption(), "3");
+    EXPECT_EQ(n->r[3]->caption(), "");  // not marked in leg 1
+    // "Paluu" closes both windows.
+    w->Button2->click();
+    EXPECT_TRUE(n->isHidden());
+    EXPECT_TRUE(w->isHidden());
+}
+
+TEST_F(ResultWindow, PrintoutAndReportOfAGrading) {
+    SmallSystem();
+    SystemData& d = Sys();
+    for (int leg = 1; leg <= 7; ++leg) w->SetWinner(leg, 1);
+    d.SystemName = "NN";
+    d.SystemDate = "DD";
+    w->Button1->click();
+    w->Button3->click();
+    ASSERT_EQ(printer.Documents(), 1);
+    std::vector<PrintOp> texts = printer.Texts();
+    EXPECT_EQ(texts[0].text, "Trabol 75");
+    EXPECT_EQ(texts.back().text, "Kup 2:   2 viitosia");
+    EXPECT_EQ(texts.back().font, w->FontDialogV75res.font);
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("tulos");
+    Dialogs().fileNames = {chosen, chosen};
+    w->Button7->click();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Trabol V75");
+    EXPECT_EQ(lines[4], "Rätt rad: 1, 1, 1, 1, 1, 1, 1");
+    EXPECT_EQ(lines[6], "Kup 1:   1 sjua + 1 sexa");
+    // A second report over the same file asks first; No writes nothing.
+    Dialogs().answers = {false};
+    d.SystemName = "Toinen";
+    w->Button7->click();
+    EXPECT_EQ(Dialogs().messages.last(), "Tallennetaanko tiedoston tulos.txt päälle?");
+    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines));
+    EXPECT_EQ(lines[0], "Trabol V75");
+}
+
+TEST_F(ResultWindow, TooSmallPrintAreaIsRefused) {
+    SmallSystem();
+    w->Button1->click();
+    const PrintFont keep = w->FontDialogV75res.font;
+    w->FontDialogV75res.font.size = 80;
+    w->Button3->click();
+    w->FontDialogV75res.font = keep;
+    EXPECT_EQ(Dialogs().messages, QStringList({"Liian pieni tulostusalue. Valitse pienempi kirjasin."}));
+    EXPECT_EQ(printer.Documents(), 0);
+}
+
+TEST_F(ResultWindow, ActivationResetsAndFollowsTheGame) {
+    SmallSystem();
+    SystemData& d = Sys();
+    d.GameKind = 1;
+    d.ResultPrintPortrait = 0;
+    w->Show();
+    EXPECT_FALSE(w->Utd5Edit->isEnabled());
+    EXPECT_FALSE(printer.Portrait());
+    w->Button1->click();
+    w->FormActivate();
+    EXPECT_EQ(d.RowsGraded, 0);
+    EXPECT_EQ(w->N0rett->caption(), "");
+    EXPECT_FALSE(w->Knappnesta->isEnabled());
+    printer.SetPortrait(true);
+    w->hide();
+    w->FormClose();
+    EXPECT_EQ(d.ResultPrintPortrait, 1);
+    d.GameKind = 2;
+    w->FormActivate();
+    EXPECT_TRUE(w->Utd5Edit->isEnabled());
+}
+
+TEST_F(ResultWindow, MainWindowButtonOpensOnlyWithASystem) {
+    auto* button = Forms().V75x->findChild<QPushButton*>("Button5");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(Dialogs().messages, QStringList({"Ei ole järjestelmää tarkistettavaksi."}));
+    EXPECT_TRUE(w->isHidden());
+    SmallSystem();
+    button->click();
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_EQ(w->Rettlista->item(0, 3)->text(), "   5 o");
+}
+
+TEST_F(ResultWindow, StoredWinnersOfALoad) {
+    SystemData& d = Sys();
+    w->SetWinner(1, 3);
+    w->SetWinner(2, 4);
+    d.LoadedCorrectRow = {0, 3, 0, 6, 0, 0, 0, 0};
+    d.ChanceRow[3] = 0;
+    w->ApplyStoredWinners();
+    EXPECT_EQ(d.CorrectRow[1], 3);
+    EXPECT_EQ(w->rr[1][3]->caption(), "3");
+    EXPECT_EQ(d.CorrectRow[2], 0);
+    EXPECT_EQ(w->rr[2][4]->caption(), "");
+    EXPECT_EQ(d.CorrectRow[3], 6);
+    EXPECT_EQ(d.ChanceRow[3], 6);
+    EXPECT_EQ(Forms().Chans->rr[3][6]->caption(), "6");
+    EXPECT_EQ(d.ChanceRow[1], 3);
+}
+
+TEST_F(ResultWindow, ReserveOrderBlock) {
+    emit w->Turo[1][1]->clicked();
+    EXPECT_EQ(w->Turo[1][1]->caption(), "2");
+    EXPECT_EQ(w->Turo[1][2]->caption(), "1");
+    // The position-16 label changes position 15.
+    emit w->Turo[6][16]->clicked();
+    EXPECT_EQ(w->Turo[6][15]->caption(), "16");
+    EXPECT_EQ(w->Turo[6][16]->caption(), "16");
+    EXPECT_EQ(w->findChild<Label*>("Turo716"), w->Turo[7][16]);
+    // Leave the order as it was for the other tests.
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int p = 1; p <= 16; ++p) w->Turo[leg][p]->setCaption(QString::number(p));
+}
+
+TEST(ResultHelp, HelpWindowText) {
+    Forms().Retta2->Button6->click();
+    TRettningsinfo* help = Forms().Rettningsinfo;
+    EXPECT_FALSE(help->isHidden());
+    EXPECT_EQ(help->caption(), "Oikean rivin laskenta");
+    const QStringList lines = help->Memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[2], "Merkitse oikea rivi oheiseen taulukkoon ja paina \"Laske\". ");
+    EXPECT_EQ(lines[16], "panostuksestasi.");
+    help->findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(help->isHidden());
+}
+
+}  // namespace
