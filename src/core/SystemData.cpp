@@ -39,7 +39,6 @@ void SetTableDefaults(SystemTables& d) {
     d.PayoutUpperLimit = 100000000;
     for (auto& leg : d.PercentTexts) leg.fill("  0");
     d.OwnOrderMode = 1;
-    for (int s = 1; s <= kHorses; ++s) d.BoardSlotTop[std::size_t(s)] = 29 * s;   // board display slots
     d.ReserveMode = 1;
     for (int l = 0; l <= kLegs; ++l) {
         for (int p = 0; p <= kHorses; ++p) {

@@ -3,41 +3,19 @@
 // user's own notes.
 #include "output/PaperBlocks.h"
 
+#include "output/ReservePairs.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace trabol {
-namespace {
 
-bool Played(int mask, int horse) { return horse >= 1 && horse <= kHorses && (mask >> (horse - 1)) & 1; }
-
-}  // namespace
-
-std::string CouponReserveText(const SystemTables& d, int leg, int mask) {
-    const auto& O = d.ReserveOrder[std::size_t(leg)];
-    auto pair = [&](int a, int b) { return Num(a) + ", " + Num(b); };
-    switch (d.ReserveMode) {
-        case 2: {
-            int found[2] = {0, 0}, n = 0;
-            for (int q = 1; q <= kHorses && n < 2; ++q)
-                if (!Played(mask, O[std::size_t(q)])) found[n++] = O[std::size_t(q)];
-            if (n == 2) return pair(found[0], found[1]);
-            if (n == 1) return pair(found[0], O[16]);
-            return pair(O[15], O[16]);
-        }
-        case 3:
-            return Num(d.FixedReserves[std::size_t(leg)][1]) + BlankNum(d.FixedReserves[std::size_t(leg)][2]);
-        case 4: {
-            int N = 0;
-            for (int q = 1; q <= kHorses; ++q)
-                if (Played(mask, O[std::size_t(q)])) N = q;
-            if (N == 16) return pair(O[15], O[16]);
-            if (N == 15) return pair(O[16], O[15]);
-            return pair(O[std::size_t(N + 1)], O[std::size_t(N + 2)]);
-        }
-        default:
-            return std::string();
-    }
+std::string PaperReserveText(const SystemTables& d, int leg, int mask) {
+    if (d.ReserveMode == 3)
+        return Num(d.FixedReserves[std::size_t(leg)][1]) + BlankNum(d.FixedReserves[std::size_t(leg)][2]);
+    if (!ModeGivesReserves(d.ReserveMode)) return std::string();
+    const auto pair = ReservePair(d, leg, mask, {16, 15, 16});
+    return Num(pair[0]) + ", " + Num(pair[1]);
 }
 
 void PrintAbcdList(PaperRun& r) {
@@ -150,7 +128,7 @@ void PrintCoupons(PaperRun& r, const SystemData& d) {
         for (int l = 1; l <= kLegs; ++l) {
             const int mask = d.RowTable[l][c];
             for (int h = 1; h <= kHorses; ++h)
-                if (Played(mask, h)) {
+                if (HorseInMask(mask, h)) {
                     ++counts[l];
                     lists[l] += BlankNum(h);
                 }
@@ -166,7 +144,7 @@ void PrintCoupons(PaperRun& r, const SystemData& d) {
             if (4 * rw > W) rw = 0;
             r.Text(x + resX - rw, y + RoundHalfEven(0.5 * P), "Varah.");
             for (int l = 1; l <= kLegs; ++l)
-                r.Text(x + resX, y + RoundHalfEven((l + 0.5) * P), CouponReserveText(d, l, d.RowTable[l][c]));
+                r.Text(x + resX, y + RoundHalfEven((l + 0.5) * P), PaperReserveText(d, l, d.RowTable[l][c]));
         }
         r.s.SetFont(job.font);
         std::string rowsLine;

@@ -63,6 +63,6 @@ PaperPrintResult PrintSystemOnPaper(PrintSurface& printer, SystemData& d, const 
 
 // The reserve text that the coupon block prints for one leg of a coupon
 // whose horses in that leg are `mask` (bit h-1 = horse h).
-std::string CouponReserveText(const SystemTables& d, int leg, int mask);
+std::string PaperReserveText(const SystemTables& d, int leg, int mask);
 
 }  // namespace trabol

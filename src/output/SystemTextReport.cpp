@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/LineFile.h"
+#include "output/ReservePairs.h"
 
 namespace trabol {
 namespace {
@@ -266,37 +267,11 @@ void Coupons(const SystemData& d, const TextReportOptions& o, std::vector<std::s
 }  // namespace
 
 std::string CouponReserveText(const SystemTables& d, int leg, int32 mask) {
-    const auto& order = d.ReserveOrder[leg];
-    auto inCoupon = [&](int p) {
-        const int h = order[p];
-        return h >= 1 && h <= kHorses && (mask & (1 << (h - 1))) != 0;
-    };
-    int a = 0, b = 0;
-    switch (d.ReserveMode) {
-    case 3:
+    if (d.ReserveMode == 3)
         return "    Var. " + N(d.FixedReserves[leg][1]) + ", " + N(d.FixedReserves[leg][2]);
-    case 2: {
-        int found[2] = {0, 0}, count = 0;
-        for (int p = 1; p <= kHorses && count < 2; ++p)
-            if (!inCoupon(p)) found[count++] = order[p];
-        if (count == 2) a = found[0], b = found[1];
-        else if (count == 1) a = found[0], b = order[16];
-        else a = order[15], b = order[16];
-        break;
-    }
-    case 4: {
-        int last = 0;
-        for (int p = 1; p <= kHorses; ++p)
-            if (inCoupon(p)) last = p;
-        if (last == 16) a = order[15], b = order[16];
-        else if (last == 15) a = order[16], b = order[15];
-        else a = order[last + 1], b = order[last + 2];
-        break;
-    }
-    default:
-        return "";
-    }
-    return "   Var. " + N(a) + ", " + N(b);
+    if (!ModeGivesReserves(d.ReserveMode)) return "";
+    const auto pair = ReservePair(d, leg, mask, {16, 15, 16});
+    return "   Var. " + N(pair[0]) + ", " + N(pair[1]);
 }
 
 bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines) {

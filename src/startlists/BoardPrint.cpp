@@ -1,5 +1,7 @@
 #include "startlists/BoardPrint.h"
 
+#include "core/LineFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -173,12 +175,6 @@ std::vector<std::string> BoardCsvLines(const SystemData& d) {
     return lines;
 }
 
-std::string ForceCsvExtension(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot < start) return path + ".csv";
-    return path.substr(0, dot) + ".csv";
-}
+std::string ForceCsvExtension(const std::string& path) { return ForceExtension(path, ".csv"); }
 
 }  // namespace trabol

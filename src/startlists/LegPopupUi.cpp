@@ -1,5 +1,7 @@
 #include "startlists/LegPopupUi.h"
 
+#include "startlists/BoardOrder.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 
@@ -105,7 +107,7 @@ void LegPopup::FormActivate() {
 
     for (int h = 1; h <= kHorses; ++h) {
         const QWidget* panel = board.HorsePanel[n][h];
-        const int slot = SlotAtTop(d.BoardSlotTop, panel->y());
+        const int slot = SlotAt(panel->y());
         if (slot == 0) continue;
         const int top = kBorder + PopupRowTop(slot);
         for (QWidget* w : {static_cast<QWidget*>(NameLabel[h]), static_cast<QWidget*>(Bar[h]),

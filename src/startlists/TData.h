@@ -100,8 +100,8 @@ public:
     void MarkSquareDown(int leg, int group, int h);
     void MarkSquareUp(int leg, int group, int h, QPoint pos);
 
-    // Print font, print and csv export of the start lists ("Tecken", "Skriv ut",
-    // "csv"); defined in TDataPrint.cpp.
+    // Print, print font and csv export of the start lists ("Skriv ut",
+    // "Tecken", "csv"); defined in TDataPrint.cpp.
     void Button13Click();
     void Button14Click();
     void Button15Click();

@@ -12,12 +12,6 @@ namespace trabol {
 
 namespace {
 
-// The board's print font, kept between prints.
-FontDialog& BoardFontDialog() {
-    static FontDialog dialog(PrintFont{"MS Sans Serif", 8});
-    return dialog;
-}
-
 bool Ticked(const TData* board, const char* name) {
     const auto* box = board->ctl<QCheckBox>(QString::fromLatin1(name));
     return box && box->isChecked();
@@ -30,7 +24,7 @@ void TData::Button13Click() {
     const BoardColumns columns{Ticked(this, "CBPoeng"), Ticked(this, "CBStreck"), Ticked(this, "CBStr100"),
                                Ticked(this, "CBOdds")};
     SnapshotBoardOrder();
-    switch (PrintBoard(Printer(), Sys(), columns, BoardFontDialog().font)) {
+    switch (PrintBoard(Printer(), Sys(), columns, FontDialog1.font)) {
     case BoardPrintResult::NothingImported: ShowMessage(" Ei ole mitään tulostettavaa."); break;
     case BoardPrintResult::NoRoom: ShowMessage("Tekstille ei ole tilaa."); break;
     default: break;
@@ -40,8 +34,8 @@ void TData::Button13Click() {
 // "Tecken": the print font; the printer takes the dialog's font whatever the
 // answer.
 void TData::Button14Click() {
-    BoardFontDialog().Execute(this);
-    Printer().SetFont(BoardFontDialog().font);
+    FontDialog1.Execute(this);
+    Printer().SetFont(FontDialog1.font);
 }
 
 // "csv": the start lists as a file for spreadsheet programs.

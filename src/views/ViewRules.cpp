@@ -96,12 +96,6 @@ std::optional<std::string> StartListOddsText(const SystemData& d, int leg, int h
     }
 }
 
-int SlotAtTop(const std::array<int32, 17>& slotTops, int top) {
-    for (int s = 1; s <= kHorses; ++s)
-        if (slotTops[std::size_t(s)] == top) return s;
-    return 0;
-}
-
 std::string PopupPointsText(int points) { return points >= 1 ? std::to_string(points) : std::string(); }
 
 std::size_t TextLength(const std::string& text) {

@@ -77,8 +77,6 @@ inline constexpr const char* kNoColumnHint = "Klicka på streck, odds eller häs
 
 // ---- Board pop-ups -------------------------------------------------------------------
 
-// The board slot 1..16 whose top is `top`, or 0 when no slot stands there.
-int SlotAtTop(const std::array<int32, 17>& slotTops, int top);
 // The top of a pop-up row shown beside board slot s.
 constexpr int PopupRowTop(int slot) { return 29 * slot - 1; }
 // The points cell of a pop-up row: the points when 1 or more, else empty.

@@ -473,7 +473,7 @@ TEST_F(PaperPrint, WinShareShowsTheComputedSystemFirstAndNoZeros) {
     EXPECT_EQ(s.Texts().size(), 4u + 1u + 7u + 16u + 1u);
 }
 
-TEST(CouponReserveText, EachModeChoosesFromTheCouponsOwnHorses) {
+TEST(PaperReserveText, EachModeChoosesFromTheCouponsOwnHorses) {
     auto d = std::make_unique<SystemData>();
     SetGlobalDefaults(*d);
     auto mask = [](std::initializer_list<int> horses) {
@@ -495,7 +495,7 @@ TEST(CouponReserveText, EachModeChoosesFromTheCouponsOwnHorses) {
     };
     for (const auto& c : cases) {
         d->ReserveMode = byte(c.mode);
-        EXPECT_EQ(CouponReserveText(*d, 1, c.mask), c.text) << c.mode << " " << c.mask;
+        EXPECT_EQ(PaperReserveText(*d, 1, c.mask), c.text) << c.mode << " " << c.mask;
     }
 }
 

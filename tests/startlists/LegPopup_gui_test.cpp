@@ -106,7 +106,9 @@ TEST_F(LegPopupTest, RowsFollowTheBoardsOrderAndPercentages) {
 
     board->KavdClick(2);
     LegPopup* p = LegPopupOf(2);
-    EXPECT_EQ(p->pos(), QPoint(40 + 226, 30 + 32));
+    // The board's own Left and Top (a shown window may report them framed).
+    const QPoint first(board->x(), board->y());
+    EXPECT_EQ(p->pos(), first + QPoint(226, 32));
     EXPECT_EQ(p->Title->text(), "75-2");
     EXPECT_EQ(p->Prop1->text(), "Lähtö 2");
     EXPECT_EQ(p->Prop2->text(), "1640 m");
@@ -125,9 +127,9 @@ TEST_F(LegPopupTest, RowsFollowTheBoardsOrderAndPercentages) {
 
     // A mouse move over the moved board brings the open pop-up back.
     board->move(100, 80);
-    EXPECT_EQ(p->pos(), QPoint(40 + 226, 30 + 32));
+    EXPECT_EQ(p->pos(), first + QPoint(226, 32));
     board->MovePopupsWithBoard();
-    EXPECT_EQ(p->pos(), QPoint(100 + 226, 80 + 32));
+    EXPECT_EQ(p->pos(), QPoint(board->x() + 226, board->y() + 32));
 
     // A horse that comes back shows its name again at the next activation.
     board->HorsePanel[2][16]->show();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/SystemData.h"
+#include "startlists/BoardOrder.h"
 #include "views/ViewRules.h"
 
 using namespace trabol;
@@ -158,10 +159,10 @@ TEST(StartListCells, PercentAndOddsByPresenceAndScratch) {
 
 TEST(PopupRows, SlotsByPanelTopAndPoints) {
     auto d = Fresh();
-    EXPECT_EQ(SlotAtTop(d->BoardSlotTop, 29), 1);
-    EXPECT_EQ(SlotAtTop(d->BoardSlotTop, 464), 16);
-    EXPECT_EQ(SlotAtTop(d->BoardSlotTop, 30), 0);
-    EXPECT_EQ(SlotAtTop(d->BoardSlotTop, 0), 0);
+    EXPECT_EQ(SlotAt(29), 1);
+    EXPECT_EQ(SlotAt(464), 16);
+    EXPECT_EQ(SlotAt(30), 0);
+    EXPECT_EQ(SlotAt(0), 0);
     EXPECT_EQ(PopupRowTop(1), 28);
     EXPECT_EQ(PopupRowTop(16), 463);
     EXPECT_EQ(PopupPointsText(0), "");
