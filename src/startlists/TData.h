@@ -41,6 +41,19 @@ public:
     void MovePopupsWithBoard();
     void ClosePopups();
 
+    // ---- Imports into the start-list tables; defined in TDataImport.cpp ----
+    void Button1Click();             // "V75 / GS75": the capture window
+    void Button21Click();            // "Toto 75": the teletext pages in the web browser
+    void Button23Click();            // "GS75" (hidden): the start-list export
+    void Button24Click();            // "L 1-2"
+    void Button25Click();            // "L 3-4"
+    void Button26Click();            // "L 5-6"
+    void Button27Click();            // "L 7"
+    void Button28Click();            // "Pros."
+    void PasteTotoDistribution();
+    void PasteTotoStartLists();
+    // ---- end of the imports ----
+
     Label* Maxrader = nullptr;
     Label* Antalkusar = nullptr;
     Label* Lantalraderutan = nullptr;
