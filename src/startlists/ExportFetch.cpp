@@ -43,12 +43,9 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     const std::string gameName = ExportGameName(d);
     const PageString game = ToPage(gameName);
     PageString text = ToPage(body);
-    if (Pos(game, text) == 0) {
-        report.refused = true;
-        report.refusal = "Listorna till programmet finns inte ännu för " + gameName +
-                         " eller också är något fel. Se ev. felinfo på " + makerAddress + ".";
-        return report;
-    }
+    if (Pos(game, text) == 0)
+        return Refused("Listorna till programmet finns inte ännu för " + gameName +
+                       " eller också är något fel. Se ev. felinfo på " + makerAddress + ".");
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
             d.HorseLabels[leg][h].clear();

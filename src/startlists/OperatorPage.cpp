@@ -245,14 +245,10 @@ void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std
 }
 
 ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
-    ImportReport report;
     const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1))) {
-        report.refused = true;
-        report.refusal = game == PageGame::V75 ? "Tämä on V75 peliä varten. Noudata ohjeita 1-5."
-                                               : "Tämä on GS75 peliä varten. Noudata ohjeita 1-5.";
-        return report;
-    }
+    if (!ContainsAfterStart(text, Marker(game, 1)))
+        return Refused("Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.");
+    ImportReport report;
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kClearedHorses; ++h) {
@@ -292,14 +288,10 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
 }
 
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
-    ImportReport report;
     const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1))) {
-        report.refused = true;
-        report.refusal = game == PageGame::V75 ? "Den här delen är för V75. Följ ordningen 1-4."
-                                               : "Den här delen är för GS75. Följ ordningen 1-4.";
-        return report;
-    }
+    if (!ContainsAfterStart(text, Marker(game, 1)))
+        return Refused("Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.");
+    ImportReport report;
     const StartListBackup before(d);
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
@@ -351,10 +343,7 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
             std::int32_t value = 0;
             if (!PageInt(percent, value)) {
                 before.RestoreTo(d);
-                report.refused = true;
-                report.refusal = "'" + FromPage(percent) + "' is not a valid integer value";
-                report.messages.clear();
-                return report;
+                return Refused("'" + FromPage(percent) + "' is not a valid integer value");
             }
             d.PercentTexts[leg][r] = FromPage(percent);
             d.LegPercentages[leg][r] = value;

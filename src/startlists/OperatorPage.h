@@ -26,6 +26,13 @@ struct ImportReport {
     std::vector<std::string> messages;  // shown in order; the import went on
 };
 
+inline ImportReport Refused(std::string message) {
+    ImportReport r;
+    r.refused = true;
+    r.refusal = std::move(message);
+    return r;
+}
+
 // "V75" / "GS75", "v75" / "gs75", and the leg marker "V75-3" / "GS75-3",
 // which is also the graph window's heading of the leg.
 std::string PageGameName(PageGame game);

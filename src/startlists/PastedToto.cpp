@@ -39,11 +39,7 @@ int NamedStartNumber(const PageString& s, long long from) {
 ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
     ImportReport report;
     const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
-    if (lines.empty()) {
-        report.refused = true;
-        report.refusal = "Fel i kopieringen.";
-        return report;
-    }
+    if (lines.empty()) return Refused("Fel i kopieringen.");
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int n = NamedStartNumber(lines[i], 2);
         if (n == 0) continue;
@@ -65,11 +61,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
         if (p > 0) split = Copy(headings, p - 9, 1) == U" " ? p - 8 : p - 9;
         if (split < 2) split = 0;
     }
-    if (lines.empty() || (right > 0 && split == 0)) {
-        report.refused = true;
-        report.refusal = "Fel i listan.";
-        return report;
-    }
+    if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
 
     if (pageCode == 12) {
         const PageString& marker = lines[0];
