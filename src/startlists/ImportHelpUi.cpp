@@ -16,6 +16,7 @@ QPlainTextEdit* BuildImportHelp(Form* form, int width, int height, const QString
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(8, 8, width - 16, height - 16);
     memo->setReadOnly(true);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!framed) memo->setFrameShape(QFrame::NoFrame);
     SetBackground(memo, clWhite);
     QFont f(QStringLiteral("Arial"));

@@ -23,7 +23,10 @@ constexpr int kBrowserHeight = 693;
 
 Label* StripText(QWidget* parent, const QString& caption, int x, int y, bool bold = false) {
     Label* l = MakeText(parent, caption, x, y);
-    if (bold) l->setBold(true);
+    if (bold) {
+        l->setBold(true);
+        l->adjustSize();
+    }
     return l;
 }
 }  // namespace
@@ -37,6 +40,9 @@ TATGBrowser::TATGBrowser() : Form(QStringLiteral("ATGBrowser"), QStringLiteral("
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(0, kStripHeight, 1121, kBrowserHeight);
     WebBrowser1->setOpenLinks(false);
+    SetBackground(WebBrowser1, clWhite);
+    WebBrowser1->setHtml(QStringLiteral("<p>Paina kohdan 1 painiketta: ATG:n sivusto avautuu selaimeen. Tee siellä "
+                                        "vaiheet 2-4 ja paina sitten kohdan 5 painiketta.</p>"));
 }
 
 void TATGBrowser::BuildStrip() {
