@@ -94,6 +94,7 @@ TV75x::TV75x() : Form(QStringLiteral("V75x"), QStringLiteral("Trabol T7  v.10.14
     BuildConditionButtons();
     BuildStakesAndPrice();
     BuildOutsideControls();
+    BuildFetchButtons();
 }
 
 QString TV75x::MakerAddress() {

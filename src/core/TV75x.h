@@ -85,6 +85,9 @@ public:
     // Shows the result as cleared, leaving the computed system in place.
     void ResetResultLabels();
     void AfterStartListFetch() {}
+    // The hidden fetch buttons and the teletext fetch (src/startlists/TV75xFetch.cpp).
+    void BuildFetchButtons();
+    void FetchStartLists();
 
     // ---- Marks and winner counts ---------------------------------------------------
     void MarkCellPressed(int leg, int group, int horse);

@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QPushButton>
+#include <array>
+
 #include "platform/Form.h"
+#include "platform/PageLoader.h"
 
 namespace trabol {
 
+// The work window of the teletext fetch: never shown; it holds the five
+// page loaders of the chain, one per page.
 class TATG : public Form {
     Q_OBJECT
 public:
     TATG();
+    void FormCreate() override;
+
+    // Loads page 1; each finished page reads itself and loads the next.
+    void StartTeletextFetch();
+    // The finished load of page 1..5.
+    void WebBrowserDownloadComplete(int page);
+
+    std::array<PageLoader*, 6> WebBrowser{};  // [1..5]
+    QPushButton* Button8 = nullptr;           // "Tillbaka"
+
+private:
+    void EndBusyCursor();
+    std::array<QString, 6> addresses_;
+    bool busy_ = false;
 };
 
 }  // namespace trabol

@@ -121,6 +121,8 @@ public:
     void Button25Click();   // "L 3-4"
     void Button26Click();   // "L 5-6"
     void Button27Click();   // "L 7"
+    void PasteTotoDistribution();
+    void PasteTotoStartLists();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

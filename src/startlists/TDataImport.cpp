@@ -1,15 +1,61 @@
-// The imports' buttons on the start-list board.
+// The board's import buttons: the capture window, the Toto 75 teletext pages
+// in the web browser and their pastes, and the hidden export fetch.
+#include "core/FormsUi.h"
+#include "core/SystemData.h"
+#include "core/TV75x.h"
+#include "platform/WebAccess.h"
+#include "startlists/ImportRefreshUi.h"
+#include "startlists/StartListFetchUi.h"
+#include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "startlists/PastedToto.h"
+#include "views/TGrafik.h"
 
 namespace trabol {
 
-void TData::Button1Click() {}
-void TData::Button21Click() {}
-void TData::Button23Click() {}
-void TData::Button28Click() {}
-void TData::Button24Click() {}
-void TData::Button25Click() {}
-void TData::Button26Click() {}
-void TData::Button27Click() {}
+void TData::Button1Click() { Forms().ATGBrowser->Show(); }
+
+void TData::Button21Click() { OpenInDefaultBrowser(TeletextSite() + QString::fromLatin1(kTotoTeletextPath)); }
+
+void TData::Button23Click() {
+    Sys().GameCode = "gs75";
+    FetchStartListExport();
+    Forms().V75x->AfterStartListFetch();
+}
+
+void TData::Button24Click() {
+    Sys().PastePageCode = 12;
+    PasteTotoStartLists();
+}
+void TData::Button25Click() {
+    Sys().PastePageCode = 34;
+    PasteTotoStartLists();
+}
+void TData::Button26Click() {
+    Sys().PastePageCode = 56;
+    PasteTotoStartLists();
+}
+void TData::Button27Click() {
+    Sys().PastePageCode = 7;
+    PasteTotoStartLists();
+}
+void TData::Button28Click() { PasteTotoDistribution(); }
+
+// The percentages show where the windows next read them; nothing repaints.
+void TData::PasteTotoDistribution() { ShowImportMessages(PasteTotoDistributionText(Sys(), ClipboardText().toStdString())); }
+
+void TData::PasteTotoStartLists() {
+    SystemData& d = Sys();
+    const ImportReport report = PasteTotoStartListText(d, ClipboardText().toStdString(), d.PastePageCode);
+    ShowImportMessages(report);
+    if (report.refused) return;
+    SetGraphLegHeadings(d.StartListGame);
+    Forms().Grafik->RepaintGraph();
+    RefreshStartListBoard();
+    ShowLegHeaders();
+    SetBoardOrderLabel(QStringLiteral("prosentti"));
+    d.OwnOrderMode = 0;
+    ApplyImportCaptions(TotoCaptions(d, TV75x::MakerAddress().toStdString()));
+}
 
 }  // namespace trabol

@@ -1,0 +1,40 @@
+// Loads one web page at a time over HTTP and keeps its HTML source, in the
+// way the teletext fetch chain uses an embedded browser: it can be put
+// offline, it is told where to navigate, and it reports each finished load
+// (also a failed one, which leaves no document) with DownloadComplete.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace trabol {
+
+class PageLoader : public QObject {
+    Q_OBJECT
+public:
+    PageLoader(QObject* parent, const QString& name);
+
+    // While offline a navigation loads nothing and completes without a page.
+    void setOffline(bool offline) { offline_ = offline; }
+    bool offline() const { return offline_; }
+    void Navigate(const QString& url);
+    QString LocationURL() const { return url_; }
+    // The loaded document's source; empty when there is none.
+    QString PageSource() const { return source_; }
+
+signals:
+    void DownloadComplete();
+
+private:
+    void Finished(QNetworkReply* reply);
+    QNetworkAccessManager* manager_;
+    QNetworkReply* reply_ = nullptr;
+    QString url_;
+    QString source_;
+    bool offline_ = false;
+};
+
+}  // namespace trabol

@@ -1,0 +1,54 @@
+#include "platform/WebAccess.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+namespace trabol {
+
+namespace {
+std::function<void(const QString&)>& OpenHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+QString& TeletextOverride() {
+    static QString s;
+    return s;
+}
+QString& ExportOverride() {
+    static QString s;
+    return s;
+}
+QString Setting(const char* key, const QString& fallback) {
+    QSettings settings(QStringLiteral("Trabol"), QStringLiteral("T7"));
+    return settings.value(QLatin1String(key), fallback).toString().trimmed();
+}
+}  // namespace
+
+void OpenInDefaultBrowser(const QString& url) {
+    if (OpenHook()) {
+        OpenHook()(url);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void SetOpenUrlHook(std::function<void(const QString&)> hook) { OpenHook() = std::move(hook); }
+
+QString OperatorSite() { return QStringLiteral("https://") + Setting("OperatorHost", QStringLiteral("www.atg.se")); }
+
+QString TeletextSite() {
+    if (!TeletextOverride().isEmpty()) return TeletextOverride();
+    return QStringLiteral("https://") + Setting("TeletextHost", QStringLiteral("yle.fi"));
+}
+
+QString ExportSite() {
+    if (!ExportOverride().isEmpty()) return ExportOverride();
+    const QString host = Setting("ExportHost", QString());
+    return host.isEmpty() ? QString() : QStringLiteral("http://") + host;
+}
+
+void SetTeletextSiteForTests(const QString& base) { TeletextOverride() = base; }
+void SetExportSiteForTests(const QString& base) { ExportOverride() = base; }
+
+}  // namespace trabol

@@ -1,0 +1,28 @@
+// The program's few uses of the web: opening a page in the user's default
+// browser, and the addresses of the pages the imports read.  Tests replace
+// the browser with a hook and point the addresses at a local server.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace trabol {
+
+// Opens `url` in the default browser.  With a hook installed the hook gets
+// the address instead (tests: nothing leaves the machine).
+void OpenInDefaultBrowser(const QString& url);
+void SetOpenUrlHook(std::function<void(const QString&)> hook);
+
+// Where the pages come from: scheme and host, without a trailing "/".
+//  operator  - the operator's site for the capture window ("https://www.atg.se")
+//  teletext  - the broadcaster's teletext service ("https://yle.fi")
+//  export    - the start-list export ("http://" and the host of the setting
+//              "ExportHost"; empty while that setting is not made)
+QString OperatorSite();
+QString TeletextSite();
+QString ExportSite();
+// Tests: an empty text puts back the normal address.
+void SetTeletextSiteForTests(const QString& base);
+void SetExportSiteForTests(const QString& base);
+
+}  // namespace trabol

@@ -1,0 +1,41 @@
+#include "startlists/ImportRefreshUi.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "core/FormsUi.h"
+#include "core/TV75x.h"
+#include "platform/Dialogs.h"
+#include "startlists/TData.h"
+#include "views/TGrafik.h"
+
+namespace trabol {
+
+QString ClipboardText() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+void ShowImportMessages(const ImportReport& report) {
+    for (const std::string& m : report.messages) ShowMessage(m);
+    if (report.refused) ShowMessage(report.refusal);
+}
+
+void SetGraphLegHeadings(const std::string& game) {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        if (auto* l = Forms().Grafik->findChild<QLabel*>(QStringLiteral("LAvd%1").arg(leg)))
+            l->setText(QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
+}
+
+void SetBoardOrderLabel(const QString& text) {
+    if (auto* l = Forms().Data->findChild<QLabel*>(QStringLiteral("Lordning"))) l->setText(text);
+}
+
+void ApplyImportCaptions(const ImportCaptions& captions) {
+    if (!captions.main.empty()) Forms().V75x->setCaption(QString::fromStdString(captions.main));
+    if (!captions.board.empty()) Forms().Data->setCaption(QString::fromStdString(captions.board));
+    if (!captions.graph.empty()) Forms().Grafik->setCaption(QString::fromStdString(captions.graph));
+}
+
+}  // namespace trabol

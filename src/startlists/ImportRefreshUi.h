@@ -1,0 +1,24 @@
+// What every import does on the windows once the tables are filled: its
+// messages, the graph window's leg headings, the board's order label and
+// the captions.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "startlists/OperatorPage.h"
+
+namespace trabol {
+
+// The clipboard's plain text (empty when it holds none).
+QString ClipboardText();
+// The messages of an import in order, its refusal last.
+void ShowImportMessages(const ImportReport& report);
+// "V75" gives the headings "V75-1" .. "V75-7" on the graph window.
+void SetGraphLegHeadings(const std::string& game);
+// The board's label of its current order.
+void SetBoardOrderLabel(const QString& text);
+// Writes the captions that are not empty.
+void ApplyImportCaptions(const ImportCaptions& captions);
+
+}  // namespace trabol

@@ -1,0 +1,58 @@
+// The operator's V75 / GS75 start-list page as the user copies it from a web
+// browser, in either of its two copy layouts:
+//  - lines: every horse on two lines, a name line and a line with driver,
+//    percentage and odds;
+//  - tabs: every leg marker on a line of its own and every horse as one row of
+//    tab-separated fields (horse, driver, percentage, odds).
+// Both fill the start-list tables; the window shows the messages and runs the
+// refreshes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SystemData.h"
+#include "startlists/PageText.h"
+
+namespace trabol {
+
+enum class PageGame { V75, GS75 };
+
+// What an import tells the user.  A refused import has changed nothing.
+struct ImportReport {
+    bool refused = false;
+    std::string refusal;
+    std::vector<std::string> messages;  // shown in order; the import went on
+};
+
+inline ImportReport Refused(std::string message) {
+    ImportReport r;
+    r.refused = true;
+    r.refusal = std::move(message);
+    return r;
+}
+
+// "V75" / "GS75", "v75" / "gs75", and the leg marker "V75-3" / "GS75-3",
+// which is also the graph window's heading of the leg.
+std::string PageGameName(PageGame game);
+std::string PageGameCode(PageGame game);
+std::string LegMarker(PageGame game, int leg);
+
+// The line layout.
+ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game);
+// Reads one leg's section of the line layout into the tables (`section`
+// line 0 is the rest of the marker's line).
+void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std::vector<std::string>& messages);
+
+// The tab layout.
+ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game);
+
+// Window captions after an import.
+struct ImportCaptions {
+    std::string main, board, graph;
+};
+ImportCaptions LinePageCaptions(const SystemData& d, const std::string& makerAddress);
+ImportCaptions TabPageCaptions(const SystemData& d, const std::string& makerAddress);
+
+}  // namespace trabol

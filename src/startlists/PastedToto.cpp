@@ -1,0 +1,107 @@
+#include "startlists/PastedToto.h"
+
+#include "startlists/PageText.h"
+
+namespace trabol {
+
+namespace {
+
+constexpr int kMarkerSearchLines = 11;
+constexpr int kPastedHorses = 15;
+
+// The copied lines from the marker line on (line 0 is the marker line);
+// empty when the marker is not within the first 11 lines.
+PageLines FromMarker(std::string_view copiedText, const PageString& marker) {
+    PageLines lines = SplitPageLines(ToPage(copiedText));
+    for (int k = 0; k < kMarkerSearchLines && k < (int)lines.size(); ++k) {
+        if (Pos(marker, lines[std::size_t(k)]) > 0) {
+            lines.erase(lines.begin(), lines.begin() + k);
+            return lines;
+        }
+    }
+    return {};
+}
+
+// The start number 1..15 that a text names with its two characters from
+// `from`, right-aligned (" 1" .. " 9", "10" .. "15"); 0 for none.
+int NamedStartNumber(const PageString& s, long long from) {
+    const PageString two = Copy(s, from, 2);
+    if (two.size() != 2 || !IsDecimalDigit(two[1])) return 0;
+    int n = 0;
+    if (two[0] == U' ') n = int(two[1] - U'0');
+    else if (IsDecimalDigit(two[0])) n = int(two[0] - U'0') * 10 + int(two[1] - U'0');
+    if (two[0] == U'0' || n < 1 || n > kPastedHorses) return 0;
+    return n;
+}
+
+}  // namespace
+
+ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
+    ImportReport report;
+    const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
+    if (lines.empty()) return Refused("Fel i kopieringen.");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int n = NamedStartNumber(lines[i], 2);
+        if (n == 0) continue;
+        for (int leg = 1; leg <= kLegs; ++leg) d.PercentTexts[leg][n] = FromPage(Copy(lines[i], 5 * leg + 3, 2));
+    }
+    return report;
+}
+
+ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, int pageCode) {
+    ImportReport report;
+    const int left = pageCode == 12 ? 1 : pageCode == 34 ? 3 : pageCode == 56 ? 5 : pageCode == 7 ? 7 : 0;
+    const int right = left < 7 ? left + 1 : 0;
+    const PageLines lines = left == 0 ? PageLines() : FromMarker(copiedText, P("ähtölistat"));
+    // Where the right leg's column begins: from its heading "T75-<leg>".
+    long long split = 0;
+    if (right > 0 && !lines.empty()) {
+        const PageString& headings = LineAt(lines, 2);
+        const long long p = (long long)Pos(P("T75-") + PageNumber(right), headings);
+        if (p > 0) split = Copy(headings, p - 9, 1) == U" " ? p - 8 : p - 9;
+        if (split < 2) split = 0;
+    }
+    if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
+
+    if (pageCode == 12) {
+        const PageString& marker = lines[0];
+        const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
+        d.TrackName = FromPage(Copy(marker, from, (long long)Pos(U"(", marker) - from));
+        PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
+        if (date.size() == 5 && date[4] == U'.') date.pop_back();
+        if (!date.empty() && date[0] == U' ') date.erase(0, 1);
+        d.BetFileDate = FromPage(date);
+    }
+    for (long long i = 5; i <= 21; ++i) {
+        const PageString& line = LineAt(lines, i);
+        const PageString leftPart = right > 0 ? Copy(line, 2, split - 2) : CopyFrom(line, 2);
+        if (const int n = NamedStartNumber(leftPart, 1)) d.HorseLabels[left][n] = FromPage(leftPart);
+        if (right > 0) {
+            const PageString rightPart = Copy(line, split, 25);
+            if (const int n = NamedStartNumber(rightPart, 1)) d.HorseLabels[right][n] = FromPage(rightPart);
+        }
+    }
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kPastedHorses; ++h)
+            if (!d.HorseLabels[leg][h].empty()) d.HorsePresent[leg][h] = 1;
+    d.StartListEverImported = 1;
+    d.StartListsExist = 1;
+    for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
+    d.StartListGame = "Toto 75";
+    d.BoardReloadPending = 1;
+    d.OwnOrderMode = 0;
+    return report;
+}
+
+ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress) {
+    const std::string where = d.StartListTrack + " " + d.StartListDate + "  ";
+    ImportCaptions c;
+    c.board = "Lähtölistat ja pelijakauma   " + where;
+    c.graph = "Trabol T7 " + d.VersionText + std::string(10, ' ') + d.StartListGame + " " + d.StartListTrack + " " +
+              d.StartListDate + "  ";
+    c.main = "Trabol T7 " + d.VersionText + std::string(10, ' ') + d.StartListGame + " " + d.StartListTrack + " " +
+             d.StartListDate + std::string(10, ' ') + makerAddress;
+    return c;
+}
+
+}  // namespace trabol

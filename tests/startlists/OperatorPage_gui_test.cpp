@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "StartlistImportFixtures.h"
+#include "core/FormsUi.h"
+#include "core/TV75x.h"
+#include "gui_support.h"
+#include "platform/WebAccess.h"
+#include "startlists/TATGBrowser.h"
+#include "startlists/TData.h"
+#include "startlists/TInfoLinux.h"
+#include "startlists/TInfoOmHemtning.h"
+#include "views/TGrafik.h"
+
+using namespace trabol;
+using trabol::test::Dialogs;
+using trabol::test::Find;
+
+namespace {
+
+class CaptureWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetProgramData();
+        Dialogs().clear();
+        w = Forms().ATGBrowser;
+        savedCaptions = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
+    }
+    void TearDown() override {
+        for (Form* f : {(Form*)w, (Form*)Forms().Data, (Form*)Forms().InfoLinux, (Form*)Forms().InfoOmHemtning})
+            f->hide();
+        Forms().V75x->setCaption(savedCaptions[0]);
+        Forms().Data->setCaption(savedCaptions[1]);
+        Forms().Grafik->setCaption(savedCaptions[2]);
+        QApplication::clipboard()->clear();
+        test::ResetProgramData();
+    }
+    void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
+    TATGBrowser* w = nullptr;
+    QStringList savedCaptions;
+};
+
+}  // namespace
+
+TEST_F(CaptureWindowTest, LineLayoutFillsTablesAndShowsOk) {
+    w->Show();
+    EXPECT_TRUE(w->LabelKlar->isHidden());
+    Copy(test::LinePageV75());
+    Sys().StartListDate = "2024-12-14";
+    test::Press(Find<QPushButton>(w, "LinuxV75"));
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    EXPECT_EQ(Sys().HorseLabels[1][1], "1 Ultion Face");
+    EXPECT_EQ(Sys().StartListsExist, 1);
+    EXPECT_EQ(Sys().OwnOrderMode, 0);
+    EXPECT_FALSE(w->LabelKlar->isHidden());
+    EXPECT_FALSE(w->Button3->isHidden());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Forms().Data->caption(),
+              QStringLiteral("Lähtölistat ja pelijakauma   Solvalla 2024-12-14  V75 41 234 567 kr "));
+    EXPECT_TRUE(Forms().Grafik->caption().startsWith(QStringLiteral("Trabol T7 v. 10.14          V75 Solvalla")));
+    EXPECT_TRUE(Forms().V75x->caption().startsWith(QStringLiteral("Trabol T7 v. 10.14          V75 Solvalla 2024-12-14")));
+
+    // Coming back to the window hides "OK" and the way to the board again.
+    w->FormActivate();
+    EXPECT_TRUE(w->LabelKlar->isHidden());
+    EXPECT_TRUE(w->Button3->isHidden());
+
+    // "Siiry lähtölistaan" closes the window and shows the board.
+    w->Button3->show();
+    test::Press(w->Button3);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Forms().Data->isVisible());
+}
+
+TEST_F(CaptureWindowTest, WrongGameIsRefusedAndChangesNothing) {
+    w->Show();
+    Copy(test::LinePageV75());
+    test::Press(Find<QPushButton>(w, "LinuxGS75"));
+    ASSERT_EQ(Dialogs().messages.size(), 1);
+    EXPECT_EQ(Dialogs().messages[0], QStringLiteral("Tämä on GS75 peliä varten. Noudata ohjeita 1-5."));
+    EXPECT_EQ(Sys().StartListsExist, 0);
+    EXPECT_EQ(Sys().GameCode, "");
+    EXPECT_TRUE(w->LabelKlar->isHidden());
+
+    Dialogs().clear();
+    QApplication::clipboard()->clear();
+    test::Press(Find<QPushButton>(w, "KnV75"));
+    ASSERT_EQ(Dialogs().messages.size(), 1);
+    EXPECT_EQ(Dialogs().messages[0], QStringLiteral("Den här delen är för V75. Följ ordningen 1-4."));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(CaptureWindowTest, TabLayoutClosesTheWindowAndShowsTheBoard) {
+    w->Show();
+    Copy(test::TabPage("GS75", ""));
+    test::Press(Find<QPushButton>(w, "KnGS75"));
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    EXPECT_EQ(Sys().GameCode, "gs75");
+    EXPECT_EQ(Sys().LegPercentages[1][2], 70);
+    EXPECT_EQ(Sys().BrowserBoardReloadPending, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Forms().Data->isVisible());
+    EXPECT_EQ(Forms().Data->caption(), QStringLiteral("Startlistor, streck och odds för GS75 SOLVALLA 2024-12-07       "));
+    EXPECT_TRUE(Forms().V75x->caption().startsWith(QStringLiteral("Trabol för V75 v. 10.14          GS75 SOLVALLA 2024-12-07")));
+}
+
+TEST_F(CaptureWindowTest, OperatorSiteOpensInTheWebBrowser) {
+    QStringList opened;
+    SetOpenUrlHook([&](const QString& url) { opened << url; });
+    test::Press(Find<QPushButton>(w, "Button1"));
+    SetOpenUrlHook(nullptr);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(opened[0].count('/'), 2);  // the host alone, without a path
+}
+
+TEST_F(CaptureWindowTest, HelpWindowsOpenFromTheStrip) {
+    test::Press(Find<QPushButton>(w, "KnappLinuxHelp"));
+    EXPECT_TRUE(Forms().InfoLinux->isVisible());
+    EXPECT_EQ(Forms().InfoLinux->caption(), QStringLiteral("Linux"));
+    EXPECT_TRUE(Find<QPlainTextEdit>(Forms().InfoLinux, "Memo1")->toPlainText().startsWith("Ohje Linuxiin"));
+    test::Press(Find<QWidget>(w, "Label15"));
+    EXPECT_TRUE(Forms().InfoOmHemtning->isVisible());
+    EXPECT_EQ(Forms().InfoOmHemtning->caption(), QStringLiteral("Lähtölistat"));
+    EXPECT_TRUE(Find<QPlainTextEdit>(Forms().InfoOmHemtning, "Memo1")
+                    ->toPlainText()
+                    .contains("Tiedot noudetaan järjestyksessä Hevonen-Ohjastaja-V75%/GS75%-voittajakerroin = V-kerroin."));
+}
+
+TEST_F(CaptureWindowTest, OpenedFromTheBoardAndTheMainWindow) {
+    Forms().Data->Button1Click();
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+    test::Press(Find<QPushButton>(Forms().V75x, "Button34"));
+    EXPECT_TRUE(w->isVisible());
+}

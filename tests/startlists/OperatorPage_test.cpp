@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "core/SystemData.h"
+#include "startlists/OperatorPage.h"
+#include "StartlistImportFixtures.h"
+
+using namespace trabol;
+
+namespace {
+
+std::unique_ptr<SystemData> Fresh() {
+    return std::make_unique<SystemData>();
+}
+
+// A one-leg page of the line layout: `rows` follow the heading lines of
+// leg 1, legs 2..7 are empty.
+std::string OneLegLinePage(const std::string& rows) {
+    std::string t = "x V75-1\nV75-1\n1 jan 2025 10:00:00\nÅby\nLopp 1\nHäst\n" + rows;
+    for (int leg = 2; leg <= 7; ++leg) t += "V75-" + std::to_string(leg) + "\n";
+    return t + "Omsättning";
+}
+
+}  // namespace
+
+TEST(OperatorLinePage, ReadsEveryLegOfACopiedPage) {
+    auto d = Fresh();
+    ImportReport r = ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    ASSERT_FALSE(r.refused);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(d->StartListGame, "V75");
+    EXPECT_EQ(d->GameCode, "v75");
+    EXPECT_EQ(d->RaceDateDayMonth, "14.12");
+    EXPECT_EQ(d->StartListFetchedAt, "16:20:00");
+    EXPECT_EQ(d->StartListTrack, "Solvalla");
+    EXPECT_EQ(d->TrackName, "Solvalla");
+    EXPECT_EQ(d->LegHeadings[1], "Lopp 4 Bro");
+    EXPECT_EQ(d->RaceInfoLines[1][1], "Lopp 4 Bro");
+    EXPECT_EQ(d->TurnoverText, "V75 41 234 567 kr ");
+
+    EXPECT_EQ(d->HorseLabels[1][1], "1 Ultion Face");
+    EXPECT_EQ(d->DriverNames[1][1], "Örjan Kihlström\t");
+    EXPECT_EQ(d->PercentTexts[1][1], "23");
+    EXPECT_EQ(d->LegPercentages[1][1], 23);
+    EXPECT_EQ(d->OddsTexts[1][1], "%\t4,35");
+    EXPECT_EQ(d->OddsTextCopies[1][1], "%\t4,35");
+    EXPECT_EQ(d->HorsePresent[1][1], 1);
+    EXPECT_EQ(d->HorseScratched[1][1], 0);
+    // A start number of two digits goes; the label carries the running number.
+    EXPECT_EQ(d->HorseLabels[1][2], "2 Brave Heart");
+    EXPECT_EQ(d->OddsTexts[1][2], "\t12,80");
+    // The "lägg" line before a name line is passed over.
+    EXPECT_EQ(d->HorseLabels[1][3], "3 Gone Fishing");
+    EXPECT_EQ(d->HorseScratched[1][3], 1);
+    EXPECT_EQ(d->HorsePresent[1][4], 0);
+
+    for (int leg = 2; leg <= 7; ++leg) {
+        EXPECT_EQ(d->HorseLabels[leg][1], std::to_string(1) + " Horse " + std::to_string(leg) + "A");
+        EXPECT_EQ(d->LegPercentages[leg][2], 60);
+        EXPECT_EQ(d->HorsePresent[leg][3], 0);
+        EXPECT_EQ(d->LegHeadings[leg], "Lopp " + std::to_string(leg) + " Kla");
+    }
+    EXPECT_EQ(d->StartListsExist, 1);
+    EXPECT_EQ(d->PercentagesExist, 1);
+    EXPECT_EQ(d->AllLegsHavePercentages, 1);
+    EXPECT_EQ(d->StartListEverImported, 1);
+    EXPECT_EQ(d->BoardReloadPending, 1);
+    EXPECT_EQ(d->OwnOrderMode, 0);
+}
+
+TEST(OperatorLinePage, DecimalPercentIsRoundedToAWholePercent) {
+    auto d = Fresh();
+    ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    // "7,5%": half to the even neighbour.
+    EXPECT_EQ(d->PercentTexts[1][2], "8");
+    EXPECT_EQ(d->LegPercentages[1][2], 8);
+    EXPECT_EQ(d->DriverNames[1][2], "Björn Goop\t");
+}
+
+TEST(OperatorLinePage, RefusalLeavesTheTablesAsTheyWere) {
+    auto d = Fresh();
+    ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    const std::string before = d->HorseLabels[1][1];
+    struct Case {
+        std::string text;
+        PageGame game;
+        const char* message;
+    } cases[] = {
+        {"", PageGame::V75, "Tämä on V75 peliä varten. Noudata ohjeita 1-5."},
+        // A text that begins with the marker does not count as holding it.
+        {"V75-1 and again V75-1", PageGame::V75, "Tämä on V75 peliä varten. Noudata ohjeita 1-5."},
+        {test::LinePageV75(), PageGame::GS75, "Tämä on GS75 peliä varten. Noudata ohjeita 1-5."},
+    };
+    for (const Case& c : cases) {
+        ImportReport r = ImportLinePage(*d, c.text, c.game);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.refusal, c.message);
+        EXPECT_EQ(d->HorseLabels[1][1], before);
+        EXPECT_EQ(d->GameCode, "v75");
+        EXPECT_EQ(d->StartListsExist, 1);
+    }
+}
+
+TEST(OperatorLinePage, HorseRowsEdgeCases) {
+    struct Case {
+        const char* rows;
+        const char* label;
+        int present;
+        int scratched;
+        const char* percent;
+        const char* odds;
+        int messages;
+    } cases[] = {
+        // A third leading digit stays in the name.
+        {"123Abc\n\tDrv\t5%\t3,10\n", "1 3Abc", 1, 0, "5", "%\t3,10", 0},
+        // A name line of two digits only: the horse counts as absent.
+        {"12\n\tDrv\t5%\t3,10\n", "1 ", 0, 0, "5", "%\t3,10", 0},
+        // "EJ" at the third character of the data line is no scratching ...
+        {"A\n\tabEJ x EJ\t5%\t3,10\n", "1 A", 1, 0, "5", "%\t3,10", 0},
+        // ... at its fourth it is.
+        {"A\n\tabcEJ\t5%\t3,10\n", "1 A", 1, 1, "5", "%\t3,10", 0},
+        // No comma after the percentage: six characters from before the "%".
+        {"A\n\tDrv\t5%\tstruken\n", "1 A", 1, 0, "5", "5%\tstr", 0},
+        // No digit before the "%": one message, the horse stays without a percentage.
+        {"A\n\tDrv\tx%\t3,10\n", "1 A", 1, 0, "", "%\t3,10", 1},
+        // No "%" at all in the horse's data line.
+        {"A\n\tDrv\t5%\t3,10\nB\n\tnothing here\n", "1 A", 1, 0, "5", "%\t3,10", 1},
+    };
+    for (const Case& c : cases) {
+        auto d = Fresh();
+        ImportReport r = ImportLinePage(*d, OneLegLinePage(c.rows), PageGame::V75);
+        ASSERT_FALSE(r.refused) << c.rows;
+        EXPECT_EQ(d->HorseLabels[1][1], c.label) << c.rows;
+        EXPECT_EQ(d->HorsePresent[1][1], c.present) << c.rows;
+        EXPECT_EQ(d->HorseScratched[1][1], c.scratched) << c.rows;
+        EXPECT_EQ(d->PercentTexts[1][1], c.percent) << c.rows;
+        EXPECT_EQ(d->OddsTexts[1][1], c.odds) << c.rows;
+        EXPECT_EQ((int)r.messages.size(), c.messages) << c.rows;
+        if (c.messages) {
+            EXPECT_EQ(r.messages[0], "Något blev fel. Avbryt!");
+        }
+    }
+}
+
+TEST(OperatorLinePage, DateLineWithoutMonthAndMissingTurnover) {
+    auto d = Fresh();
+    std::string t = OneLegLinePage("A\n\tDrv\t5%\t3,10\n");
+    t.replace(t.find("1 jan"), 5, "1 xxx");
+    ImportLinePage(*d, t, PageGame::V75);
+    EXPECT_EQ(d->RaceDateDayMonth, "1.");
+    EXPECT_EQ(d->TurnoverText, "");
+}
+
+TEST(OperatorLinePage, GarbageNeverReadsPastTheTables) {
+    // Thirty horses in one leg: the tables hold sixteen.
+    std::string rows;
+    for (int i = 0; i < 30; ++i) rows += "H\n\tD\t3%\t2,00\n";
+    auto d = Fresh();
+    ImportLinePage(*d, OneLegLinePage(rows), PageGame::V75);
+    EXPECT_EQ(d->HorseLabels[1][16], "16 H");
+    // Markers without anything after them, odd characters, stray bytes.
+    for (const char* t : {"xV75-1", "xV75-1V75-1V75-2V75-2%%%%", "x V75-1\n\n\n\n%\n%\n%\n\xff\xfe%\n",
+                          "x V75-1\nV75-1\n\n\n\n%"}) {
+        auto e = Fresh();
+        ImportLinePage(*e, t, PageGame::V75);
+    }
+}
+
+TEST(OperatorLinePage, Captions) {
+    auto d = Fresh();
+    ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    d->StartListDate = "2024-12-14";
+    ImportCaptions c = LinePageCaptions(*d, "example.org");
+    EXPECT_EQ(c.board, "Lähtölistat ja pelijakauma   Solvalla 2024-12-14  V75 41 234 567 kr ");
+    EXPECT_EQ(c.graph, "Trabol T7 v. 10.14          V75 Solvalla 2024-12-14  V75 41 234 567 kr ");
+    EXPECT_EQ(c.main, "Trabol T7 v. 10.14          V75 Solvalla 2024-12-14          example.org");
+}
+
+TEST(OperatorTabPage, ReadsEveryLegOfACopiedPage) {
+    auto d = Fresh();
+    ImportReport r = ImportTabPage(*d, test::TabPage("V75", " ↑"), PageGame::V75);
+    ASSERT_FALSE(r.refused);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(d->StartListDate, "2024-12-07");
+    EXPECT_EQ(d->RaceDateDayMonth, "07.12");
+    EXPECT_EQ(d->StartListTrack, "SOLVALLA");
+    EXPECT_EQ(d->TrackName, "SOLVALLA");
+    EXPECT_EQ(d->LegHeadings[1], "LOPP 1 BRONSDIVISIONEN");
+    EXPECT_EQ(d->RaceInfoLines[1][1], "LOPP 1 BRO");
+    EXPECT_EQ(d->LegHeadings[7], "LOPP 7 BRONSDIVISIONEN");
+
+    EXPECT_EQ(d->HorseLabels[1][1], "1 Ultion Face");
+    EXPECT_EQ(d->DriverNames[1][1], "Örjan Kihlström");
+    EXPECT_EQ(d->PercentTexts[1][1], "23");
+    EXPECT_EQ(d->LegPercentages[1][1], 23);
+    EXPECT_EQ(d->OddsTexts[1][1], "4,35");   // more than two decimals keep two
+    EXPECT_EQ(d->OddsTexts[1][2], "4,5\t");  // one decimal keeps the tab
+    EXPECT_EQ(d->OddsTexts[1][3], "EJ");     // no comma: the first two characters
+    EXPECT_EQ(d->HorseScratched[1][3], 1);
+    EXPECT_EQ(d->HorseScratched[1][1], 0);
+    EXPECT_EQ(d->OddsTextCopies[1][2], "4,5\t");
+    for (int leg = 2; leg <= 7; ++leg) {
+        EXPECT_EQ(d->HorseLabels[leg][2], "2 Horse " + std::to_string(leg) + "B");
+        EXPECT_EQ(d->LegPercentages[leg][2], 60);
+        EXPECT_EQ(d->HorsePresent[leg][2], 1);
+        EXPECT_EQ(d->HorsePresent[leg][3], 0);
+    }
+    EXPECT_EQ(d->StartListsExist, 1);
+    EXPECT_EQ(d->BrowserBoardReloadPending, 1);
+    EXPECT_EQ(d->BoardReloadPending, 0);
+    EXPECT_EQ(d->OwnOrderMode, 1);
+
+    ImportCaptions c = TabPageCaptions(*d, "");
+    EXPECT_EQ(c.main, "Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          ");
+    EXPECT_EQ(c.board, "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07       ");
+}
+
+TEST(OperatorTabPage, GS75DriverKeepsItsTab) {
+    auto d = Fresh();
+    ImportReport r = ImportTabPage(*d, test::TabPage("GS75", ""), PageGame::GS75);
+    ASSERT_FALSE(r.refused);
+    EXPECT_EQ(d->GameCode, "gs75");
+    EXPECT_EQ(d->DriverNames[1][1], "Örjan Kihlström\t");
+    EXPECT_EQ(d->LegPercentages[2][1], 40);
+}
+
+TEST(OperatorTabPage, DecimalPercentagesStopStoringFromThatRowOn) {
+    auto d = Fresh();
+    std::string t = test::TabPage("V75", " ↑");
+    t.replace(t.find("\t70%"), 4, "\t70,5%");
+    ImportReport r = ImportTabPage(*d, t, PageGame::V75);
+    ASSERT_FALSE(r.refused);
+    // Not the first row of leg 1: no message.
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(d->HorsePresent[1][1], 1);
+    EXPECT_EQ(d->HorsePresent[1][2], 0);
+    EXPECT_EQ(d->HorseLabels[1][2], "2 Brave Heart");
+    EXPECT_EQ(d->HorsePresent[3][1], 0);
+    EXPECT_EQ(d->PercentTexts[3][1], "");
+    EXPECT_EQ(d->HorseLabels[3][1], "1 Horse 3A");
+
+    t = test::TabPage("V75", " ↑");
+    t.replace(t.find("\t23%"), 4, "\t23,1%");
+    r = ImportTabPage(*d, t, PageGame::V75);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], "Ta bort V75%DET. under Anpassa så att procenten visas som heltal.");
+}
+
+TEST(OperatorTabPage, BadInputChangesNothing) {
+    auto d = Fresh();
+    ImportTabPage(*d, test::TabPage("V75", " ↑"), PageGame::V75);
+    const auto before = std::make_unique<SystemData>(*d);
+    std::string bad = test::TabPage("V75", " ↑");
+    bad.replace(bad.find("\t40%"), 4, "\t4 0%");
+    struct Case {
+        std::string text;
+        PageGame game;
+        std::string refusal;
+    } cases[] = {
+        {"", PageGame::V75, "Den här delen är för V75. Följ ordningen 1-4."},
+        {"V75-1\nV75-1", PageGame::V75, "Den här delen är för V75. Följ ordningen 1-4."},
+        {test::TabPage("V75", ""), PageGame::GS75, "Den här delen är för GS75. Följ ordningen 1-4."},
+        {bad, PageGame::V75, "'4 0' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        ImportReport r = ImportTabPage(*d, c.text, c.game);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before));
+    }
+}
+
+TEST(OperatorTabPage, RowsAndSectionsEdgeCases) {
+    auto d = Fresh();
+    std::string t = test::TabPage("V75", " ↑");
+    // A row without "%" takes no running number.
+    const std::string row = "1Horse 2A\tDriver 2A ↑\t40%";
+    t.replace(t.find(row), row.size(), "1Horse 2A\tDriver 2A ↑\t40 ");
+    // Leg 4's end marker missing: the leg gets no rows.
+    t.replace(t.find("V75-5\nx"), 5, "W75-5");
+    ImportTabPage(*d, t, PageGame::V75);
+    EXPECT_EQ(d->HorseLabels[2][1], "1 Horse 2B");
+    EXPECT_EQ(d->HorsePresent[4][1], 0);
+    EXPECT_EQ(d->HorseLabels[4][1], "");
+}

@@ -1,0 +1,68 @@
+// Small copied pages for the import tests, written after the layouts the
+// readers expect.
+#pragma once
+
+#include <string>
+
+namespace trabol::test {
+
+// The line layout: every horse on a name line and a data line.  Leg 1 has
+// three horses (the third scratched), the other legs two each.
+inline std::string LinePageV75() {
+    std::string t =
+        "ATG\n"
+        "Spel  V75-1 V75-2 V75-3 V75-4 V75-5 V75-6 V75-7\n"
+        "V75-1 Solvalla\n"
+        "14 dec 2024 16:20:00 uppdaterad\n"
+        "Solvalla\n"
+        "Lopp 4 Bronsdivisionen 2140 m\n"
+        "Häst Kusk Streck V-odds\n"
+        "1Ultion Face\n"
+        "\tÖrjan Kihlström\t23%\t4,35\n"
+        "12Brave Heart\n"
+        "\tBjörn Goop\t7,5%\t12,80\n"
+        "+ lägg till i spelet\n"
+        "3Gone Fishing\n"
+        "\tMagnus A Djuse\t2%\tEJ\n";
+    for (int leg = 2; leg <= 7; ++leg) {
+        const std::string n = std::to_string(leg);
+        t += "V75-" + n + "\n";
+        t += "x\n";
+        t += "y\n";
+        t += "Lopp " + n + " Klass II 1640 m\n";
+        t += "Häst Kusk Streck V-odds\n";
+        t += "1Horse " + n + "A\n";
+        t += "\tDriver " + std::string(1, char('a' + leg)) + "\t40%\t2,10\n";
+        t += "2Horse " + n + "B\n";
+        t += "\tDriver X" + std::string(1, char('a' + leg)) + "\t60%\t1,55\n";
+    }
+    t += "Omsättning: V75 41 234 567 kr System: 12 345\n";
+    return t;
+}
+
+// The tab layout: every leg marker on a line of its own and every horse one
+// row of tab-separated fields.
+inline std::string TabPage(const std::string& game, const std::string& driverTail) {
+    std::string t = "ATG\nSpela " + game + "-1 " + game + "-2 " + game + "-3 " + game + "-4 " + game + "-5 " + game +
+                    "-6 " + game + "-7\n";
+    for (int leg = 1; leg <= 7; ++leg) {
+        const std::string n = std::to_string(leg);
+        t += game + "-" + n + "\n";
+        t += leg == 1 ? "7 DEC 2024 LÖRDAG\n" : "x\n";
+        t += leg == 1 ? "SOLVALLA\n" : "y\n";
+        t += "LOPP " + n + " BRONSDIVISIONEN\n";
+        t += "HÄST\tKUSK\tSTRECK\tV-ODDS\n";
+        if (leg == 1) {
+            t += "1Ultion Face\tÖrjan Kihlström" + driverTail + "\t23%\t4,357\t\n";
+            t += "2Brave Heart\tBjörn Goop" + driverTail + "\t70%\t4,5\t\n";
+            t += "3Gone Fishing\tMagnus A Djuse" + driverTail + "\t7%\tEJ\t\n";
+        } else {
+            t += "1Horse " + n + "A\tDriver " + n + "A" + driverTail + "\t40%\t2,10\t\n";
+            t += "2Horse " + n + "B\tDriver " + n + "B" + driverTail + "\t60%\t1,55\t\n";
+        }
+    }
+    t += "OMSÄTTNING 41 234 567 KR\n";
+    return t;
+}
+
+}  // namespace trabol::test
