@@ -1,6 +1,7 @@
 // Helpers shared by the window tests.
 #pragma once
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -28,6 +29,13 @@ inline void ResetProgramData() {
     d.ProgramDir = dir;
     d.StartListDate = date;
     FillAbcdDistributionTexts(d);
+}
+
+// Hides every window but the main window, as at the program's start, for
+// tests that need no other window open (left open by an earlier test).
+inline void HideOtherWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QStringLiteral("V75x")) w->hide();
 }
 
 // A named control of a window, failing the test when it is missing.

@@ -33,7 +33,8 @@ void Form::SetFixedBorder(Qt::WindowFlags extra) {
 void Form::SetModalHook(std::function<void(Form*)> hook) { g_modalHook = std::move(hook); }
 
 void Form::Show() {
-    const bool wasActive = isActiveWindow();
+    // A hidden window is never the active one, whatever the desktop last said.
+    const bool wasActive = isVisible() && isActiveWindow();
     show();
     raise();
     activateWindow();
@@ -79,8 +80,10 @@ void Form::PlaceOnScreen(int designLeft, int designTop) {
 
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
+        // An activation that reaches a window after it was hidden again is
+        // stale: a hidden window is not the user's active window.
         if (activatedOnShow_) activatedOnShow_ = false;
-        else FormActivate();
+        else if (isVisible()) FormActivate();
     }
     return QWidget::event(e);
 }

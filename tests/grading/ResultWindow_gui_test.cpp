@@ -37,6 +37,7 @@ protected:
         w = Forms().Retta2;
         ClearLabels();
         w->ClearResultList();
+        w->Knappnesta->setEnabled(false);   // as the window is created
     }
     void TearDown() override {
         Forms().Nesta->hide();

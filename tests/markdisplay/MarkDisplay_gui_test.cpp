@@ -49,6 +49,7 @@ TEST_F(MarkDisplayTest, BoardRepaintFollowsTheGroupRow) {
     board->MarkSquare[2][1][5]->setBrushColor(clFuchsia);
     board->HLabel[2][3]->setStrikeOut(true);
     board->HLabel[2][3]->setFontColor(clRed);
+    board->HorsePanel[2][16]->hide();   // no sixteenth horse, as at start
     PaintStartListMarks();
 
     for (QWidget* w : BoardRow(2, 3)) EXPECT_EQ(ColourOf(w), clAqua) << w->objectName().toStdString();

@@ -101,7 +101,9 @@ TEST_F(CaptureWindowTest, TabLayoutClosesTheWindowAndShowsTheBoard) {
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     EXPECT_EQ(Sys().GameCode, "gs75");
     EXPECT_EQ(Sys().LegPercentages[1][2], 70);
-    EXPECT_EQ(Sys().BrowserBoardReloadPending, 1);
+    // The board's refill took the reload request.
+    EXPECT_EQ(Sys().BrowserBoardReloadPending, 0);
+    EXPECT_EQ(Sys().BoardFilled, 1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(Forms().Data->isVisible());
     EXPECT_EQ(Forms().Data->caption(), QStringLiteral("Startlistor, streck och odds för GS75 SOLVALLA 2024-12-07       "));

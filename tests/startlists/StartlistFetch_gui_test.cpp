@@ -28,6 +28,7 @@ class FetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetProgramData();
+        test::HideOtherWindows();
         Dialogs().clear();
         saved = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
         SetExportSiteForTests(server.Base());

@@ -46,6 +46,7 @@ class LegStartListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetProgramData();
+        test::HideOtherWindows();
         // Each window as the program starts it.
         for (int leg = 1; leg <= kLegs; ++leg) List(leg)->FormCreate();
     }
