@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "markdisplay/MarkDisplayUi.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/SystemData.h"
@@ -312,14 +313,7 @@ void TRetta2::ClearResultList() {
 
 void TRetta2::ToggleWinnerLabel(int leg, int horse, int group) {
     if (leg < 1 || leg > kLegs || horse < 1 || horse > kHorses) return;
-    Label* l = rr[leg][horse];
-    if (!l->caption().isEmpty()) {
-        l->setColor(clWhite);
-        l->setCaption(QString());
-    } else {
-        if (group >= 0 && group <= kGroups) l->setColor(GroupColour(group));
-        l->setCaption(QString::number(horse));
-    }
+    ToggleRowCell(rr[leg][horse], horse, group);
 }
 
 void TRetta2::ToggleChanceRowLabel(int leg, int horse, int group) { Forms().Chans->ToggleChanceLabel(leg, horse, group); }

@@ -38,6 +38,16 @@ void ApplyLook(Label* label, const CellLook& look) {
     label->setFontColor(look.font);
 }
 
+void ToggleRowCell(Label* cell, int horse, int group) {
+    if (!cell->caption().isEmpty()) {
+        cell->setColor(clWhite);
+        cell->setCaption(QString());
+    } else {
+        if (group >= 0 && group <= kGroups) cell->setColor(GroupColour(group));
+        cell->setCaption(QString::number(horse));
+    }
+}
+
 namespace {
 
 // The six controls of one horse on the two percentage windows, in the order

@@ -23,6 +23,10 @@ void SetEditColour(QLineEdit* edit, Colour c);
 Colour EditColour(const QLineEdit* edit);
 void ApplyLook(Label* label, const CellLook& look);
 
+// A picked-row cell of the result and chance windows: an empty cell shows the
+// start number on its group's colour, a filled one empties to white.
+void ToggleRowCell(Label* cell, int horse, int group);
+
 // ---- Marks ------------------------------------------------------------------------------
 
 // The look of one toggled horse on all five windows: the old group's cells

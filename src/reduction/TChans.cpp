@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 
+#include "markdisplay/MarkDisplayUi.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -166,14 +167,7 @@ void TChans::ClearChanceResults() {
 
 void TChans::ToggleChanceLabel(int leg, int horse, int group) {
     if (leg < 1 || leg > kLegs || horse < 1 || horse > kHorses) return;
-    Label* l = rr[leg][horse];
-    if (!l->caption().isEmpty()) {
-        l->setColor(clWhite);
-        l->setCaption(QString());
-    } else {
-        l->setColor(GroupColour(group));
-        l->setCaption(QString::number(horse));
-    }
+    ToggleRowCell(rr[leg][horse], horse, group);
 }
 
 void TChans::ToggleChanceRowHorse(int leg, int horse) {
