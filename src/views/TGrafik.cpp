@@ -4,6 +4,7 @@
 #include "core/InfoWindowsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "startlists/StartListFetchUi.h"
 #include "startlists/TATGBrowser.h"
 #include "views/LegWindowsUi.h"
 #include "views/ViewRules.h"
@@ -26,6 +27,21 @@ TGrafik::TGrafik() : Form(QStringLiteral("Grafik"), QStringLiteral("Grafiikka"),
 void TGrafik::BuildFrame() {
     MakeRule(this, 0, 286, width(), 1);
     for (int x : {245, 489, 733}) MakeRule(this, x, 0, 1, height());
+
+    // The export fetch of either game; created hidden and never shown.
+    auto* v75 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral("V75"), 784, 488, 50, 25);
+    auto* gs75 = MakeButton(this, QStringLiteral("Button47"), QStringLiteral("GS75"), 840, 488, 50, 25);
+    v75->hide();
+    gs75->hide();
+    connect(v75, &QPushButton::clicked, this, [] {
+        Sys().GameCode = "v75";
+        FetchStartListExport();
+    });
+    connect(gs75, &QPushButton::clicked, this, [] {
+        Sys().GameCode = "gs75";
+        FetchStartListExport();
+        Forms().V75x->AfterStartListFetch();
+    });
 
     Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Hae T76-listat"), 784, 514, 111, 25);
     Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Sulje"), 895, 514, 45, 25);

@@ -118,6 +118,14 @@ TEST_F(FetchTest, ExportFetchFillsTablesAndCaptions) {
     Sys().HorseLabels[1][2].clear();
     Find<QPushButton>(Forms().V75x, "Button47")->click();
     EXPECT_EQ(Sys().HorseLabels[1][2], " 2 Beta");
+
+    // So do the graph window's hidden game buttons, each setting its game.
+    Sys().HorseLabels[1][2].clear();
+    Find<QPushButton>(Forms().Grafik, "Button47")->click();
+    EXPECT_EQ(Sys().HorseLabels[1][2], " 2 Beta");
+    Find<QPushButton>(Forms().Grafik, "Button3")->click();
+    EXPECT_EQ(Sys().GameCode, "v75");
+    EXPECT_TRUE(Find<QPushButton>(Forms().Grafik, "Button3")->isHidden());
 }
 
 TEST_F(FetchTest, ExportFetchFailuresChangeOnlyTheGameName) {
