@@ -99,8 +99,7 @@ void LegPopup::FormActivate() {
     for (int h = 1; h <= kHorses; ++h) SetDataText(NameLabel[h], d.HorseLabels[n][h] + "  ");
     for (int h = 1; h <= kHorses; ++h) Bar[h]->resize(std::max(0, 2 * d.LegPercentages[n][h]), Bar[h]->height());
 
-    const auto* points = board.findChild<QCheckBox*>(QStringLiteral("CBPoeng"));
-    const bool showPoints = points && points->isChecked();
+    const bool showPoints = board.CBPoeng->isChecked();
     const int pointRows = n == 1 ? kHorses : 15;
     for (int h = 1; h <= pointRows; ++h)
         SetDataText(PointsLabel[h], showPoints ? PopupPointsText(d.HorsePoints[n][h]) : std::string());

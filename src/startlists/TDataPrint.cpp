@@ -10,19 +10,10 @@
 
 namespace trabol {
 
-namespace {
-
-bool Ticked(const TData* board, const char* name) {
-    const auto* box = board->ctl<QCheckBox>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
-
-}  // namespace
-
 // "Skriv ut": the start lists on the printer, in the board's order.
 void TData::Button13Click() {
-    const BoardColumns columns{Ticked(this, "CBPoeng"), Ticked(this, "CBStreck"), Ticked(this, "CBStr100"),
-                               Ticked(this, "CBOdds")};
+    const BoardColumns columns{CBPoeng->isChecked(), CBStreck->isChecked(), CBStr100->isChecked(),
+                               CBOdds->isChecked()};
     SnapshotBoardOrder();
     switch (PrintBoard(Printer(), Sys(), columns, FontDialog1.font)) {
     case BoardPrintResult::NothingImported: ShowMessage(" Ei ole mitään tulostettavaa."); break;
