@@ -24,9 +24,7 @@
 #include "core/TV75x.h"
 #include "reduction/TChans.h"
 #include "markdisplay/MarkDisplayUi.h"
-#include "conditions/TABCDlista.h"
 #include "conditions/TChansvillkor.h"
-#include "conditions/TRadvillkor.h"
 #include "grading/ReserveSettings.h"
 #include "grading/TReserver.h"
 #include "grading/TRetta2.h"
@@ -52,10 +50,6 @@ std::string S(const QString& text) { return text.toStdString(); }
 template <typename T = QLabel>
 T* Named(const Form* form, const QString& name) {
     return form->findChild<T*>(name);
-}
-
-void SetNamedText(const Form* form, const QString& name, const QString& text) {
-    if (auto* label = Named<QLabel>(form, name)) label->setText(text);
 }
 
 QRadioButton* DifferenceButton(int n) {
@@ -277,21 +271,20 @@ void TV75x::RefreshReserveLabels() {
 void TV75x::RefreshSystemSizeAfterLoad() {
     const SystemData& d = Sys();
     Maxrader->setText(QString::number(d.FullSystemSize));
-    SetNamedText(Forms().Data, QStringLiteral("Maxrader"), Maxrader->text());
+    Forms().Data->Maxrader->setText(Maxrader->text());
     Labelantalvlk->setText(QStringLiteral("Ehdot, %1 kpl").arg(d.ActiveAbcdConditionCount));
 }
 
 void TV75x::RefreshMarkedCountAfterLoad() {
     Antalkusar->setText(QString::number(MarkedHorseCount(Sys())));
-    SetNamedText(Forms().Data, QStringLiteral("Antalkusar"), Antalkusar->text());
+    Forms().Data->Antalkusar->setText(Antalkusar->text());
 }
 
 // ---- Refresh steps on other windows ----------------------------------------------------
 
 void TV75x::ShowHorseConditionsAfterLoad() {
     const SystemData& d = Sys();
-    const Form* window = Forms().Radvillkor;
-    SetNamedText(window, QStringLiteral("Vlkrubrik"), QStringLiteral("Hevosen numero, %1 kpl").arg(d.HorseCondUsedCount));
+    Forms().Radvillkor->Vlkrubrik->setText(QStringLiteral("Hevosen numero, %1 kpl").arg(d.HorseCondUsedCount));
     Forms().Radvillkor->CountActiveConditions();
 }
 

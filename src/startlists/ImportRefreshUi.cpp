@@ -24,12 +24,11 @@ void ShowImportMessages(const ImportReport& report) {
 
 void SetGraphLegHeadings(const std::string& game) {
     for (int leg = 1; leg <= kLegs; ++leg)
-        if (auto* l = Forms().Grafik->findChild<QLabel*>(QStringLiteral("LAvd%1").arg(leg)))
-            l->setText(QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
+        Forms().Grafik->LAvd[leg]->setText(QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
 }
 
 void SetBoardOrderLabel(const QString& text) {
-    if (auto* l = Forms().Data->findChild<QLabel*>(QStringLiteral("Lordning"))) l->setText(text);
+    Forms().Data->Lordning->setText(text);
 }
 
 void ApplyImportCaptions(const ImportCaptions& captions) {
