@@ -3,6 +3,8 @@
 // A load reads and checks the whole file before anything changes; only a
 // file that is whole and valid resets the current system, becomes it, and
 // is shown on every window.
+#include <array>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,20 +42,14 @@ namespace {
 const QString kFilter = QStringLiteral("Trabol 7 (*.Tr7)");
 
 // The restriction boxes of the reduce window, in the order the file keeps them.
-const char* const kReduceBoxNames[6] = {"CBVinnare", "CBVillkor", "CBovrigt", "CBABCD", "CBStartnr", "CBChans"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
-// Controls of other windows are reached by their names; a window that does
-// not have the control leaves the value alone.
-template <typename T = QLabel>
-T* Named(const Form* form, const QString& name) {
-    return form->findChild<T*>(name);
-}
-
-QRadioButton* DifferenceButton(int n) {
-    return Named<QRadioButton>(Forms().ReduceraF, QStringLiteral("RBSkillnad%1").arg(n));
+// The reduce window's six filter boxes, in the order the file keeps them.
+std::array<QCheckBox*, 6> ReduceBoxes() {
+    const TReduceraF* r = Forms().ReduceraF;
+    return {r->CBVinnare, r->CBVillkor, r->CBovrigt, r->CBABCD, r->CBStartnr, r->CBChans};
 }
 
 // Writes the lines through a temporary file, so that a failed write leaves
@@ -79,15 +75,11 @@ SystemFileWindowState TV75x::FileWindowState() const {
     w.mainCaption = S(windowTitle());
     w.boardCaption = S(f.Data->caption());
     w.graphCaption = S(f.Grafik->caption());
-    for (std::size_t i = 0; i < w.reduceBoxes.size(); ++i)
-        if (auto* box = Named<QCheckBox>(f.ReduceraF, kReduceBoxNames[i])) w.reduceBoxes[i] = box->isChecked();
-    // The first of the row-difference buttons is ticked at start.
-    w.rowDifference = 1;
-    if (DifferenceButton(1)) {
-        w.rowDifference = 0;
-        for (int n = 1; n <= 5; ++n)
-            if (QRadioButton* b = DifferenceButton(n); b && b->isChecked()) w.rowDifference = n;
-    }
+    const auto boxes = ReduceBoxes();
+    for (std::size_t i = 0; i < w.reduceBoxes.size(); ++i) w.reduceBoxes[i] = boxes[i]->isChecked();
+    w.rowDifference = 0;
+    for (int n = 1; n <= 5; ++n)
+        if (f.ReduceraF->RBSkillnad[n]->isChecked()) w.rowDifference = n;
     const QCheckBox* gates[5] = {VlkstartnrJA, VlkvinstchJA, ADlistaJa, CBUtdelning, Vlkovrigt};
     for (std::size_t i = 0; i < w.gates.size(); ++i) w.gates[i] = gates[i]->isChecked();
     for (std::size_t i = 0; i < w.stakes.size(); ++i) w.stakes[i] = StakeBoxes[i]->isChecked();
@@ -182,31 +174,29 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
     // which would cut the upper limit to what can be typed there and so
     // change which rows the system has.
     const QString limits[2] = {QString::number(d.PayoutLowerLimit), QString::number(d.PayoutUpperLimit)};
-    for (int i = 0; i < 2; ++i)
-        if (auto* edit = Named<QLineEdit>(f.Infoutd, QStringLiteral("Edit%1").arg(i + 1))) {
-            QSignalBlocker block(edit);
-            edit->setText(limits[i]);
-        }
+    QLineEdit* limitEdits[2] = {f.Infoutd->Edit1, f.Infoutd->Edit2};
+    for (int i = 0; i < 2; ++i) {
+        QSignalBlocker block(limitEdits[i]);
+        limitEdits[i]->setText(limits[i]);
+    }
     Namn->setText(Q(d.SystemName));
     Datum->setText(Q(d.SystemDate));
     LabelKup->setText(QString::number(d.CouponCount));
     LabelRadantal->setText(QString::number(d.RowCount));
 
     d.KeepSystemOnce = 1;
+    const auto boxes = ReduceBoxes();
     for (std::size_t i = 0; i < w.reduceBoxes.size(); ++i) {
-        if (auto* box = Named<QCheckBox>(f.ReduceraF, kReduceBoxNames[i])) box->setChecked(w.reduceBoxes[i]);
+        boxes[i]->setChecked(w.reduceBoxes[i]);
         d.KeepSystemOnce = 1;
     }
-    if (DifferenceButton(1)) {
-        for (int n = 1; n <= 5; ++n) {
-            QRadioButton* b = DifferenceButton(n);
-            if (!b) continue;
-            // A file may tick none of them.
-            bool exclusive = b->autoExclusive();
-            b->setAutoExclusive(false);
-            b->setChecked(n == w.rowDifference);
-            b->setAutoExclusive(exclusive);
-        }
+    for (int n = 1; n <= 5; ++n) {
+        QRadioButton* b = f.ReduceraF->RBSkillnad[n];
+        // A file may tick none of them.
+        bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(n == w.rowDifference);
+        b->setAutoExclusive(exclusive);
     }
     QCheckBox* gates[5] = {VlkstartnrJA, VlkvinstchJA, ADlistaJa, CBUtdelning, Vlkovrigt};
     for (std::size_t i = 0; i < w.gates.size(); ++i) {
@@ -220,11 +210,11 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
     }
     Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(w.labels[i]));
-    QLineEdit* payouts[3] = {f.Retta2->Utd7Edit, f.Retta2->Utd6Edit, f.Retta2->Utd5Edit};
     for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) {
-        payouts[i]->setText(Q(w.payoutTexts[i]));
-        // The win-chance window's entries of the same names show the same text.
-        if (auto* twin = Named<QLineEdit>(f.Chans, payouts[i]->objectName())) twin->setText(Q(w.payoutTexts[i]));
+        const int k = 7 - int(i);
+        f.Retta2->PayoutEdit(k)->setText(Q(w.payoutTexts[i]));
+        // The win-chance window's entries show the same text.
+        f.Chans->PayoutEdit(k)->setText(Q(w.payoutTexts[i]));
     }
 }
 
@@ -294,8 +284,8 @@ void TV75x::ShowScoringConditionAfterLoad() {
     window->LoadScoringCondition();
     window->ColourScoringGrid();
     window->ShowScoringConditionNumber();
-    if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMax"))) spin->setValue(d.ScoringSumMax[d.ScoringCurrent]);
-    if (auto* spin = Named<QSpinBox>(window, QStringLiteral("SEMin"))) spin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
+    window->SEMax->setValue(d.ScoringSumMax[d.ScoringCurrent]);
+    window->SEMin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
 }
 
 void TV75x::ApplyStoredWinnersAfterLoad() { Forms().Retta2->ApplyStoredWinners(); }
