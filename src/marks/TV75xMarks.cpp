@@ -101,8 +101,7 @@ void TV75x::ClearAllMarks() {
     ClearHorseNumberConditions(d);
     // The group conditions are built on marked horses: switch them off.  Each
     // box that was ticked runs its own handler.
-    for (const char* name : {"CBA1", "CBA2", "CBA3"})
-        if (auto* box = Forms().Gruppvillkor->ctl<QCheckBox>(QString::fromLatin1(name))) box->setChecked(false);
+    for (int k = 1; k <= 3; ++k) Forms().Gruppvillkor->CBA[k]->setChecked(false);
     PaintStartListMarks();
     TProcent& percent = *Forms().Procent;
     for (int leg = 1; leg <= kLegs; ++leg) {
