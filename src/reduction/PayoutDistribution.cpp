@@ -110,6 +110,8 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
     const LegEntries& last = legs[7];
     const std::size_t lastSize = last.value.size();
     double lastMultiple[kHorses] = {};
+    const double lastLeast = *std::min_element(last.value.begin(), last.value.end());
+    const double lastMost = *std::max_element(last.value.begin(), last.value.end());
     int leg = 1;
     at[1] = 0;
     while (leg >= 1) {
@@ -127,6 +129,18 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
         }
         const double p6 = product[6], m6 = multiple[6];
         for (std::size_t i = 0; i < lastSize; ++i) lastMultiple[i] = m6 * last.count[i];
+        // The class grows with the product: when the smallest and the
+        // largest leg-7 entry give the same class, every entry does.
+        if (const int k = classes.Of(p6 * lastLeast); k == classes.Of(p6 * lastMost)) {
+            if (k != current) {
+                sum[current] = total;
+                current = k;
+                total = sum[k];
+            }
+            for (std::size_t i = 0; i < lastSize; ++i) total += lastMultiple[i] * (p6 * last.value[i]) * 1e-14;
+            ++at[6];
+            continue;
+        }
         for (std::size_t i = 0; i < lastSize; ++i) {
             const double pi = p6 * last.value[i];
             const int k = classes.Of(pi);
