@@ -104,6 +104,12 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
     // adds its probabilities one by one in combination order.
     int current = 0;
     double total = 0.0;
+    auto enter = [&](int k) {
+        if (k == current) return;
+        sum[current] = total;
+        current = k;
+        total = sum[k];
+    };
     // Products and multiplicities of legs 1..6 from the left, leg 7 inside.
     double product[7] = {1.0}, multiple[7] = {1.0};
     std::size_t at[7] = {};
@@ -132,11 +138,7 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
         // The class grows with the product: when the smallest and the
         // largest leg-7 entry give the same class, every entry does.
         if (const int k = classes.Of(p6 * lastLeast); k == classes.Of(p6 * lastMost)) {
-            if (k != current) {
-                sum[current] = total;
-                current = k;
-                total = sum[k];
-            }
+            enter(k);
             for (std::size_t i = 0; i < lastSize; ++i) total += lastMultiple[i] * (p6 * last.value[i]) * 1e-14;
             ++at[6];
             continue;
@@ -144,11 +146,7 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
         for (std::size_t i = 0; i < lastSize; ++i) {
             const double pi = p6 * last.value[i];
             const int k = classes.Of(pi);
-            if (k != current) {
-                sum[current] = total;
-                current = k;
-                total = sum[k];
-            }
+            enter(k);
             total += lastMultiple[i] * pi * 1e-14;
         }
         ++at[6];
