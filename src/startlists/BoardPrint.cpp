@@ -146,13 +146,17 @@ BoardPrintResult PrintBoard(PrintSurface& printer, const SystemData& d, const Bo
 }
 
 std::vector<std::string> BoardCsvLines(const SystemData& d) {
-    // Every field between double quotes, the fields separated by commas.
+    // Every field between double quotes, a quote inside it doubled, the
+    // fields separated by commas: a spreadsheet reads back the very texts.
     auto join = [](std::initializer_list<std::string> fields) {
         std::string line;
         for (const std::string& f : fields) {
             if (!line.empty()) line += ',';
             line += '"';
-            line += f;
+            for (const char c : f) {
+                if (c == '"') line += '"';
+                line += c;
+            }
             line += '"';
         }
         return line;
