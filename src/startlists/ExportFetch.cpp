@@ -5,6 +5,7 @@
 
 #include "core/LineFile.h"
 #include "startlists/PageText.h"
+#include "startlists/StartListBackup.h"
 
 namespace trabol {
 
@@ -46,6 +47,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     if (Pos(game, text) == 0)
         return Refused("Listorna till programmet finns inte ännu för " + gameName +
                        " eller också är något fel. Se ev. felinfo på " + makerAddress + ".");
+    const StartListBackup before(d);
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
             d.HorseLabels[leg][h].clear();
@@ -103,6 +105,12 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         d.LegPercentages[leg][h] = PageInt(f[11], v) ? v : 0;
         d.AllLegsHavePercentages = 1;
     }
+    // A body that names the game but lists no horse (an error page, say)
+    // must not wipe the lists the user has.
+    if (!HoldsAnyHorse(d)) {
+        before.RestoreTo(d);
+        return Refused(kExportMissing);
+    }
     if (!lines.empty()) {
         const auto f = SplitFields(lines[0]);
         d.StartListDate = FromPage(f[0]);
@@ -116,7 +124,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     d.AllLegsHavePercentages = 1;
     d.PercentagesExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= 15; ++h) {
+        for (int h = 1; h <= kHorses; ++h) {
             std::int32_t v = 0;
             d.LegPercentages[leg][h] = ParseInt32(d.PercentTexts[leg][h], v) ? v : 0;
             d.HorseScratched[leg][h] = scratched[leg][h];

@@ -2,9 +2,36 @@
 // readers expect.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "core/SystemData.h"
+
 namespace trabol::test {
+
+// An earlier list with a sixteenth horse in every leg, scratched, with its
+// percentage and odds: what a new list of fewer horses has to clear.
+inline void SeedStartNumber16(SystemTables& d) {
+    for (int leg = 1; leg <= 7; ++leg) {
+        d.HorseLabels[leg][16] = "16 Old Horse";
+        d.DriverNames[leg][16] = "Old Driver";
+        d.PercentTexts[leg][16] = "31";
+        d.LegPercentages[leg][16] = 31;
+        d.HorsePresent[leg][16] = 1;
+        d.HorseScratched[leg][16] = 1;
+    }
+}
+
+// Whether start number 16 of `leg` is as an import clears it.
+inline ::testing::AssertionResult StartNumber16Cleared(const SystemTables& d, int leg) {
+    if (d.HorseLabels[leg][16].empty() && d.PercentTexts[leg][16].empty() && d.LegPercentages[leg][16] == 0 &&
+        d.HorsePresent[leg][16] == 0 && d.HorseScratched[leg][16] == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "leg " << leg << " start number 16 still holds \"" << d.HorseLabels[leg][16]
+                                         << "\", " << d.LegPercentages[leg][16] << " %, present "
+                                         << d.HorsePresent[leg][16];
+}
 
 // The line layout: every horse on a name line and a data line.  Leg 1 has
 // three horses (the third scratched), the other legs two each.
