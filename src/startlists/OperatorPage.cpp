@@ -360,7 +360,7 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
             std::int32_t value = 0;
             if (!PageInt(percent, value)) {
                 before.RestoreTo(d);
-                return Refused("'" + FromPage(percent) + "' is not a valid integer value");
+                return Refused("'" + QuotedField(FromPage(percent)) + "' is not a valid integer value");
             }
             d.PercentTexts[leg][r] = FromPage(percent);
             d.LegPercentages[leg][r] = value;

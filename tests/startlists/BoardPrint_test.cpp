@@ -113,6 +113,19 @@ TEST(BoardPrint, ScaledPercent) {
     EXPECT_EQ(ScaledPercent(3, 200), 2);  // 1.5 rounds to 2
 }
 
+TEST(BoardPrint, HugePercentagesAreSummedWithoutOverflow) {
+    EXPECT_EQ(ScaledPercent(2147483647, 4294967294LL), 50);
+    EXPECT_EQ(ScaledPercent(2147483647, 1), 1000000000);   // held, not wrapped
+    EXPECT_EQ(ScaledPercent(-2147483647 - 1, 1), -1000000000);
+    auto d = Lists();
+    d->LegPercentages[1][1] = d->LegPercentages[1][2] = 2147483647;
+    RecordingSurface printer;
+    ASSERT_EQ(PrintBoard(printer, *d, {false, false, true, false}, kFont), BoardPrintResult::Printed);
+    int fifty = 0;
+    for (const auto& t : printer.Texts()) fifty += t.text == "50 %";
+    EXPECT_EQ(fifty, 2);  // each horse half of the leg's sum
+}
+
 TEST(BoardPrint, ALegThatDoesNotFitMovesWholeToTheNextPage) {
     auto d = Lists();
     for (int leg = 1; leg <= 7; ++leg)

@@ -322,6 +322,22 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
     }
 }
 
+TEST(OperatorTabPage, ARefusalQuotesAtMostFortyCharactersOfTheField) {
+    auto d = Fresh();
+    std::string page = test::TabPage("V75", " ↑");
+    page.replace(page.find("\t40%"), 4, "\t" + std::string(256 * 1024, '4') + "ä0%");
+    ImportReport r = ImportTabPage(*d, page, PageGame::V75);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.refusal, "'" + std::string(40, '4') + "' is not a valid integer value");
+    // A field of many-byte letters is cut by letters, not bytes.
+    page = test::TabPage("V75", " ↑");
+    std::string letters;
+    for (int i = 0; i < 50; ++i) letters += "ä";
+    page.replace(page.find("\t40%"), 4, "\t" + letters + "%");
+    r = ImportTabPage(*d, page, PageGame::V75);
+    EXPECT_EQ(r.refusal, "'" + letters.substr(0, 80) + "' is not a valid integer value");
+}
+
 TEST(OperatorTabPage, RowsAndSectionsEdgeCases) {
     auto d = Fresh();
     std::string t = test::TabPage("V75", " ↑");
