@@ -1,5 +1,6 @@
 #include "startlists/ExportFetch.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -73,6 +74,9 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         PageString line = text.substr(from, lf - from);
         if (Pos(game, line) == 0) break;
         if (!line.empty() && line.back() == U'\r') line.pop_back();
+        // A carriage return left inside would end a text line of the system
+        // file that saves the label, and shift every line after it.
+                std::replace(line.begin(), line.end(), U'\r', U' ');
         lines.push_back(std::move(line));
         from = lf + 1;
     }
