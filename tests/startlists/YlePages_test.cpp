@@ -2,6 +2,7 @@
 
 #include "core/SystemData.h"
 #include "startlists/YlePages.h"
+#include "StartlistImportFixtures.h"
 
 using namespace trabol;
 
@@ -110,6 +111,18 @@ TEST(YlePages, FirstPageWithoutStartListStopsOnceWithAMessage) {
     // A second completion of page 1 says nothing more.
     EXPECT_FALSE(ReadTeletextStartListPage(*d, 1, "", message));
     EXPECT_EQ(message, "");
+}
+
+TEST(YlePages, AFreeStartNumberLosesThePercentageOfAnEarlierList) {
+    auto d = std::make_unique<SystemData>();
+    test::SeedStartNumber16(*d);
+    d->LegPercentages[1][13] = 40;
+    std::string message;
+    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, StartListSource(true), message));
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 1));
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 2));
+    EXPECT_EQ(d->LegPercentages[1][13], 0);
+    EXPECT_EQ(d->HorseLabels[3][16], "16 Old Horse");  // a leg of another page
 }
 
 TEST(YlePages, StatusPageGivesPercentagesToPresentHorses) {
