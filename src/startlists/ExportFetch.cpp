@@ -76,7 +76,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         if (!line.empty() && line.back() == U'\r') line.pop_back();
         // A carriage return left inside would end a text line of the system
         // file that saves the label, and shift every line after it.
-                std::replace(line.begin(), line.end(), U'\r', U' ');
+        std::replace(line.begin(), line.end(), U'\r', U' ');
         lines.push_back(std::move(line));
         from = lf + 1;
     }

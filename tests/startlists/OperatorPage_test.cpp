@@ -161,7 +161,8 @@ TEST(OperatorPages, ANewListClearsStartNumber16OfTheLastOne) {
         const ImportReport r = tabs ? ImportTabPage(*d, test::TabPage("V75", " ↑"), PageGame::V75)
                                     : ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
         ASSERT_FALSE(r.refused);
-        for (int leg = 1; leg <= 7; ++leg) EXPECT_TRUE(test::StartNumber16Cleared(*d, leg)) << (tabs ? "tabs" : "lines");
+        for (int leg = 1; leg <= 7; ++leg)
+            EXPECT_TRUE(test::StartNumber16Cleared(*d, leg)) << (tabs ? "tabs" : "lines");
     }
     // A sixteenth horse on the page is still read.
     std::string rows;
@@ -187,7 +188,8 @@ TEST(OperatorPages, APageWithoutAnyHorseIsRefusedWithNothingChanged) {
          "Den här delen är för V75. Följ ordningen 1-4."},
     };
     for (const Case& c : cases) {
-        const ImportReport r = c.tabs ? ImportTabPage(*d, c.text, PageGame::V75) : ImportLinePage(*d, c.text, PageGame::V75);
+        const ImportReport r =
+            c.tabs ? ImportTabPage(*d, c.text, PageGame::V75) : ImportLinePage(*d, c.text, PageGame::V75);
         EXPECT_TRUE(r.refused);
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << c.refusal;
