@@ -18,6 +18,7 @@
 #include "startlists/ExportFetch.h"
 #include "startlists/OperatorPage.h"
 #include "startlists/PastedToto.h"
+#include "startlists/YlePages.h"
 
 using namespace trabol;
 
@@ -101,6 +102,17 @@ const Reader kReaders[] = {
                                                7)
                              .refused;
          return a && b;
+     }},
+    {"teletext pages: extreme percentages",
+     [](SystemData& d) {
+         std::string message;
+         for (int page = 1; page <= 4; ++page)
+             if (!ReadTeletextStartListPage(d, page, test::StartListSource(true), message)) return false;
+         std::vector<std::vector<std::string>> rows(16, std::vector<std::string>(8, "2147483647"));
+         rows[1] = std::vector<std::string>(8, "-2147483648");
+         rows[2] = std::vector<std::string>(8, "\"x\", €");
+         ReadTeletextStatusPage(d, test::StatusSource(rows));
+         return true;
      }},
     {"scoring file: extreme values",
      [](SystemData& d) {
