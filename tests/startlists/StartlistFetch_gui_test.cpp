@@ -145,6 +145,15 @@ TEST_F(FetchTest, ExportFetchFailuresChangeOnlyTheGameName) {
     EXPECT_TRUE(Dialogs().messages[0].startsWith(QStringLiteral("Listorna till programmet finns inte ännu för V75")));
     EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
     EXPECT_EQ(Sys().StartListsExist, 0);
+
+    // An error page that names the game but lists no horse.
+    Dialogs().clear();
+    server.Set("/tsexport.txt", "<html><title>V75: 500 Internal Server Error</title></html>\n");
+    FetchStartListExport();
+    EXPECT_EQ(Dialogs().messages, QStringList{QStringLiteral("Filen med startlistor saknas.")});
+    EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
+    EXPECT_EQ(Sys().StartListsExist, 0);
+    EXPECT_EQ(Sys().StartListEverImported, 0);
 }
 
 TEST_F(FetchTest, TeletextChainLoadsFivePagesOneAfterTheOther) {
