@@ -35,6 +35,7 @@ QByteArray Bytes(const QString& path) {
 class SystemFileWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ASSERT_TRUE(dir.isValid());
         main = Forms().V75x;
         caption = main->windowTitle();

@@ -20,6 +20,7 @@ namespace {
 class NoteWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ResetProgramData();
         w = Forms().Egentext;
         savedCwd = QDir::currentPath();
