@@ -24,6 +24,7 @@
 
 #include "platform/Busy.h"
 #include "platform/Controls.h"
+#include "platform/HttpGet.h"
 #include "platform/QtPrintSurface.h"
 #include "platform/WebAccess.h"
 
@@ -262,6 +263,7 @@ void FreshProgram() {
     // loopback answers, unless a test points the sites at its own server.
     SetExportSiteForTests(QStringLiteral("http://127.0.0.1:1"));
     SetTeletextSiteForTests(QStringLiteral("http://127.0.0.1:1"));
+    SetDownloadDeadlineForTests(0);
     QApplication::clipboard()->clear();
     QDir::setCurrent(fresh.currentDir);
 

@@ -27,7 +27,8 @@ void RecordFreshProgram();
 // Puts the program back as recorded: every window hidden and every control
 // as at start, the data as at start, the dialog script empty, the test hooks
 // (modal windows, printer, font dialog, click-to-stop, browser) off, the
-// clipboard empty and the fetches pointed at a closed loopback port.  Every
+// clipboard empty, the fetches pointed at a closed loopback port with the
+// normal download deadline.  Every
 // fixture's SetUp starts with it, so that tests pass in any order.
 void FreshProgram();
 

@@ -2,15 +2,17 @@
 // way the teletext fetch chain uses an embedded browser: it can be put
 // offline, it is told where to navigate, and it reports each finished load
 // (also a failed one, which leaves no document) with DownloadComplete.
+// Pages are read under the limits of every download (platform/HttpGet.h).
 #pragma once
 
 #include <QObject>
 #include <QString>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace trabol {
+
+class BoundedGet;
 
 class PageLoader : public QObject {
     Q_OBJECT
@@ -29,9 +31,9 @@ signals:
     void DownloadComplete();
 
 private:
-    void Finished(QNetworkReply* reply);
+    void Finished(BoundedGet* get);
     QNetworkAccessManager* manager_;
-    QNetworkReply* reply_ = nullptr;
+    BoundedGet* get_ = nullptr;
     QString url_;
     QString source_;
     bool offline_ = false;
