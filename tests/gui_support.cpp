@@ -25,6 +25,7 @@
 #include "platform/Busy.h"
 #include "platform/Controls.h"
 #include "platform/HttpGet.h"
+#include "platform/PageLoader.h"
 #include "platform/QtPrintSurface.h"
 #include "platform/WebAccess.h"
 
@@ -56,6 +57,7 @@ struct ControlState {
 
 struct FreshState {
     std::vector<ControlState> controls;
+    std::vector<std::pair<PageLoader*, bool>> loaders;   // and whether offline
     SystemTables data;
     QString currentDir;
 };
@@ -242,6 +244,8 @@ void Restore(const ControlState& s) {
 void RecordFreshProgram() {
     auto state = std::make_unique<FreshState>();
     for (QWidget* w : AllControls()) state->controls.push_back(Record(w));
+    for (Form* f : Forms().all)
+        for (PageLoader* loader : f->findChildren<PageLoader*>()) state->loaders.emplace_back(loader, loader->offline());
     state->data = Sys();
     state->currentDir = QDir::currentPath();
     Fresh() = std::move(state);
@@ -266,6 +270,11 @@ void FreshProgram() {
     SetDownloadDeadlineForTests(0);
     QApplication::clipboard()->clear();
     QDir::setCurrent(fresh.currentDir);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    for (const auto& [loader, offline] : fresh.loaders) {
+        loader->Stop();
+        loader->setOffline(offline);
+    }
 
     // The controls go back with their signals held, so that no handler runs
     // on the way; the data go back whole afterwards.

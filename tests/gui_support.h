@@ -25,11 +25,11 @@ inline DialogScript& Dialogs() {
 void RecordFreshProgram();
 
 // Puts the program back as recorded: every window hidden and every control
-// as at start, the data as at start, the dialog script empty, the test hooks
-// (modal windows, printer, font dialog, click-to-stop, browser) off, the
-// clipboard empty, the fetches pointed at a closed loopback port with the
-// normal download deadline.  Every
-// fixture's SetUp starts with it, so that tests pass in any order.
+// as at start, the data as at start, no page loading and no busy cursor, the
+// dialog script empty, the test hooks (modal windows, printer, font dialog,
+// click-to-stop, browser) off, the clipboard empty, and the fetches pointed at
+// a closed loopback port with the normal download deadline.  Every fixture's
+// SetUp starts with it, so that tests pass in any order.
 void FreshProgram();
 
 // A fixture for tests that need only the fresh program.

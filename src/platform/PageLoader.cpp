@@ -15,9 +15,7 @@ PageLoader::PageLoader(QObject* parent, const QString& name) : QObject(parent), 
 
 void PageLoader::Navigate(const QString& url) {
     url_ = url;
-    // A new navigation drops the page still loading, without a report.
-    delete get_;
-    get_ = nullptr;
+    Stop();
     const QUrl address(url);
     if (offline_ || !address.isValid() || address.host().isEmpty()) {
         source_.clear();
@@ -27,6 +25,11 @@ void PageLoader::Navigate(const QString& url) {
     BoundedGet* get = new BoundedGet(manager_, QNetworkRequest(address), this);
     get_ = get;
     connect(get, &BoundedGet::finished, this, [this, get] { Finished(get); });
+}
+
+void PageLoader::Stop() {
+    delete get_;
+    get_ = nullptr;
 }
 
 void PageLoader::Finished(BoundedGet* get) {

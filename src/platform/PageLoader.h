@@ -23,6 +23,8 @@ public:
     void setOffline(bool offline) { offline_ = offline; }
     bool offline() const { return offline_; }
     void Navigate(const QString& url);
+    // Drops the page still loading, without a report.
+    void Stop();
     QString LocationURL() const { return url_; }
     // The loaded document's source; empty when there is none.
     QString PageSource() const { return source_; }
