@@ -71,8 +71,10 @@ void BoundedGet::Read() {
 void BoundedGet::Fail(const QString& why) {
     if (done_) return;
     result_.error = why;
-    reply_->disconnect(this);
-    reply_->abort();
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
     body_.clear();
     Report();
 }
