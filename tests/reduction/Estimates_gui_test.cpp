@@ -32,6 +32,7 @@ namespace {
 class EstimateWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         saved = std::make_unique<SystemTables>(Sys());
         test::ResetProgramData();
         Dialogs().clear();

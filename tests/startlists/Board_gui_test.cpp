@@ -16,7 +16,10 @@ namespace {
 
 class BoardTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        test::FreshProgram();
+        Reset();
+    }
     void TearDown() override {
         board->Close();
         Forms().Markeraflera->Close();

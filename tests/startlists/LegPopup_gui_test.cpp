@@ -14,6 +14,7 @@ namespace {
 class LegPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::Dialogs().clear();
         for (int leg = 1; leg <= kLegs; ++leg)

@@ -25,6 +25,7 @@ namespace {
 class CaptureWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         Dialogs().clear();
         w = Forms().ATGBrowser;

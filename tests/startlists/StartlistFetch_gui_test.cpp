@@ -29,6 +29,7 @@ namespace {
 class FetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::HideOtherWindows();
         Dialogs().clear();
