@@ -33,7 +33,7 @@ class PdfPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        test::ResetProgramData();
+        test::FreshProgram();
         Dialogs().clear();
         SetPrinter(nullptr);
         ChooseInPrintDialog(QString());

@@ -16,7 +16,7 @@ namespace {
 
 class WebPageTest : public ::testing::Test {
 protected:
-    void SetUp() override { Dialogs().clear(); }
+    void SetUp() override { test::FreshProgram(); }
     void TearDown() override {
         SetOpenUrlHook(nullptr);
         Dialogs().clear();
