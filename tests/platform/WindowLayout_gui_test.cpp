@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/FormsUi.h"
+#include "conditions/TRadvillkor.h"
 #include "core/TV75x.h"
 #include "startlists/TData.h"
 #include "views/TStartlista1.h"
@@ -213,6 +214,12 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
         }
         EXPECT_GT(matched, 0) << o.control;
     }
+    // The group-condition window's only button is hidden: neither mouse nor
+    // keyboard opens it.
+    auto* groups = Forms().Radvillkor->findChild<QPushButton*>(QStringLiteral("Button9"));
+    ASSERT_TRUE(groups);
+    EXPECT_FALSE(groups->isVisibleTo(Forms().Radvillkor));
+    EXPECT_FALSE(TabReaches(Forms().Radvillkor, groups));
     // The points box is disabled until a points file is read; then Tab reaches it too.
     auto* points = Forms().Data->findChild<QCheckBox*>(QStringLiteral("CBPoeng"));
     ASSERT_TRUE(points);
