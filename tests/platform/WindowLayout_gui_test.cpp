@@ -1,27 +1,27 @@
 // Every window of the program, walked control by control: nothing the user
 // is meant to see is cut off by its parent's edge or hidden under a group box
-// or panel beside it.
+// or panel beside it, and what lies outside by design is reached as listed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/FormsUi.h"
 #include "conditions/TRadvillkor.h"
+#include "core/FormsUi.h"
 #include "core/TV75x.h"
-#include "startlists/TData.h"
-#include "views/TStartlista1.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "startlists/TData.h"
+#include "views/TStartlista1.h"
 
 using namespace trabol;
 
