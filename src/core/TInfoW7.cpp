@@ -11,7 +11,6 @@ namespace {
 void BoldText(QWidget* parent, const QString& text, int x, int y, int pixelHeight) {
     Label* l = MakeText(parent, text, x, y);
     l->setFontSpec(QStringLiteral("Arial"), pixelHeight, true);
-    l->adjustSize();
 }
 
 }  // namespace

@@ -409,8 +409,9 @@ void TV75x::BuildStakesAndPrice() {
     stakes->setStyleSheet(QStringLiteral("QCheckBox { spacing: 1px; font-family: Arial; font-size: 11px; }"));
     for (int i = 0; i < 12; ++i) {
         const StakeBox& s = kStakeBoxes[std::size_t(i)];
+        // 37 wide on a 39 pitch, so that the last column stays inside the frame.
         auto* box = MakeCheckBox(stakes, s.name, QString::fromUtf8(s.caption), 4 + 39 * (i % 6), 14 + 18 * (i / 6),
-                                 39, 17);
+                                 37, 17);
         box->setChecked(i == 0);
         StakeBoxes[std::size_t(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, i] { StakeBoxClicked(i); });

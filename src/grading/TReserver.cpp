@@ -80,6 +80,8 @@ TReserver::TReserver() : Form(QStringLiteral("Reserver"), QStringLiteral("Varahe
             label->setFontSpec(QStringLiteral("Arial"), 13);
             label->setAlignment(Qt::AlignCenter);
             label->setColor(clWhite);
+            // Group D's silver would vanish on the silver window.
+            label->setOutlinedOnLikeColour(true);
             label->installEventFilter(this);
             Rlabel[leg][n] = label;
         }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -159,7 +160,10 @@ QSpinBox* TFyllikup::Spin(QWidget* parent, const char* name, const char* caption
     MakeText(parent, U(caption), x, y + 3);
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
-    spin->setGeometry(x + (parent == RangeGroup ? 150 : 96), y, 50, 22);
+    // Kept inside the group's frame: the narrow groups would cut its arrows.
+    constexpr int width = 50;
+    const int left = std::min(x + (parent == RangeGroup ? 150 : 96), parent->width() - 2 - width);
+    spin->setGeometry(left, y, width, 22);
     spin->setRange(bounds.low, bounds.high);
     if (copy) {
         spin->setValue(CouponPrintSpins.*copy);

@@ -53,7 +53,7 @@ TKupongerE::TKupongerE() : Form(QStringLiteral("KupongerE"), QStringLiteral("Kat
                                kTableTop + kTableHeight + 8, kTableWidth, 18);
 
     const int spinLeft = kTableLeft + kTableWidth + 30;
-    MakeText(this, QStringLiteral("+1 +10  +100  +1000"), spinLeft - 4, kTableTop, 120, 16);
+    MakeText(this, QStringLiteral("+1 +10  +100  +1000"), spinLeft - 4, kTableTop);
     for (int b = 1; b <= 4; ++b) {
         auto* spin = new QWidget(this);
         spin->setObjectName(QStringLiteral("SpinButton%1").arg(b));

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
 #include "platform/Colors.h"
@@ -19,12 +20,54 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, int x
     : QLabel(caption, parent) {
     setObjectName(name);
     if (w < 0 || h < 0) {
-        adjustSize();
-        move(x, y);
+        // Built with a height alone, it keeps that height and fits its width.
+        setGeometry(x, y, 0, std::max(h, 0));
+        keepsHeight_ = h >= 0;
+        setAutoSize(true);
     } else {
         setGeometry(x, y, w, h);
     }
     setAutoFillBackground(false);
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    FitText();
+}
+
+void Label::setText(const QString& text) {
+    QLabel::setText(text);
+    FitText();
+}
+
+void Label::FitText() {
+    if (!autoSize_) return;
+    const QSize fit = sizeHint();
+    const int left = alignment() & Qt::AlignRight ? x() + width() - fit.width() : x();
+    setGeometry(left, y(), fit.width(), keepsHeight_ ? height() : fit.height());
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) FitText();
+}
+
+void Label::setOutlinedOnLikeColour(bool on) {
+    outlineOnLikeColour_ = on;
+    update();
+}
+
+bool Label::outlined() const {
+    return outlineOnLikeColour_ && autoFillBackground() && window() &&
+           window()->palette().color(QPalette::Window) == palette().color(QPalette::Window);
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!outlined()) return;
+    QPainter p(this);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::setColor(Colour c) {

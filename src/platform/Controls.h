@@ -15,11 +15,22 @@
 
 namespace trabol {
 
-// A label: opaque (with a background colour) or transparent.
+// A label: opaque (with a background colour) or transparent.  Built without
+// a size (w or h negative) it is auto-sized: it fits its text whenever the
+// text or the font changes, a right-aligned one keeping its right edge and any
+// other growing to the right.  Given a height alone it keeps that height.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // Hides QLabel::setText so that every caption change refits an auto-sized label.
+    void setText(const QString& text);
+    // Draws a thin dark frame while the label's colour is its window's, so
+    // that an opaque label of the window's own colour still shows.
+    void setOutlinedOnLikeColour(bool on);
+    bool outlined() const;
     void setColor(Colour c);
     Colour color() const { return color_; }
     void setTransparent(bool transparent);
@@ -41,10 +52,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void FitText();
     Colour color_ = clBtnFace;
     Colour fontColor_ = clBlack;
+    bool autoSize_ = false;
+    bool keepsHeight_ = false;
+    bool outlineOnLikeColour_ = false;
 };
 
 // A shape: a filled rectangle (or circle) with a brush colour.

@@ -23,10 +23,7 @@ constexpr int kBrowserHeight = 693;
 
 Label* StripText(QWidget* parent, const QString& caption, int x, int y, bool bold = false) {
     Label* l = MakeText(parent, caption, x, y);
-    if (bold) {
-        l->setBold(true);
-        l->adjustSize();
-    }
+    if (bold) l->setBold(true);
     return l;
 }
 }  // namespace

@@ -15,39 +15,19 @@ namespace trabol {
 
 // ---- Label helpers -----------------------------------------------------------------
 
-namespace {
-const char* const kAutoWidth = "autoWidth";
-const char* const kAutoHeight = "autoHeight";
-
-void FitLabel(Label* label) {
-    const bool w = label->property(kAutoWidth).toBool(), h = label->property(kAutoHeight).toBool();
-    if (!w && !h) return;
-    const QSize hint = label->sizeHint();
-    label->resize(w ? hint.width() : label->width(), h ? hint.height() : label->height());
-}
-}  // namespace
-
 Label* MakeDataLabel(QWidget* parent, const QString& name, int x, int y, int w, int h) {
-    auto* label = new Label(parent, name, QString(), x, y, std::max(w, 0), std::max(h, 0));
+    auto* label = new Label(parent, name, QString(), x, y, w, h);
     label->setTextFormat(Qt::PlainText);
-    label->setProperty(kAutoWidth, w < 0);
-    label->setProperty(kAutoHeight, h < 0);
-    FitLabel(label);
     return label;
 }
 
-void SetDataText(Label* label, const QString& text) {
-    label->setText(text);
-    FitLabel(label);
-}
+void SetDataText(Label* label, const QString& text) { label->setText(text); }
 
 void SetDataText(Label* label, const std::string& text) { SetDataText(label, QString::fromStdString(text)); }
 
 void SetScratchedLook(Label* label, bool scratched) {
     label->setStrikeOut(scratched);
     label->setFontColor(scratched ? clRed : clBlack);
-    // A font change can alter the text's extent.
-    FitLabel(label);
 }
 
 QWidget* MakeRule(QWidget* parent, int x, int y, int w, int h) {

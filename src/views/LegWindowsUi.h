@@ -14,8 +14,8 @@ namespace trabol {
 
 // ---- Label helpers -----------------------------------------------------------------
 
-// A transparent label showing its text as plain text; sized to its text when
-// no size is given (and again at every SetDataText).
+// A transparent label showing its text as plain text; auto-sized when no size
+// is given.
 Label* MakeDataLabel(QWidget* parent, const QString& name, int x, int y, int w = -1, int h = -1);
 void SetDataText(Label* label, const QString& text);
 void SetDataText(Label* label, const std::string& text);

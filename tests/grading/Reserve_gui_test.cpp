@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -106,6 +107,25 @@ TEST_F(ReserveWindowTest, FirstOpeningShowsDefaultOrdersInGroupColours) {
     });
     EXPECT_EQ(Sys().ReserveOrder[3][1], 3);
     EXPECT_EQ(Sys().ReserveOrder[3][4], 12);
+}
+
+// A group D horse is silver on the silver window: its label still shows, by
+// a dark outline, while labels of the other colours look as before.
+TEST_F(ReserveWindowTest, GroupDLabelsStandOutFromTheWindow) {
+    Mark(2, 4, 5);
+    Mark(2, 1, 6);
+    Open([](TReserver* w) {
+        Label* d = w->Rlabel[2][2];
+        Label* a = w->Rlabel[2][1];
+        ASSERT_EQ(d->text(), QStringLiteral("5"));
+        ASSERT_EQ(d->color(), clSilver);
+        const QImage dImage = d->grab().toImage(), aImage = a->grab().toImage();
+        for (QPoint p : {QPoint(0, 0), QPoint(0, 8), QPoint(15, 8), QPoint(8, 15)}) {
+            EXPECT_NE(dImage.pixelColor(p), w->palette().color(QPalette::Window)) << p.x() << "," << p.y();
+            EXPECT_EQ(aImage.pixelColor(p), a->palette().color(QPalette::Window)) << p.x() << "," << p.y();
+        }
+        w->Close();
+    });
 }
 
 TEST_F(ReserveWindowTest, MouseDragMovesALabelWithinItsLegOnly) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,30 @@ inline ::testing::AssertionResult StartNumber16Cleared(const SystemTables& d, in
     return ::testing::AssertionFailure() << "leg " << leg << " start number 16 still holds \"" << d.HorseLabels[leg][16]
                                          << "\", " << d.LegPercentages[leg][16] << " %, present "
                                          << d.HorsePresent[leg][16];
+}
+
+// `s` cut or filled with blanks to `width` characters.
+inline std::string Pad(std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
+// A start-list page with two legs side by side; the right column begins at
+// character 21.
+inline std::string StartListPage(int left, int right, int leftHorses, int rightHorses) {
+    std::string t = " Lähtölistat Vermo (15) la 14.12.\n";
+    t += "\n";
+    t += " " + Pad("T75-" + std::to_string(left) + " 2100 m", 19) + "Lähtö " + std::to_string(right) + " T75-" +
+         std::to_string(right) + " 1609 m\n";
+    t += "\n";
+    t += " " + Pad(" 1 NOT READ", 19) + " 1 NOT READ\n";
+    for (int n = 1; n <= std::max(leftHorses, rightHorses); ++n) {
+        const std::string num = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+        std::string row = " " + Pad(n <= leftHorses ? num + " Left Horse " + std::to_string(n) : "", 19);
+        if (n <= rightHorses) row += num + " Right Horse " + std::to_string(n) + "  Kuski";
+        t += row + "\n";
+    }
+    return t;
 }
 
 // The line layout: every horse on a name line and a data line.  Leg 1 has

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/SystemData.h"
+#include "StartlistImportFixtures.h"
 #include "startlists/PastedToto.h"
 #include "StartlistImportFixtures.h"
 
 using namespace trabol;
+using trabol::test::Pad;
+using trabol::test::StartListPage;
 
 namespace {
-
-std::string Pad(std::string s, std::size_t width) {
-    s.resize(width, ' ');
-    return s;
-}
 
 // A distribution row: start number in columns 2-3, leg t's percentage in
 // columns 5t+3 and 5t+4.
@@ -31,24 +29,6 @@ std::string DistributionPage(int linesAbove) {
     t += "  Nro  1.   2.   3.   4.   5.   6.   7.\n";
     for (int n = 1; n <= 15; ++n) t += DistributionRow(n, n * 3) + "\n";
     t += " 16   1    1    1    1    1    1    1\n";
-    return t;
-}
-
-// A start-list page with two legs side by side; the right column begins at
-// character 21.
-std::string StartListPage(int left, int right, int leftHorses, int rightHorses) {
-    std::string t = " Lähtölistat Vermo (15) la 14.12.\n";
-    t += "\n";
-    t += " " + Pad("T75-" + std::to_string(left) + " 2100 m", 19) + "Lähtö " + std::to_string(right) + " T75-" +
-         std::to_string(right) + " 1609 m\n";
-    t += "\n";
-    t += " " + Pad(" 1 NOT READ", 19) + " 1 NOT READ\n";
-    for (int n = 1; n <= std::max(leftHorses, rightHorses); ++n) {
-        const std::string num = n < 10 ? " " + std::to_string(n) : std::to_string(n);
-        std::string row = " " + Pad(n <= leftHorses ? num + " Left Horse " + std::to_string(n) : "", 19);
-        if (n <= rightHorses) row += num + " Right Horse " + std::to_string(n) + "  Kuski";
-        t += row + "\n";
-    }
     return t;
 }
 

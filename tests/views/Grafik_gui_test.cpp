@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QPushButton>
+
 #include "core/TV75x.h"
 #include "markdisplay/MarkDisplayUi.h"
+#include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
+#include "startlists/TData.h"
 #include "views/TGrafik.h"
 #include "views/view_gui_support.h"
 
@@ -173,4 +180,39 @@ TEST_F(GrafikTest, ButtonsCloseAndOpenTheBrowser) {
     QWidget* next = g->Button1->nextInFocusChain();
     while (next != g->Button1 && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
     EXPECT_EQ(next, g->Button2);
+}
+
+// The imports name the legs in the headings; each heading shows its whole
+// text, whatever the game's name.
+TEST_F(GrafikTest, LegHeadingsShowTheWholeGameNameAfterEachImport) {
+    const QStringList captions = {Forms().V75x->caption(), Forms().Data->caption(), g->caption()};
+    struct Import {
+        std::string page;
+        Form* window;
+        const char* button;
+        QString heading;
+    };
+    const Import imports[] = {
+        {test::LinePageV75(), Forms().ATGBrowser, "LinuxV75", QStringLiteral("V75-1")},
+        {test::TabPage("GS75", ""), Forms().ATGBrowser, "KnGS75", QStringLiteral("GS75-1")},
+        {"Teksti-TV\n" + test::StartListPage(1, 2, 12, 14), Forms().Data, "Button24", QStringLiteral("Toto 75-1")},
+    };
+    const int headingLeft = g->LAvd[1]->x();
+    for (const Import& i : imports) {
+        QApplication::clipboard()->setText(QString::fromStdString(i.page));
+        test::Find<QPushButton>(i.window, i.button)->click();
+        EXPECT_TRUE(test::Dialogs().messages.isEmpty()) << test::Dialogs().messages.join("|").toStdString();
+        Label* heading = g->LAvd[1];
+        EXPECT_EQ(heading->text(), i.heading);
+        EXPECT_GE(heading->width(), QFontMetrics(heading->font()).horizontalAdvance(i.heading)) << i.button;
+        EXPECT_EQ(heading->x(), headingLeft);
+        EXPECT_EQ(g->LAvd[7]->text(), QString(i.heading).replace(QStringLiteral("-1"), QStringLiteral("-7")));
+    }
+    for (int leg = 1; leg <= kLegs; ++leg) g->LAvd[leg]->setText(QString());
+    Forms().ATGBrowser->hide();
+    Forms().Data->hide();
+    QApplication::clipboard()->clear();
+    Forms().V75x->setCaption(captions[0]);
+    Forms().Data->setCaption(captions[1]);
+    g->setCaption(captions[2]);
 }

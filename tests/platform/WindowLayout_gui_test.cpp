@@ -1,0 +1,249 @@
+// Every window of the program, walked control by control: nothing the user
+// is meant to see is cut off by its parent's edge or hidden under a group box
+// or panel beside it, and what lies outside by design is reached as listed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conditions/TRadvillkor.h"
+#include "core/FormsUi.h"
+#include "core/TV75x.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "startlists/TData.h"
+#include "views/TStartlista1.h"
+
+using namespace trabol;
+
+namespace {
+
+// How the user reaches a control that lies outside its window's client area.
+enum class Reach {
+    Keyboard,   // a command: Tab / Shift+Tab to it, Space presses it
+    Never,      // a command the keyboard cannot reach either
+    Nothing,    // a label, a value or a part of a control: nothing to reach
+};
+
+// Controls placed outside their window's client area by design, as window
+// name and control path; '*' stands for a family.
+struct Outside {
+    const char* control;
+    Reach reach;
+    bool onlyOnceShown = false;   // outside only after its window was first shown
+};
+const Outside kPlacedOutside[] = {
+    // Main window: the distribution list, counters and price breakdown, and
+    // commands whose windows other buttons also open.
+    {"V75x:ABClista", Reach::Nothing}, {"V75x:NejPanel", Reach::Nothing}, {"V75x:Button7", Reach::Keyboard},
+    {"V75x:Allanej", Reach::Keyboard}, {"V75x:Lantalraderutan", Reach::Nothing},
+    {"V75x:\"Ribien lukum. ilman lisäehtoja\"", Reach::Nothing}, {"V75x:LRaderoreduc", Reach::Nothing},
+    {"V75x:\"Veikatut rivit lum.\"", Reach::Nothing}, {"V75x:\"Vähennys\"", Reach::Nothing},
+    {"V75x:\"Insats, kr\"", Reach::Nothing}, {"V75x:\"Kup. avgift\"", Reach::Nothing},
+    {"V75x:\"Panos €\"", Reach::Nothing}, {"V75x:qw1", Reach::Nothing},
+    {"V75x:Button6", Reach::Keyboard},    // "Radera"
+    {"V75x:Button18", Reach::Keyboard},   // "Lähtölistat taulukko"
+    {"V75x:Button31", Reach::Keyboard},   // "Lähtölistat grafiikka"
+    {"V75x:Button19", Reach::Keyboard}, {"V75x:Button20", Reach::Keyboard}, {"V75x:Button21", Reach::Keyboard},
+    {"V75x:Button22", Reach::Keyboard}, {"V75x:Button23", Reach::Keyboard}, {"V75x:Button24", Reach::Keyboard},
+    {"V75x:Button25", Reach::Keyboard},   // "Lähtö 1" .. "Lähtö 7"
+    {"V75x:Signal*", Reach::Never},       // the column squares of the leg start lists
+    {"V75x:\"Hev.\"", Reach::Nothing}, {"V75x:\"Pel. %\"", Reach::Nothing}, {"V75x:\"Odds\"", Reach::Nothing},
+    // Coupon print window: the merge panel right of it and the unseen layout choice.
+    {"Fyllikup:Nykupong", Reach::Keyboard}, {"Fyllikup:Button5", Reach::Keyboard},
+    {"Fyllikup:Button1*", Reach::Keyboard}, {"Fyllikup:Button9", Reach::Keyboard},
+    {"Fyllikup:Label*", Reach::Nothing}, {"Fyllikup:Lavd*", Reach::Nothing}, {"Fyllikup:\"*", Reach::Nothing},
+    {"Fyllikup:Edit*", Reach::Keyboard},
+    // Start-list board: the name and driver labels reach one pixel above
+    // their row panels; the second row of controls lies below the window.
+    {"Data:Panel*/H*", Reach::Nothing}, {"Data:Panel*/K*", Reach::Nothing},
+    {"Data:CB*", Reach::Keyboard}, {"Data:\"*", Reach::Nothing}, {"Data:Lantalraderutan", Reach::Nothing},
+    {"Data:Button6", Reach::Keyboard},    // "Läs in"
+    {"Data:Button13", Reach::Keyboard},   // "Skriv ut"
+    {"Data:Button14", Reach::Keyboard},   // "Tecken"
+    {"Data:Button15", Reach::Keyboard},   // "csv"
+    {"Data:SparaKnapp", Reach::Keyboard}, {"Data:HemtaKnapp", Reach::Keyboard},
+    {"Data:Button17", Reach::Keyboard},   // "Odds"
+    {"Data:Button11", Reach::Keyboard},   // "Poäng"
+    // Reduce window: the leg buttons "1" .. "7" below it.
+    {"ReduceraF:Button1*", Reach::Keyboard},
+    // Win-probability window: a button and its seven labels below it.
+    {"Chans:Button3", Reach::Keyboard}, {"Chans:lr*", Reach::Nothing},
+    // System percentages: the public-percentage block and the unused choices.
+    {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Keyboard},
+    {"Procent:RadioButton*", Reach::Keyboard}, {"Procent:GroupBox*", Reach::Nothing},
+    // Capture window: the page area takes the window's outer width when shown.
+    {"ATGBrowser:WebBrowser1", Reach::Nothing, true},
+};
+
+bool Matches(std::string_view pattern, std::string_view control) {
+    if (pattern.empty()) return control.empty();
+    if (pattern[0] == '*')
+        for (std::size_t skip = 0; skip <= control.size(); ++skip)
+            if (Matches(pattern.substr(1), control.substr(skip))) return true;
+    if (pattern[0] == '*' || control.empty() || pattern[0] != control[0]) return false;
+    return Matches(pattern.substr(1), control.substr(1));
+}
+
+const Outside* PlacedOutside(const std::string& control) {
+    for (const Outside& o : kPlacedOutside)
+        if (Matches(o.control, control)) return &o;
+    return nullptr;
+}
+
+bool IsFrame(const QWidget* w) { return qobject_cast<const QGroupBox*>(w) || qobject_cast<const Panel*>(w); }
+
+// Widgets whose children are controls in their own right (not the inner
+// parts of a composite control such as a spin box or a grid).
+bool IsContainer(const QWidget* w) {
+    const QMetaObject* m = w->metaObject();
+    return IsFrame(w) || m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject;
+}
+
+// Where a child of `parent` can show: inside a group box's frame line, or
+// anywhere within any other parent.
+QRect VisibleArea(const QWidget* parent) {
+    if (qobject_cast<const QGroupBox*>(parent)) return parent->rect().adjusted(1, 0, -1, -1);
+    return parent->rect();
+}
+
+QString Describe(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return QStringLiteral("\"%1\"").arg(l->text());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("\"%1\"").arg(b->text());
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return QStringLiteral("\"%1\"").arg(g->title());
+    return QString::fromUtf8(w->metaObject()->className());
+}
+
+std::string Path(const Form* form, const QWidget* w) {
+    QString path = Describe(w);
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget()) path = Describe(p) + "/" + path;
+    return (form->objectName() + ":" + path).toStdString();
+}
+
+struct Finding {
+    std::string control;
+    std::string fault;
+};
+
+void Walk(const Form* form, const QWidget* parent, std::vector<Finding>& found) {
+    const QRect area = VisibleArea(parent);
+    const QObjectList& kids = parent->children();
+    for (int i = 0; i < kids.size(); ++i) {
+        auto* w = qobject_cast<const QWidget*>(kids[i]);
+        if (!w || w->isWindow() || !w->isVisibleTo(form) || w->geometry().isEmpty()) continue;
+        if (!area.contains(w->geometry()))
+            found.push_back({Path(form, w), "sticks out of its parent"});
+        // Later siblings are stacked above.
+        for (int j = i + 1; j < kids.size(); ++j) {
+            auto* s = qobject_cast<const QWidget*>(kids[j]);
+            if (s && !s->isWindow() && IsFrame(s) && s->isVisibleTo(form) && s->geometry().intersects(w->geometry()))
+                found.push_back({Path(form, w), "is covered by " + Describe(s).toStdString()});
+        }
+        if (IsContainer(w)) Walk(form, w, found);
+    }
+}
+
+}  // namespace
+
+TEST(WindowLayout, NoControlIsCutOffOrCoveredOutsideTheNamedOnes) {
+    std::vector<Finding> found;
+    for (const Form* form : Forms().all) Walk(form, form, found);
+    std::set<const Outside*> seen;
+    for (const Finding& f : found) {
+        const Outside* o = PlacedOutside(f.control);
+        if (o) seen.insert(o);
+        else ADD_FAILURE() << f.control << " " << f.fault;
+    }
+    // The list names only what really lies outside.
+    for (const Outside& o : kPlacedOutside)
+        if (!o.onlyOnceShown) EXPECT_TRUE(seen.count(&o)) << o.control << " is no longer outside";
+}
+
+namespace {
+
+// Every control of a window that the walk looks at, by its path.
+void Controls(const Form* form, QWidget* parent, std::vector<std::pair<std::string, QWidget*>>& out) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(form)) continue;
+        out.push_back({Path(form, w), w});
+        if (IsContainer(w)) Controls(form, w, out);
+    }
+}
+
+// Whether Tab, pressed often enough, lands on `target`: the window's focus
+// chain holds it and it takes focus from the keyboard.
+bool TabReaches(const Form* form, const QWidget* target) {
+    for (const QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+        if (w == target) return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form);
+    return false;
+}
+
+}  // namespace
+
+// What the README promises of the controls outside the windows: the commands
+// among them are reached with Tab and pressed with Space, or not at all.
+TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
+    std::map<std::string, QWidget*> byPath;
+    for (Form* form : Forms().all) {
+        std::vector<std::pair<std::string, QWidget*>> controls;
+        Controls(form, form, controls);
+        byPath.insert(controls.begin(), controls.end());
+    }
+    for (const Outside& o : kPlacedOutside) {
+        int matched = 0;
+        for (const auto& [path, w] : byPath) {
+            if (!Matches(o.control, path)) continue;
+            ++matched;
+            const Form* form = qobject_cast<const Form*>(w->window());
+            if (o.reach == Reach::Keyboard && w->isEnabled()) EXPECT_TRUE(TabReaches(form, w)) << path;
+            if (o.reach == Reach::Never) {
+                EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << path;
+                EXPECT_FALSE(TabReaches(form, w)) << path;
+            }
+        }
+        EXPECT_GT(matched, 0) << o.control;
+    }
+    // The group-condition window's only button is hidden: neither mouse nor
+    // keyboard opens it.
+    auto* groups = Forms().Radvillkor->findChild<QPushButton*>(QStringLiteral("Button9"));
+    ASSERT_TRUE(groups);
+    EXPECT_FALSE(groups->isVisibleTo(Forms().Radvillkor));
+    EXPECT_FALSE(TabReaches(Forms().Radvillkor, groups));
+    // The points box is disabled until a points file is read; then Tab reaches it too.
+    auto* points = Forms().Data->findChild<QCheckBox*>(QStringLiteral("CBPoeng"));
+    ASSERT_TRUE(points);
+    points->setEnabled(true);
+    EXPECT_TRUE(TabReaches(Forms().Data, points));
+    points->setEnabled(false);
+}
+
+// With real keys: Tab goes to "Lähtö 1" below the main window, Space opens
+// the leg's start list, Shift+Tab goes back.
+TEST(WindowLayout, TabAndSpacePressALegButtonOutsideTheMainWindow) {
+    Form* main = Forms().V75x;
+    auto* leg1 = main->findChild<QPushButton*>(QStringLiteral("Button19"));
+    ASSERT_TRUE(leg1);
+    QWidget* before = leg1->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisibleTo(main) || !before->isEnabled())
+        before = before->previousInFocusChain();
+    main->Show();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(main->focusWidget(), leg1);
+    QTest::keyClick(leg1, Qt::Key_Space);
+    EXPECT_TRUE(Forms().Startlista1->isVisible());
+    QTest::keyClick(leg1, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(main->focusWidget(), before);
+    Forms().Startlista1->hide();
+}
