@@ -2,12 +2,16 @@
 // which libFuzzer reports as a crash with the input that caused it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/LineFile.h"
+#include "platform/RecordingSurface.h"
 
 #define FUZZ_CHECK(condition)                                                                      \
     do {                                                                                           \
@@ -29,6 +33,26 @@ inline std::vector<std::string> ThroughFile(const std::vector<std::string>& line
     FUZZ_CHECK(read.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) FUZZ_CHECK(read[i] == AsWritten(lines[i]));
     return read;
+}
+
+// The input as the lines of a text file.
+inline std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
+    return DecodeLines(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+// What every printout promises on any printer: each document it begins it
+// ends, and every text and stroke starts on the page.
+inline void CheckPrintout(const RecordingSurface& s) {
+    int open = 0;
+    for (const PrintOp& op : s.ops) {
+        if (op.kind == PrintOp::BeginDoc) ++open;
+        if (op.kind == PrintOp::EndDoc) --open;
+        FUZZ_CHECK(open == 0 || open == 1);
+        if (op.kind != PrintOp::Text && op.kind != PrintOp::Line) continue;
+        FUZZ_CHECK(op.x >= 0 && op.x < s.PageWidth());
+        FUZZ_CHECK(op.y >= 0 && op.y < s.PageHeight());
+    }
+    FUZZ_CHECK(open == 0);
 }
 
 }  // namespace trabol::fuzz
