@@ -125,14 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckValid(first);
     CheckOnlySettingsChanged(*p.work, *p.before);
     if (first.whole) {
-        // Saved through the bytes of a file and read again: the same settings.
+        // Saved through the bytes of a file and read again: the same settings
+        // (the font's name in Windows-1252).
         const auto readFirst = std::make_unique<SystemTables>(*p.work);
         const bool portrait = p.work->CouponPrintPortrait == 1;
         const std::vector<std::string> written =
             fuzz::ThroughFile(CouponSettingsLines(first.s, *p.work, first.printer, portrait));
         const Read again = Apply(written);
         FUZZ_CHECK(again.whole);
-        FUZZ_CHECK(again.printer == first.printer && again.s.font == first.s.font);
+        FUZZ_CHECK(again.printer == fuzz::AsWritten(first.printer) && again.s.font == fuzz::AsWritten(first.s.font));
         FUZZ_CHECK(static_cast<const SystemTables&>(*p.work) == *readFirst);
         FUZZ_CHECK(CouponSettingsLines(again.s, *p.work, again.printer, portrait) == written);
     }

@@ -58,11 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(read == OnShow());
         return 0;
     }
-    // Saved through the bytes of a file and read again: the same ledger.
+    // Saved through the bytes of a file and read again: the same ledger,
+    // less the characters Windows-1252 cannot hold.
     const std::vector<std::string> written = fuzz::ThroughFile(LedgerFileLines(read));
     Ledger again = OnShow();
     FUZZ_CHECK(ParseLedgerFile(written, again));
-    FUZZ_CHECK(again == read);
+    Ledger saved = read;
+    for (auto& row : saved.cells)
+        for (auto& cell : row) cell = fuzz::AsWritten(cell);
+    FUZZ_CHECK(again == saved);
     CheckPrint(read);
     return 0;
 }

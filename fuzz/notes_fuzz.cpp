@@ -47,13 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ok = Open(DecodeLines(bytes.substr(0, nul)), nul == std::string_view::npos ? nullptr : &text, notes);
     FUZZ_CHECK(notes.font.size >= 1 && notes.width >= 1);
     if (ok) {
-        // Saved through the bytes of the files and opened again: the same notes.
+        // Saved through the bytes of the files and opened again: the same
+        // notes, less the characters Windows-1252 cannot hold.
         const std::vector<std::string> settings = fuzz::ThroughFile(NoteSettingsLines(notes.font, notes.width));
         const std::string saved = EncodeLines(fuzz::ThroughFile(notes.text));
         const std::string_view savedText(saved);
         Notes again;
         FUZZ_CHECK(Open(settings, &savedText, again));
-        FUZZ_CHECK(again.font == notes.font && again.width == notes.width && again.text == notes.text);
+        FUZZ_CHECK(again.font == fuzz::AsWritten(notes.font) && again.width == notes.width);
+        FUZZ_CHECK(again.text.size() == notes.text.size());
+        for (std::size_t i = 0; i < notes.text.size(); ++i) FUZZ_CHECK(again.text[i] == fuzz::AsWritten(notes.text[i]));
         FUZZ_CHECK(NoteSettingsLines(again.font, again.width) == settings);
     } else {
         FUZZ_CHECK(notes.text.empty() && notes.font.size == 10);

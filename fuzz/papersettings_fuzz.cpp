@@ -71,11 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = ReadPaperSettings(fuzz::Lines(data, size), read);
     CheckValid(read);
     if (whole) {
-        // Saved through the bytes of a file and read again: the same settings.
+        // Saved through the bytes of a file and read again: the same settings
+        // (the font's name in Windows-1252).
         const std::vector<std::string> written = fuzz::ThroughFile(PaperSettingsLines(read, true));
         PaperFileSettings again = StartState();
         FUZZ_CHECK(ReadPaperSettings(written, again));
-        FUZZ_CHECK(again.font == read.font);
+        FUZZ_CHECK(again.font == fuzz::AsWritten(read.font));
         FUZZ_CHECK(PaperSettingsLines(again, true) == written);
     }
     CheckPrints(read);
