@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../tests/core/system_fixture.h"
+#include "../tests/reduction/payout_reference.h"
 #include "reduction/PayoutDistribution.h"
 #include "reduction/WinEstimate.h"
 
@@ -66,19 +67,48 @@ void BM_SumChanceWeights(benchmark::State& state) {
 }
 BENCHMARK(BM_SumChanceWeights)->DenseRange(kEveryRow, kPayoutInterval)->Unit(benchmark::kMillisecond);
 
+// Every horse 1..15 above 1 %: 15^7 combinations; or 12 above 1 % and
+// three at 1 %: 13^7; or a spread like a real leg's (a few favourites, many
+// outsiders), where the class changes often from one combination to the next.
+const char* PreparePayoutLegs(SystemData& d, int scenario) {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= 15; ++h) {
+            int32 p = 2 + (h + leg) % 10;
+            if (scenario == 1 && h > 12) p = 1;
+            if (scenario == 2) p = h <= 3 ? 20 + 5 * ((h + leg) % 3) : 2 + (h * leg) % 5;
+            d.LegPercentages[leg][h] = p;
+        }
+    static const char* const kLabels[] = {"15 entries per leg", "12 entries + the 1 % entry per leg", "15 entries, spread"};
+    return kLabels[scenario];
+}
+
 void BM_PublicPayoutShares(benchmark::State& state) {
     SystemData& d = FullSystem();
-    // Every horse 1..15 above 1 %: 15^7 combinations; or 12 above 1 % and
-    // three at 1 %: 13^7.
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int h = 1; h <= 15; ++h) d.LegPercentages[leg][h] = state.range(0) == 1 && h > 12 ? 1 : 2 + (h + leg) % 10;
+    const char* label = PreparePayoutLegs(d, int(state.range(0)));
+    const PublicPayoutDistribution plain = test::PlainPublicPayoutShares(d);
     PublicPayoutDistribution r;
     for (auto _ : state) {
         r = PublicPayoutShares(d);
         benchmark::DoNotOptimize(r);
     }
-    state.SetLabel(state.range(0) == 1 ? "12 entries + the 1 % entry per leg" : "15 entries per leg");
+    // The shares must be the plain loop's to the last bit.
+    for (int k = 1; k <= kPayoutClasses; ++k)
+        if (r.share[std::size_t(k)] != plain.share[std::size_t(k)]) state.SkipWithError("shares differ from the plain loop");
+    state.SetLabel(label);
 }
-BENCHMARK(BM_PublicPayoutShares)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublicPayoutShares)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The plain loop of the same scenarios (the yardstick).
+void BM_PlainPublicPayoutShares(benchmark::State& state) {
+    SystemData& d = FullSystem();
+    const char* label = PreparePayoutLegs(d, int(state.range(0)));
+    PublicPayoutDistribution r;
+    for (auto _ : state) {
+        r = test::PlainPublicPayoutShares(d);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel(label);
+}
+BENCHMARK(BM_PlainPublicPayoutShares)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "../tests/core/row_reference.h"
 #include "../tests/core/system_fixture.h"
 #include "conditions/AbcdDistributions.h"
 #include "core/CouponMerge.h"
@@ -40,7 +41,7 @@ const char* Name(int s) {
     case kPointSum: return "scoring sum <= 20";
     case kHorseAndAbcd: return "horse-number + A/B/C/D conditions";
     case kNumberGroup: return "number group";
-    case kRepeats: return "repeated numbers (no early cut)";
+    case kRepeats: return "repeated numbers";
     default: return "no condition";
     }
 }
@@ -85,8 +86,8 @@ RowFilterSettings Prepare(SystemData& d, int scenario) {
         break;
     case kRepeats:
         // No start number in exactly 2, 3 or 4 legs, and not all different:
-        // one number in 5, 6 or 7 legs, 72 256 rows.  Only the last leg
-        // decides, so every one of the 16^6 blocks is judged.
+        // one number in 5, 6 or 7 legs, 72 256 rows.  A prefix is cut as
+        // soon as no number can still reach five legs.
         for (int k = 1; k <= 4; ++k) d.SameNumberForbidden[k] = 1;
         s.otherConditions = true;
         break;
@@ -125,6 +126,36 @@ void BM_ComputeSystemPercentages(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ComputeSystemPercentages)->DenseRange(kWinnerCounts, kNoCondition)->Unit(benchmark::kMillisecond);
+
+// The same scenario judged the plain way: every row of the system in
+// turn through the compiled chain, with no cut prefixes and no masks (the
+// yardstick of the two above).  Slow; one iteration is enough.
+void BM_PlainRows(benchmark::State& state) {
+    RunScenario(state, [](SystemData& d, const RowFilterSettings& s) {
+        RowFilter f;
+        f.Compile(d, s, FilterPurpose::RowEngine);
+        int32 kept = 0;
+        test::ForEachSystemRow(d, [&](const test::Row& row) { kept += f.Passes(row.h) ? 1 : 0; });
+        return std::pair{kept, int32(-1)};
+    });
+}
+BENCHMARK(BM_PlainRows)->Arg(kRepeats)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Start-up: a fresh system given its defaults, as the program starts now
+// (0), and with the three row tables cleared as well (1), which makes all
+// of their pages resident.
+void BM_FreshSystemDefaults(benchmark::State& state) {
+    for (auto _ : state) {
+        auto d = std::make_unique<SystemData>();
+        if (state.range(0) == 1)
+            SetGlobalDefaults(*d);
+        else
+            SetTableDefaults(*d);
+        benchmark::DoNotOptimize(d->RowTable[1]);
+    }
+    state.SetLabel(state.range(0) == 1 ? "tables cleared too" : "tables left fresh");
+}
+BENCHMARK(BM_FreshSystemDefaults)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 100 000 rows: either every combination of 10 x 10 x 10 x 10 x 10 horses
 // (they merge into one coupon) or 100 000 random different rows of the

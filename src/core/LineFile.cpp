@@ -1,12 +1,16 @@
 #include "core/LineFile.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace trabol {
 namespace {
@@ -221,13 +225,142 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
+namespace {
+
+// A split character at the end of a part read: drop its first bytes, so that
+// the part decodes as the same characters the whole file would.  Only a file
+// that begins with a byte-order mark can hold a character of several bytes.
+void DropSplitCharacter(std::string& bytes) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        // Back over the continuation bytes to the last character's lead byte.
+        std::size_t lead = bytes.size() - 1, following = 0;
+        while (lead >= 3 && following < 3 && (at(lead) & 0xC0) == 0x80) --lead, ++following;
+        if (lead >= 3 && at(lead) >= 0xC0) {
+            const std::size_t length = at(lead) >= 0xF0 ? 4 : at(lead) >= 0xE0 ? 3 : 2;
+            if (following + 1 < length) bytes.resize(lead);
+        }
+    } else if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
+        if (bytes.size() % 2) bytes.pop_back();
+        if (bytes.size() >= 4) {
+            const bool le = at(0) == 0xFF;
+            const unsigned unit = le ? at(bytes.size() - 2) | (at(bytes.size() - 1) << 8)
+                                     : (at(bytes.size() - 2) << 8) | at(bytes.size() - 1);
+            if (unit >= 0xD800 && unit < 0xDC00) bytes.resize(bytes.size() - 2);
+        }
+    }
+}
+
+// A save's new content, written and flushed beside the file it replaces.
+struct PreparedFile {
+    std::string target;  // the file replaced
+    std::string temp;    // the complete new content
+};
+
+// A symbolic link stays a link: the file it points at is the one replaced.
+std::string SaveTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// Writes `bytes` to a new temporary file in the target's folder.  On failure
+// the temporary file is gone again.
+bool Prepare(const std::string& path, std::string_view bytes, PreparedFile& out) {
+    static std::atomic<unsigned> serial{0};
+    out.target = SaveTarget(path);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        out.temp = out.target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        // 0666 less the umask, as a new file of the same name would get.
+        fd = ::open(out.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && written) return true;
+    ::unlink(out.temp.c_str());
+    return false;
+}
+
+bool Commit(const PreparedFile& file) {
+    if (::rename(file.temp.c_str(), file.target.c_str()) == 0) return true;
+    ::unlink(file.temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes(limit + 1, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    if (in.bad()) return false;
+    bytes.resize(std::size_t(in.gcount()));
+    cut = bytes.size() > limit;
+    if (cut) {
+        bytes.resize(limit);
+        DropSplitCharacter(bytes);
+    }
+    lines = DecodeLines(bytes);
+    return true;
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes) {
+    PreparedFile file;
+    return Prepare(path, bytes, file) && Commit(file);
+}
+
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::string bytes = EncodeLines(lines);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    return !out.fail();
+    return WriteFileBytes(path, EncodeLines(lines));
+}
+
+bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
+    std::vector<PreparedFile> ready;
+    std::vector<std::optional<std::string>> earlier;  // content to put back; none when there was no file
+    auto dropTemps = [&](std::size_t from) {
+        for (std::size_t k = from; k < ready.size(); ++k) ::unlink(ready[k].temp.c_str());
+    };
+    for (const TextFileContent& f : files) {
+        std::optional<std::string> before;
+        const std::string target = SaveTarget(f.path);
+        if (FileExists(target)) before.emplace();
+        PreparedFile file;
+        if ((before && !ReadFileBytes(target, *before)) || !Prepare(f.path, EncodeLines(f.lines), file)) {
+            dropTemps(0);
+            return false;
+        }
+        ready.push_back(std::move(file));
+        earlier.push_back(std::move(before));
+    }
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+        if (Commit(ready[i])) continue;
+        dropTemps(i + 1);
+        // Put back the files already replaced.
+        for (std::size_t k = 0; k < i; ++k) {
+            if (earlier[k]) WriteFileBytes(ready[k].target, *earlier[k]);
+            else ::unlink(ready[k].target.c_str());
+        }
+        return false;
+    }
+    return true;
 }
 
 bool FileExists(const std::string& path) {

@@ -23,8 +23,25 @@ std::string EncodeLines(const std::vector<std::string>& lines);
 // Whole-file reads and writes.  False when the file cannot be opened, read
 // or written; a failed read leaves `lines` untouched.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+// Reads no more than the first `limit` bytes, ending the part read on a whole
+// character; `cut` tells whether the file went on beyond it.
+bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut);
+
+// Every save writes a temporary file beside the target, flushes it to disk
+// and renames it over the target, so that a write that fails half-way (a
+// full disk, a size limit) leaves the earlier file as it was and no
+// temporary file behind.  The target keeps its permissions; a symbolic link
+// stays and its file is replaced.
+bool WriteFileBytes(const std::string& path, std::string_view bytes);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// Files that only make sense together: either every one is replaced or none
+// is (an earlier file replaced before a later one failed is put back).
+struct TextFileContent {
+    std::string path;
+    std::vector<std::string> lines;
+};
+bool WriteTextFilesTogether(const std::vector<TextFileContent>& files);
 bool FileExists(const std::string& path);
 // The path with its extension (the last "." of the file name on) replaced by
 // `extension` (".eko"), or `extension` added when the name has none.

@@ -455,6 +455,25 @@ void RowFilter::CompileWalkTables() {
             payoutLegMax_[std::size_t(leg)] = j == 0 ? q : std::max(payoutLegMax_[std::size_t(leg)], q);
         }
     }
+
+    // Repeated start numbers.  A number's final count lies between its
+    // count so far plus the legs where it is the only choice and plus the
+    // legs where it is marked at all; "all different" forbidden is the
+    // same as no repeated number forbidden.
+    finalCountOk_ = std::uint8_t(~sameForbidden_);
+    repeatedOk_ = std::uint8_t(pairOk_ & (allDifferentForbidden_ ? 0xFEu : 0xFFu));
+    for (auto& rest : numberRestMax_) rest.fill(0);
+    for (auto& rest : numberRestMin_) rest.fill(0);
+    for (int depth = 6; depth >= 0; --depth) {
+        const auto leg = std::size_t(depth + 1);
+        numberRestMax_[std::size_t(depth)] = numberRestMax_[leg];
+        numberRestMin_[std::size_t(depth)] = numberRestMin_[leg];
+        for (int i = 0; i < legCount_[leg]; ++i) {
+            const auto h = std::size_t(legHorses_[leg][std::size_t(i)]);
+            ++numberRestMax_[std::size_t(depth)][h];
+            if (legCount_[leg] == 1) ++numberRestMin_[std::size_t(depth)][h];
+        }
+    }
 }
 
 bool RowFilter::RepeatsPass(const std::array<int, 17>& occ) const {

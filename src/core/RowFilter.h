@@ -200,6 +200,11 @@ private:
     std::vector<std::uint16_t> sumLeaf_;                 // [i][sum of legs 1..6]
     std::vector<double> productLegMin_, productLegMax_;  // [leg][i]
     std::array<double, 8> payoutLegMin_{}, payoutLegMax_{};
+    // Repeated start numbers: per depth d and start number, in how many of
+    // the rest of d it is marked and in how many it is the only marked one.
+    std::array<std::array<std::uint8_t, 17>, 8> numberRestMax_{}, numberRestMin_{};
+    std::uint8_t finalCountOk_ = 0xFF;      // bit v: a number in exactly v legs does not reject
+    std::uint8_t repeatedOk_ = 0xFF;        // bit p: p repeated start numbers do not reject
 };
 
 }  // namespace trabol

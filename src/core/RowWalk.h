@@ -9,6 +9,7 @@
 // once as a 16-bit mask, and the passing ones are handed to the sink.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -47,6 +48,7 @@ public:
         for (int leg = 1; leg <= kLegs; ++leg)
             if (f_.legCount_[std::size_t(leg)] == 0) return WalkEnd::Complete;
         if (!f_.countsReachable_[0]) return WalkEnd::Complete;
+        if (f_.repeatsOn_ && !RepeatsReachable<0>()) return WalkEnd::Complete;
         Visit<1>();
         return end_;
     }
@@ -137,7 +139,32 @@ private:
             if (f_.payoutUpperOn_ && hi < f_.payoutUpperThreshold_) return false;
             if (f_.payoutLowerOn_ && lo > f_.payoutLowerThreshold_) return false;
         }
+        if (f_.repeatsOn_ && !RepeatsReachable<D>()) return false;
         return true;
+    }
+
+    // The rules on repeated start numbers.  Every number must be able to
+    // end on a count that no rule forbids, the legs left must cover what
+    // the numbers still need to get there, and the numbers that must or
+    // may end repeated must leave an accepted number of repeated numbers.
+    template <int D>
+    bool RepeatsReachable() const {
+        constexpr int kLeft = kLegs - D;
+        const auto& restMin = f_.numberRestMin_[D];
+        const auto& restMax = f_.numberRestMax_[D];
+        int need = 0, mustRepeat = 0, mayRepeat = 0;
+        for (int n = 1; n <= kHorses; ++n) {
+            const unsigned c = occ_[D][n], lo = c + restMin[std::size_t(n)], hi = c + restMax[std::size_t(n)];
+            const unsigned ok = ((2u << hi) - (1u << lo)) & f_.finalCountOk_;   // counts lo..hi allowed
+            if (!ok) return false;
+            need += std::countr_zero(ok) - int(c);
+            mustRepeat += (ok & 3u) == 0 ? 1 : 0;
+            mayRepeat += (ok & ~3u) != 0 ? 1 : 0;
+        }
+        if (need > kLeft) return false;
+        // A number not yet repeated takes a leg of its own to become one.
+        const int most = std::min(mayRepeat, repeated_[D] + kLeft);
+        return most >= mustRepeat && ((unsigned(f_.repeatedOk_) >> mustRepeat) & ((2u << (most - mustRepeat)) - 1)) != 0;
     }
 
     void Leaf() {

@@ -67,7 +67,9 @@ void InitGlobalDefaults() {
     static int runs = 0;
     if (runs-- != 0) return;
     SystemData& d = Sys();
-    SetGlobalDefaults(d);
+    // The row tables are fresh and already zero; clearing them would only
+    // make every one of their pages resident.
+    SetTableDefaults(d);
     auto now = std::chrono::system_clock::now().time_since_epoch();
     d.RandomState = std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     std::time_t t = std::time(nullptr);

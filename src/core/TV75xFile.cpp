@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -52,19 +51,6 @@ std::array<QCheckBox*, 6> ReduceBoxes() {
     return {r->CBVinnare, r->CBVillkor, r->CBovrigt, r->CBABCD, r->CBStartnr, r->CBChans};
 }
 
-// Writes the lines through a temporary file, so that a failed write leaves
-// an earlier file of the same name whole.
-bool WriteSystemLines(const QString& path, const std::vector<std::string>& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const std::string bytes = EncodeLines(lines);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 // ---- Saving -----------------------------------------------------------------------------
@@ -98,7 +84,7 @@ void TV75x::SaveSystemFile() {
     if (FileExists(S(path)) &&
         !AskYesNo(QStringLiteral("Kirjoitetaanko järjestelmän ") + name + QStringLiteral(" päälle?")))
         return;
-    if (!WriteSystemLines(path, lines)) {
+    if (!WriteTextLines(S(path), lines)) {
         ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei voi tallentaa."));
         return;
     }

@@ -16,6 +16,7 @@ const SpinBounds kShiftBounds{-50, 50};
 const SpinBounds kRotationBounds{-20, 20};
 const SpinBounds kStrokeThicknessBounds{-20, 20};
 const SpinBounds kStrokeLengthBounds{5, 99};
+const SpinBounds kPositionBounds{-9999, 9999};
 
 void SetDefaultCouponPositions(SystemData& d) {
     d.StakeFieldTop = 120;
@@ -81,7 +82,7 @@ bool ReadAll(LineReader& in, CouponSettings& s, SystemData& d, PrintFont& printe
     if (!in.Text(t)) return false;
     printer.name = s.font.name = t;
     if (!in.Number(v)) return false;
-    printer.size = s.font.size = v;
+    printer.size = s.font.size = SpinBounds{1, kLargestFontSize}.Clamp(v);
     if (!in.Text(t)) return false;
     d.CouponPrintPortrait = t == "Portrait" ? 1 : 0;
     if (!in.Text(t)) return false;
@@ -113,7 +114,7 @@ bool ReadAll(LineReader& in, CouponSettings& s, SystemData& d, PrintFont& printe
     for (int32* position : {&d.StakeFieldTop, &d.StakeFieldLeft, &d.CouponNumberTop, &d.CouponNumberLeft,
                             &d.SevenOnlyMarkTop, &d.SevenOnlyMarkLeft}) {
         if (!in.Number(v)) return false;
-        *position = v;
+        *position = kPositionBounds.Clamp(v);
     }
     return true;
 }

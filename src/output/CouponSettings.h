@@ -21,6 +21,10 @@ struct SpinBounds {
 };
 extern const SpinBounds kTopMarginBounds, kLeftMarginBounds, kPrintWidthBounds, kPrintHeightBounds;
 extern const SpinBounds kShiftBounds, kRotationBounds, kStrokeThicknessBounds, kStrokeLengthBounds;
+// The position dialogs step without a bound; a position read from the file
+// is kept within a metre of the coupon's edges, so that the print's pixel
+// arithmetic cannot overflow.
+extern const SpinBounds kPositionBounds;
 
 // The three coupon layouts; only the first is offered.
 enum class CouponLayoutChoice { V75, OldLong, OldShort };
@@ -49,7 +53,9 @@ struct CouponSettings {
 // The field positions' start values (0.1 mm from the coupon's edges).
 void SetDefaultCouponPositions(SystemData& d);
 
-// Applies the lines of a settings file in order, each as soon as it is read.
+// Applies the lines of a settings file in order, each as soon as it is read;
+// numbers are brought into their fields' bounds, the font size into
+// 1..kLargestFontSize and the positions into kPositionBounds.
 // `printerFont` is the printer's font, which the file's font lines set as
 // well.  When a line is missing or a number does not read, the rest is
 // skipped, both margins go back to 100 and the dialog font's size to 10;

@@ -66,7 +66,7 @@ bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings&
     std::int32_t size = 0;
     // A size below one point could print nothing at all: read as no number.
     if (!has(12) || !ParseInt32(lines[12], size) || size < 1) return false;
-    s.font.size = size;
+    s.font.size = std::min(size, kLargestFontSize);
     // Line 13 holds the orientation when saved; the window does not restore it.
     if (!has(14)) return false;
     s.font.bold = lines[14] == "Fet";
@@ -92,7 +92,7 @@ bool ReadNoteSettings(const std::vector<std::string>& lines, PrintFont& font, in
     font.name = lines[0];
     std::int32_t size = 0;
     if (lines.size() < 2 || !ParseInt32(lines[1], size) || size < 1) return false;
-    font.size = size;
+    font.size = std::min(size, kLargestFontSize);
     font.bold = font.italic = font.underline = font.strikeOut = false;
     if (lines.size() < 3) return false;
     font.bold = lines[2] == "Fet";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,18 +32,22 @@ std::vector<std::string> PaperSettingsLines(const PaperFileSettings& s, bool por
 // Reads the lines into `s` from the top.  A missing line or a font size that
 // is no number ends the reading there: what was read stays, the rest keeps
 // its value.  A margin that is no number reads as 0; one outside 0..999 is
-// brought into that range.  True when every line was read.
+// brought into that range, a font size above kLargestFontSize down to it.
+// True when every line was read.
 bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings& s);
 
 // The notes settings file: font and memo width.
 constexpr const char* kNoteSettingsFile = "inst1.mmo";
 constexpr const char* kNoteTextFile = "inst2.mmo";
+// The most of each notes file that is read: the word-wrapped memo takes
+// minutes to lay out a text much longer, a single long line above all.
+constexpr std::size_t kNoteFileLimit = 64 * 1024;
 
 std::vector<std::string> NoteSettingsLines(const PrintFont& font, int memoWidth);
 
 // Applies the seven lines in order to `font` and `width`; the first line that
 // is missing or no whole number stops it and returns false, keeping what the
-// lines before it set.
+// lines before it set.  A font size above kLargestFontSize reads as that.
 bool ReadNoteSettings(const std::vector<std::string>& lines, PrintFont& font, int& width);
 
 }  // namespace trabol

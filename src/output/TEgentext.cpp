@@ -122,20 +122,29 @@ void TEgentext::Button1Click() {
 void TEgentext::SparaClick() {
     std::vector<std::string> text;
     for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) text.push_back(l.toStdString());
-    if (!WriteTextLines(kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())) ||
-        !WriteTextLines(kNoteTextFile, text))
+    // Both files or neither: the text never meets another save's settings.
+    if (!WriteTextFilesTogether({{kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())},
+                                 {kNoteTextFile, text}}))
         ShowMessage(QStringLiteral("Muistiinpanoja ei voi tallentaa."));
 }
 
 void TEgentext::LesainClick() {
     Memo1->clear();
     if (!FileExists(kNoteSettingsFile)) return;
+    // Of a file too large for the memo only the beginning is read.
+    QStringList cutFiles;
+    auto read = [&cutFiles](const char* name, std::vector<std::string>& lines) {
+        bool cut = false;
+        if (!ReadTextLinesUpTo(name, kNoteFileLimit, lines, cut)) return false;
+        if (cut) cutFiles << QString::fromUtf8(name);
+        return true;
+    };
     std::vector<std::string> settings, text;
     int width = Memo1->width();
-    bool ok = ReadTextLines(kNoteSettingsFile, settings) && ReadNoteSettings(settings, FontDialogMemo.font, width);
+    bool ok = read(kNoteSettingsFile, settings) && ReadNoteSettings(settings, FontDialogMemo.font, width);
     if (ok) {
         SetMemoWidth(width);
-        ok = FileExists(kNoteTextFile) && ReadTextLines(kNoteTextFile, text);
+        ok = FileExists(kNoteTextFile) && read(kNoteTextFile, text);
     }
     if (ok) {
         QStringList lines;
@@ -145,6 +154,8 @@ void TEgentext::LesainClick() {
         FontDialogMemo.font.size = 10;
     }
     ApplyMemoFont();
+    for (const QString& name : cutFiles)
+        ShowMessage(QStringLiteral("Tiedosto ") + name + QStringLiteral(" on liian suuri: vain alku näytetään."));
 }
 
 std::vector<std::string> TEgentext::DisplayedLines() const {

@@ -23,6 +23,10 @@ inline int RoundHalfEven(double x) {
 
 // A printer font.  `size` is in points; the pixel height on a device follows
 // from its resolution (size * resolution / 72).
+// The largest point size the font dialogs take (their size entry accepts
+// 1..512); a size read from a settings file is kept within it.
+inline constexpr int kLargestFontSize = 512;
+
 struct PrintFont {
     std::string name = "Arial";
     double size = 10;

@@ -1,8 +1,11 @@
 #include "reduction/PayoutDistribution.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "reduction/WinEstimate.h"
@@ -17,12 +20,33 @@ constexpr std::array<std::int64_t, 15> kLeastU = {0, 130001, 72001, 40626, 22808
 // The least product whose u reaches each bound.  A product of whole
 // percentages is a whole number, so u >= b exactly when the product
 // passes b x 10^5 - 50 000, where an exact half goes to the even one.
+//
+// Neighbouring thresholds lie less than a factor 2 apart, so a binary
+// power range [2^e, 2^(e+1)) holds at most two of them: the exponent of a
+// product picks the classes below its range and the two thresholds to
+// compare with, instead of comparing with all fourteen.
 struct ClassThresholds {
     std::array<double, 15> least{};
+    struct Range {
+        std::array<double, 2> inside{};   // thresholds within the range, ascending, then +inf
+        int below = 0;                    // thresholds at or below its start
+    };
+    std::array<Range, 2048> range{};      // by the biased exponent of a product
     ClassThresholds() {
         for (int k = 1; k <= 14; ++k) {
             const std::int64_t b = kLeastU[std::size_t(k)];
             least[std::size_t(k)] = double(b * 100000 - 50000 + (b % 2 == 0 ? 0 : 1));
+        }
+        for (int e = 0; e < 2048; ++e) {
+            Range& r = range[std::size_t(e)];
+            const double start = std::ldexp(1.0, e - 1023), end = std::ldexp(1.0, e - 1022);
+            r.inside.fill(std::numeric_limits<double>::infinity());
+            std::size_t n = 0;
+            for (int k = 14; k >= 1; --k) {
+                const double t = least[std::size_t(k)];
+                if (t <= start) ++r.below;
+                else if (t < end) r.inside[n++] = t;
+            }
         }
     }
     // Classes 1..14 above their thresholds, from the top; every smaller
@@ -30,9 +54,8 @@ struct ClassThresholds {
     // two classes.
     int Of(double product) const {
         if (!(product > 0)) return 0;
-        int above = 0;
-        for (int k = 1; k <= 14; ++k) above += product >= least[std::size_t(k)] ? 1 : 0;
-        return kPayoutClasses - above;
+        const Range& r = range[std::bit_cast<std::uint64_t>(product) >> 52];
+        return kPayoutClasses - r.below - (product >= r.inside[0] ? 1 : 0) - (product >= r.inside[1] ? 1 : 0);
     }
 };
 
@@ -76,11 +99,25 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
 
     const ClassThresholds& classes = Thresholds();
     double sum[kPayoutClasses + 1] = {};
+    // Consecutive combinations mostly fall in one class: its running total
+    // stays in a register until the class changes, and every class still
+    // adds its probabilities one by one in combination order.
+    int current = 0;
+    double total = 0.0;
+    auto enter = [&](int k) {
+        if (k == current) return;
+        sum[current] = total;
+        current = k;
+        total = sum[k];
+    };
     // Products and multiplicities of legs 1..6 from the left, leg 7 inside.
     double product[7] = {1.0}, multiple[7] = {1.0};
     std::size_t at[7] = {};
     const LegEntries& last = legs[7];
     const std::size_t lastSize = last.value.size();
+    double lastMultiple[kHorses] = {};
+    const double lastLeast = *std::min_element(last.value.begin(), last.value.end());
+    const double lastMost = *std::max_element(last.value.begin(), last.value.end());
     int leg = 1;
     at[1] = 0;
     while (leg >= 1) {
@@ -97,13 +134,24 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
             continue;
         }
         const double p6 = product[6], m6 = multiple[6];
+        for (std::size_t i = 0; i < lastSize; ++i) lastMultiple[i] = m6 * last.count[i];
+        // The class grows with the product: when the smallest and the
+        // largest leg-7 entry give the same class, every entry does.
+        if (const int k = classes.Of(p6 * lastLeast); k == classes.Of(p6 * lastMost)) {
+            enter(k);
+            for (std::size_t i = 0; i < lastSize; ++i) total += lastMultiple[i] * (p6 * last.value[i]) * 1e-14;
+            ++at[6];
+            continue;
+        }
         for (std::size_t i = 0; i < lastSize; ++i) {
             const double pi = p6 * last.value[i];
             const int k = classes.Of(pi);
-            sum[k] += m6 * last.count[i] * pi * 1e-14;
+            enter(k);
+            total += lastMultiple[i] * pi * 1e-14;
         }
         ++at[6];
     }
+    sum[current] = total;
     for (int k = 1; k <= kPayoutClasses; ++k) out.share[std::size_t(k)] = sum[k];
     return out;
 }

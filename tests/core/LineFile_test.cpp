@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <unistd.h>
 
 #include "core/LineFile.h"
+#include "file_size_limit.h"
 
 using namespace trabol;
+namespace fs = std::filesystem;
 
 TEST(LineFile, WritesWindows1252WithCrLfAfterEveryLine) {
     EXPECT_EQ(EncodeLines({"Trabol 7", "0,15 €", "äö", ""}), std::string("Trabol 7\r\n0,15 \x80\r\n\xE4\xF6\r\n\r\n"));
@@ -87,4 +91,141 @@ TEST(LineFile, NumbersInText) {
     SetDecimalSeparator('.');
     EXPECT_EQ(FormatReal(0.25), "0.25");
     SetDecimalSeparator(',');
+}
+
+namespace {
+
+// An empty folder of its own for each test, removed afterwards.
+class SaveFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("trabol_save_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+        return bytes;
+    }
+    fs::path dir;
+};
+
+// Enough lines to pass the file size limit of the tests below.
+std::vector<std::string> ManyLines() { return std::vector<std::string>(500, "Rivi, joka ei mahdu levylle"); }
+
+}  // namespace
+
+// A disk that fills half-way through a save: the earlier file stays byte for
+// byte, a new name gets no file, and no temporary file is left behind.
+TEST_F(SaveFolder, AFailedWriteKeepsTheEarlierFile) {
+    const std::string earlier = "Trabol 7\r\n\xE4\r\nSist ZQ\r\n";
+    ASSERT_TRUE(WriteFileBytes(Path("old.Tr7"), earlier));
+    ASSERT_EQ(Bytes(Path("old.Tr7")), earlier);
+    {
+        test::FileSizeLimit fullDisk(1000);
+        EXPECT_FALSE(WriteTextLines(Path("old.Tr7"), ManyLines()));
+        EXPECT_FALSE(WriteTextLines(Path("new.Tr7"), ManyLines()));
+    }
+    EXPECT_EQ(Bytes(Path("old.Tr7")), earlier);
+    EXPECT_EQ(Names(), std::set<std::string>{"old.Tr7"});
+    // A folder that does not exist: nothing to write into.
+    EXPECT_FALSE(WriteTextLines(Path("missing/x.txt"), {"x"}));
+}
+
+TEST_F(SaveFolder, ASaveKeepsTheFilesPermissionsAndLinks) {
+    ASSERT_TRUE(WriteTextLines(Path("notes.txt"), {"vanha"}));
+    fs::permissions(Path("notes.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("notes.txt", dir / "link.txt");
+    ASSERT_TRUE(WriteTextLines(Path("link.txt"), {"uusi"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(Bytes(Path("notes.txt")), "uusi\r\n");
+    EXPECT_EQ(fs::status(Path("notes.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(), (std::set<std::string>{"link.txt", "notes.txt"}));
+}
+
+// Files saved together: when the second cannot be written or cannot replace
+// its file, the first keeps its earlier content too (or stays absent).
+TEST_F(SaveFolder, FilesSavedTogetherStayInStep) {
+    const struct {
+        const char* what;
+        bool firstExisted;
+        bool secondIsAFolder;  // written, but cannot replace what stands there
+    } cases[] = {
+        {"disk full on the second", true, false},
+        {"second cannot be replaced", true, true},
+        {"second cannot be replaced, no earlier first", false, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        const std::string first = Path("inst1.mmo"), second = Path("inst2.mmo");
+        if (c.firstExisted) {
+            ASSERT_TRUE(WriteTextLines(first, {"Arial", "8"}));
+        }
+        if (c.secondIsAFolder) {
+            fs::create_directory(second);
+        } else {
+            ASSERT_TRUE(WriteTextLines(second, {"vanha teksti"}));
+        }
+        const std::set<std::string> before = Names();
+        const std::string firstBefore = c.firstExisted ? Bytes(first) : "";
+        {
+            test::FileSizeLimit fullDisk(c.secondIsAFolder ? RLIM_INFINITY : 1000);
+            EXPECT_FALSE(WriteTextFilesTogether({{first, {"Verdana", "12"}}, {second, ManyLines()}})) << c.what;
+        }
+        EXPECT_EQ(Names(), before) << c.what;
+        if (c.firstExisted) {
+            EXPECT_EQ(Bytes(first), firstBefore) << c.what;
+        }
+        if (!c.secondIsAFolder) {
+            EXPECT_EQ(Bytes(second), "vanha teksti\r\n") << c.what;
+        }
+    }
+    ASSERT_TRUE(WriteTextFilesTogether({{Path("inst1.mmo"), {"Verdana"}}, {Path("b.txt"), {"uusi"}}}));
+    EXPECT_EQ(Bytes(Path("inst1.mmo")), "Verdana\r\n");
+    EXPECT_EQ(Bytes(Path("b.txt")), "uusi\r\n");
+}
+
+// A bounded read ends on a whole character of the file's encoding, and a
+// file within the bound reads as a whole read does.
+TEST_F(SaveFolder, ABoundedReadTakesTheBeginningOnly) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t limit;
+        std::vector<std::string> lines;
+        bool cut;
+    } cases[] = {
+        {"within the bound", "a\r\nb\r\n", 6, {"a", "b"}, false},
+        {"one long line", std::string(100, 'x'), 10, {std::string(10, 'x')}, true},
+        {"windows-1252", "\xE4\xE4\xE4\xE4", 3, {"äää"}, true},
+        {"lines, then a cut", "yksi\r\nkaksi\r\n", 8, {"yksi", "ka"}, true},
+        {"utf-8 split after a lead byte", "\xEF\xBB\xBF" "a\xC3\xA4\xC3\xA4", 7, {"aä"}, true},
+        {"utf-8 split in a 3-byte character", "\xEF\xBB\xBF" "\xE2\x82\xAC\xE2\x82\xAC", 8, {"€"}, true},
+        {"utf-8 cut on a boundary", "\xEF\xBB\xBF" "\xE2\x82\xAC\xE2\x82\xAC", 6, {"€"}, true},
+        {"utf-16 split in a unit", std::string("\xFF\xFE" "a\0b\0\r\0\n\0", 10), 5, {"a"}, true},
+        {"utf-16 split in a pair", std::string("\xFF\xFE" "\n\0\x3D\xD8\x00\xDE" "b\0", 10), 6, {""}, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(Path("f.mmo"), c.bytes));
+        std::vector<std::string> lines{"ennen"};
+        bool cut = !c.cut;
+        ASSERT_TRUE(ReadTextLinesUpTo(Path("f.mmo"), c.limit, lines, cut)) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(cut, c.cut) << c.what;
+    }
+    std::vector<std::string> untouched{"x"};
+    bool cut = false;
+    EXPECT_FALSE(ReadTextLinesUpTo(Path("puuttuu.mmo"), 10, untouched, cut));
+    EXPECT_EQ(untouched, std::vector<std::string>{"x"});
 }

@@ -777,12 +777,61 @@ void RandomSystem(std::mt19937& rng, SystemData& d, RowFilterSettings& s, int ma
         d.NumberGroupMin[j] = byte(pick(0, 3));
         d.NumberGroupMax[j] = byte(pick(d.NumberGroupMin[j], 7));
     }
-    if (chance(30)) d.SameNumberForbidden[pick(1, 4)] = 1;
+    // The rules on repeated numbers, often several at once, so that they
+    // cut whole prefixes of the walk and not only single rows.
+    if (chance(40))
+        for (int i = pick(1, 4); i > 0; --i) d.SameNumberForbidden[pick(1, 7)] = 1;
     if (chance(30)) d.OddCountForbidden[pick(0, 7)] = 1;
-    if (chance(40)) d.PairModes[pick(1, 3)] = pick(1, 2);
+    if (chance(40))
+        for (int i = pick(1, 2); i > 0; --i) d.PairModes[pick(1, 3)] = pick(1, 2);
+}
+
+// Computes the system and checks its rows, in order, against the plain
+// chain; returns the number of rows the plain chain keeps.
+std::size_t ExpectPlainChainRows(SystemData& d, const RowFilterSettings& s) {
+    std::vector<Row> expected = ReferenceRows(d, s, false);
+    RowRunResult r = ComputeSystemRows(d, s);
+    EXPECT_EQ(r.end, RowRunEnd::Complete);
+    EXPECT_EQ(std::size_t(r.rowCount), expected.size());
+    for (int i = 1; i <= r.rowCount && std::size_t(i) <= expected.size(); ++i) {
+        Row got;
+        for (int l = 1; l <= 7; ++l) got.h[l] = d.SingleRowCopy[l][i];
+        if (!(got == expected[std::size_t(i - 1)])) {
+            ADD_FAILURE() << "row " << i;
+            break;
+        }
+    }
+    return expected.size();
 }
 
 }  // namespace
+
+// Few start numbers over many horses per leg, so that numbers repeat a lot
+// and the rules on repeated numbers decide whole prefixes; some legs hold a
+// single horse, which every completion must take.
+TEST(RowEngineRandom, RepeatedNumberRulesMatchThePlainChain) {
+    std::mt19937 rng(77);
+    auto chance = [&](int percent) { return int(rng() % 100) < percent; };
+    auto pick = [&](int lo, int hi) { return lo + int(rng() % unsigned(hi - lo + 1)); };
+    int nonEmpty = 0, partial = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        auto d = std::make_unique<SystemData>();
+        FillAbcdDistributionTexts(*d);
+        RowFilterSettings s;
+        s.otherConditions = true;
+        for (int l = 1; l <= 7; ++l)
+            for (int i = chance(15) ? 1 : pick(2, 5); i > 0; --i) SetMark(*d, l, pick(1, 7), pick(1, 4));
+        for (int k = 1; k <= 7; ++k) d->SameNumberForbidden[k] = chance(30);
+        for (int j = 1; j <= 3; ++j) d->PairModes[j] = chance(30) ? pick(1, 2) : 0;
+        if (chance(30)) d->OddCountForbidden[pick(0, 7)] = 1;
+        const std::size_t kept = ExpectPlainChainRows(*d, s);
+        nonEmpty += kept > 0;
+        partial += kept > 0 && kept < std::size_t(d->FullSystemSize);
+    }
+    EXPECT_GT(nonEmpty, 100);
+    EXPECT_GT(partial, 80);
+}
 
 TEST(RowEngineRandom, MatchesThePlainChainRowForRow) {
     std::mt19937 rng(20240611);

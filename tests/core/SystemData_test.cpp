@@ -91,6 +91,16 @@ TEST(SystemDataDefaults, ResettingRestoresDefaultsAfterChanges) {
     EXPECT_TRUE(*d == *fresh);
 }
 
+TEST(SystemDataDefaults, StartUpGivesTheProgramsSystemItsDefaults) {
+    InitGlobalDefaults();
+    SystemData& d = Sys();
+    auto fresh = std::make_unique<SystemData>();
+    // Only the clock-derived values differ from a fresh system.
+    fresh->RandomState = d.RandomState;
+    fresh->StartListDate = d.StartListDate;
+    EXPECT_TRUE(d == *fresh);
+}
+
 TEST(SystemDataTexts, CommentsKeepTheirFirstFortyCharacters) {
     std::string fifty(50, 'x');
     EXPECT_EQ(CutText(fifty, 40).size(), 40u);

@@ -14,6 +14,7 @@
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
 #include "core/SystemFileExample.h"
+#include "file_size_limit.h"
 #include "grading/TRetta2.h"
 #include "gui_support.h"
 #include "output/TFyllikup.h"
@@ -272,4 +273,25 @@ TEST_F(SystemFileWindowTest, LongPathsAndTheOpenUpperLimitSurviveALoad) {
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     EXPECT_EQ(Sys().PayoutLowerLimit, 5000);
     EXPECT_EQ(Sys().PayoutUpperLimit, 100000000);
+}
+
+// A disk that fills during a save over an earlier system: the earlier file
+// stays byte for byte, the failure is reported and the labels keep the last
+// name that was saved.
+TEST_F(SystemFileWindowTest, AFailedSaveKeepsTheEarlierFile) {
+    ShowExample();
+    Save(Path("lauantai.Tr7"));
+    const QByteArray earlier = Bytes(Path("lauantai.Tr7"));
+    ASSERT_GT(earlier.size(), 8192);
+    Sys().SystemName = "Sunnuntai";
+    Dialogs().clear();
+    {
+        test::FileSizeLimit fullDisk(8192);
+        Save(Path("lauantai.Tr7"), {true});
+    }
+    EXPECT_EQ(Dialogs().messages.last(), "Tiedostoa " + Path("lauantai.Tr7") + " ei voi tallentaa.");
+    EXPECT_TRUE(Bytes(Path("lauantai.Tr7")) == earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lauantai.Tr7"});
+    EXPECT_EQ(main->senastsparade1->text(), "lauantai.Tr7");
+    EXPECT_TRUE(main->senastsparade2->text().isEmpty());
 }

@@ -96,6 +96,30 @@ TEST(CouponSettingsFile, ValuesOutsideTheFieldBoundsAreBroughtIn) {
     EXPECT_EQ(f.s.shiftSideways, -50);
 }
 
+// Numbers from the ends of the 32-bit range come in within what the window
+// takes (its fields, the font dialog, a metre for the positions), so that
+// the print's arithmetic never meets them; what the file is written with
+// again shows the value read.
+TEST(CouponSettingsFile, ExtremeNumbersAreBroughtIntoRange) {
+    const struct {
+        std::size_t line;
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {9, "2147483647", "512"},   {9, "-2147483648", "1"},   {9, "0", "1"},        {9, "14", "14"},
+        {20, "2147483647", "9999"}, {21, "-2147483648", "-9999"}, {22, "10000", "9999"}, {23, "-15", "-15"},
+        {24, "710", "710"},         {25, "-2147483648", "-9999"}, {0, "2147483647", "2000"}, {3, "-2147483648", "1400"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto lines = kDefaultFile;
+        lines[c.line] = c.text;
+        ASSERT_TRUE(ApplyCouponSettingsLines(lines, f.s, *f.d, f.printer)) << c.line << " " << c.text;
+        EXPECT_EQ(CouponSettingsLines(f.s, *f.d, f.printer, true)[c.line], c.read) << c.line << " " << c.text;
+        EXPECT_EQ(f.s.font.size, f.printer.size) << c.text;
+    }
+}
+
 TEST(CouponSettingsFile, AShortFileKeepsWhatItGaveAndResetsMarginsAndFontSize) {
     Fixture f;
     f.s.font.size = 12;

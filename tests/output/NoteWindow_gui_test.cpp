@@ -7,6 +7,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "file_size_limit.h"
 #include "gui_support.h"
 #include "output/TEgentext.h"
 
@@ -21,6 +22,7 @@ class NoteWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramData();
+        Dialogs().clear();
         w = Forms().Egentext;
         savedCwd = QDir::currentPath();
         QDir::setCurrent(dir.path());
@@ -35,6 +37,7 @@ protected:
         w->Memo1->setFont(ToQFont(savedFont));
         w->Memo1->setGeometry(savedGeometry);
         FontDialog::SetScript(nullptr);
+        Dialogs().clear();
         ResetProgramData();
     }
     bool Centred() const { return w->Memo1->x() == RoundHalfEven((743 - w->Memo1->width()) / 2.0); }
@@ -172,4 +175,47 @@ TEST_F(NoteWindow, DisplayedLinesAreTheLinesTheShownMemoLaysOut) {
     w->Close();
     EXPECT_GE(shown.size(), 5u);  // both long paragraphs wrap
     EXPECT_EQ(printed, shown);
+}
+
+// The two files are saved as one: a disk that fills while the text is
+// written leaves the earlier settings too, so the pair stays in step.
+TEST_F(NoteWindow, AFailedSaveKeepsBothEarlierFiles) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                             "ejGenomstruken", "300"}));
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", {"vanha teksti"}));
+    std::string settings, text;
+    ASSERT_TRUE(ReadFileBytes("inst1.mmo", settings));
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", text));
+    w->Memo1->setPlainText(QString(20000, QLatin1Char('x')));
+    for (int i = 0; i < 3; ++i) w->SpinButton1UpClick();
+    {
+        FileSizeLimit fullDisk(4096);
+        w->SparaClick();
+    }
+    EXPECT_EQ(Dialogs().messages, QStringList{"Muistiinpanoja ei voi tallentaa."});
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes("inst1.mmo", bytes));
+    EXPECT_EQ(bytes, settings);
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", bytes));
+    EXPECT_EQ(bytes, text);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"inst1.mmo", "inst2.mmo"}));
+}
+
+// A notes file of one very long line opens with its beginning only and says
+// so; a file of normal size opens whole without a word.
+TEST_F(NoteWindow, AnOversizedNotesFileOpensItsBeginning) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                             "ejGenomstruken", "300"}));
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", {std::string(1 << 20, 'x')}));
+    w->LesainClick();
+    EXPECT_EQ(w->Memo1->toPlainText(), QString(64 * 1024, QLatin1Char('x')));
+    EXPECT_EQ(Dialogs().messages, QStringList{"Tiedosto inst2.mmo on liian suuri: vain alku näytetään."});
+    EXPECT_EQ(w->FontDialogMemo.font.size, 12);
+
+    Dialogs().clear();
+    const std::vector<std::string> normal(2000, std::string(30, 'y'));  // some 64 KB with the line ends
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", normal));
+    w->LesainClick();
+    EXPECT_EQ(w->Memo1->document()->blockCount(), 2000);
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
 }

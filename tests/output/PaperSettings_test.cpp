@@ -124,3 +124,21 @@ TEST(NoteSettings, ABadSizeLineKeepsTheNameAndLeavesStyleAndWidth) {
     EXPECT_TRUE(f.bold);
     EXPECT_EQ(width, 285);
 }
+
+// A size beyond what the font dialog takes would overflow the print's pixel
+// arithmetic: both settings files bring it down to the dialog's largest.
+TEST(NoteSettings, FontSizesAboveTheDialogsLargestAreBroughtDown) {
+    for (auto [text, size] : {std::pair{"2147483647", 512.0}, {"513", 512.0}, {"512", 512.0}, {"8", 8.0}}) {
+        std::vector<std::string> paper = PaperSettingsLines(PaperFileSettings{}, true);
+        paper[12] = text;
+        PaperFileSettings s;
+        EXPECT_TRUE(ReadPaperSettings(paper, s)) << text;
+        EXPECT_EQ(s.font.size, size) << text;
+        std::vector<std::string> notes = NoteSettingsLines(PrintFont{}, 285);
+        notes[1] = text;
+        PrintFont f;
+        int width = 0;
+        EXPECT_TRUE(ReadNoteSettings(notes, f, width)) << text;
+        EXPECT_EQ(f.size, size) << text;
+    }
+}

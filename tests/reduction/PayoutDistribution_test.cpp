@@ -2,22 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "reduction/PayoutDistribution.h"
+#include "payout_reference.h"
 
 using namespace trabol;
 
 namespace {
-
-// The class table read literally, with class 15 reaching up to class 14.
-int TableClass(double product) {
-    if (product <= 0) return 0;
-    const double u = std::nearbyint(product / 100000.0);
-    const double least[15] = {0, 130001, 72001, 40626, 22808, 13001, 7201, 4063, 2282, 1301, 721, 407, 229, 131, 73};
-    for (int k = 1; k <= 14; ++k)
-        if (u >= least[k]) return k;
-    return 15;
-}
 
 std::unique_ptr<SystemData> Fresh() { return std::make_unique<SystemData>(); }
 
@@ -45,8 +37,41 @@ TEST(PayoutClass, FollowsTheClassTableAtEveryBound) {
     for (int k = 1; k <= 14; ++k)
         for (double offset : {-100000.0, -50001.0, -50000.0, -49999.0, 0.0, 49999.0, 50000.0, 50001.0}) {
             const double p = least[k] * 100000.0 + offset;
-            EXPECT_EQ(PayoutClass(p), TableClass(p)) << p;
+            EXPECT_EQ(PayoutClass(p), test::PlainPayoutClass(p)) << p;
         }
+}
+
+TEST(PayoutClass, AgreesWithTheTableOverEveryMagnitude) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole products from 1 up to about 10^15, spread over every power of two.
+        const int bits = int(rng() % 50) + 1;
+        const double p = double(rng() >> (64 - bits));
+        ASSERT_EQ(PayoutClass(p), test::PlainPayoutClass(p)) << p;
+    }
+}
+
+TEST(PayoutDistribution, SharesEqualThePlainLoopToTheLastBit) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        auto d = Fresh();
+        // Six or seven entries per leg, some 1 % horses: the classes change
+        // from one combination to the next.
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) {
+                const unsigned r = rng() % 100;
+                d->LegPercentages[leg][h] = h > 7 ? (r < 20 ? 1 : 0) : r < 10 ? 1 : 2 + int32(rng() % 50);
+            }
+        const PublicPayoutDistribution got = PublicPayoutShares(*d);
+        const PublicPayoutDistribution plain = test::PlainPublicPayoutShares(*d);
+        int used = 0;
+        for (int k = 1; k <= 15; ++k) {
+            EXPECT_EQ(got.share[k], plain.share[k]) << "class " << k;
+            used += plain.share[k] > 0;
+        }
+        EXPECT_GE(used, 4);
+    }
 }
 
 TEST(PayoutDistribution, EvenLegsPutEveryRowInTheFirstClass) {
