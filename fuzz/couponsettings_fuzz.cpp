@@ -1,7 +1,7 @@
 // The coupon print settings reader ("ninstV75.kup").  The lines apply in
-// order; any bytes leave every field within its bounds, and a file that
-// breaks off puts the margins back to 100 and the font size to 10.  Only
-// the file's own settings change.  A file read whole, saved and read again
+// order; any bytes leave every field and position within its bounds and the
+// font within 1..512 points, and a file that breaks off puts the margins
+// back to 100 and the font size to 10.  Only the file's own settings change.  A file read whole, saved and read again
 // gives the same settings and the same lines.  Then the coupons and the
 // test coupon print with what was read.
 #include <cstddef>
@@ -68,6 +68,7 @@ void CheckValid(const Read& r) {
     FUZZ_CHECK(s.rotation == kRotationBounds.Clamp(s.rotation));
     FUZZ_CHECK(s.strokeThickness == kStrokeThicknessBounds.Clamp(s.strokeThickness));
     FUZZ_CHECK(s.strokeLength == kStrokeLengthBounds.Clamp(s.strokeLength));
+    for (const PrintFont* font : {&s.font, &r.printer}) FUZZ_CHECK(font->size >= 1 && font->size <= kLargestFontSize);
     if (!r.whole) FUZZ_CHECK(s.topMargin == 100 && s.leftMargin == 100 && s.font.size == 10);
     // The settings the file does not carry.
     const CouponSettings& start = TheProgram().defaults;
@@ -90,6 +91,9 @@ void CheckOnlySettingsChanged(const SystemTables& d, const SystemTables& before)
     expected->SevenOnlyMarkLeft = d.SevenOnlyMarkLeft;
     FUZZ_CHECK(*expected == d);
     FUZZ_CHECK(d.CouponLayout == 1 || d.CouponLayout == 2);
+    for (int32 position : {d.StakeFieldTop, d.StakeFieldLeft, d.CouponNumberTop, d.CouponNumberLeft,
+                           d.SevenOnlyMarkTop, d.SevenOnlyMarkLeft})
+        FUZZ_CHECK(position == kPositionBounds.Clamp(position));
 }
 
 // Every stroke runs straight down by the stroke length, in the pen width

@@ -156,6 +156,11 @@ bool CouponSettingsSeeds(const fs::path& dir) {
     const PrintFont serif{"Liberation Serif", 12, true, true, false, true};
     ok &= Write(dir / "changed.kup", CouponSettingsLines(s, *d, serif, false));
     std::vector<std::string> lines = CouponSettingsLines(s, *d, serif, false);
+    // Numbers at the ends of their type, which the read brings into range.
+    std::vector<std::string> extremes = lines;
+    extremes[9] = "2147483647";
+    for (std::size_t i = 20; i < extremes.size(); ++i) extremes[i] = i % 2 ? "2147483647" : "-2147483648";
+    ok &= Write(dir / "extremes.kup", extremes);
     lines.resize(12);
     ok &= Write(dir / "short.kup", lines);
     return ok;
@@ -170,6 +175,9 @@ bool PaperSettingsSeeds(const fs::path& dir) {
     s.font = PrintFont{"Times New Roman", 12, true, false, true, false};
     ok &= Write(dir / "changed.pap", PaperSettingsLines(s, false));
     std::vector<std::string> lines = PaperSettingsLines(s, false);
+    std::vector<std::string> largest = lines;
+    largest[12] = "2147483647";
+    ok &= Write(dir / "largest-font.pap", largest);
     lines.resize(10);
     ok &= Write(dir / "short.pap", lines);
     return ok;
@@ -182,6 +190,11 @@ bool NoteSeeds(const fs::path& dir) {
     ok &= WriteBytes(dir / "no-text.mmo", settings);
     ok &= WriteBytes(dir / "bold.mmo", EncodeLines(NoteSettingsLines(PrintFont{"Arial", 14, true, true, true, true}, 147)) +
                                            '\0' + EncodeLines({"x"}));
+    std::vector<std::string> largest = NoteSettingsLines(PrintFont{"Arial", 10}, 2147483647);
+    largest[1] = "2147483647";
+    ok &= WriteBytes(dir / "largest-font.mmo", EncodeLines(largest));
+    // A line longer than the part of the file that is read.
+    ok &= WriteBytes(dir / "long-line.mmo", settings + '\0' + EncodeLines({std::string(kNoteFileLimit + 100, 'x')}));
     return ok;
 }
 

@@ -2,15 +2,19 @@
 // notes).  The input holds the bytes of "inst1.mmo", then, after a NUL byte,
 // those of "inst2.mmo"; without a NUL there is no "inst2.mmo".
 //
-// "Avaa" reads the settings in order; when any step fails the font size
-// becomes 10 and the memo stays empty.  Any bytes leave a font of at least
-// one point and a width of at least one pixel.  Notes read whole, saved and
-// read again are the same notes.  Then the paper print prints them.
+// "Avaa" reads at most the first 64 KB of each file, then the settings in
+// order; when any step fails the font size becomes 10 and the memo stays
+// empty.  Any bytes leave a font of 1..512 points and a width of at least
+// one pixel.  Notes read whole, saved and read again are the same notes.
+// Then the paper print prints them.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/LineFile.h"
 #include "fuzz_check.h"
@@ -28,11 +32,30 @@ struct Notes {
     std::vector<std::string> text;
 };
 
-// "Avaa" of the two files; `text` is empty when there is no "inst2.mmo".
-bool Open(const std::vector<std::string>& settings, const std::string_view* text, Notes& notes) {
+// One of the files as "Avaa" reads it: written to a file of this process,
+// then read up to the limit.
+std::vector<std::string> ReadNotesFile(const char* name, std::string_view bytes) {
+    static const std::string dir = "/tmp/notes_fuzz_" + std::to_string(getpid()) + "_";
+    const std::string path = dir + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    FUZZ_CHECK(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+    std::fclose(f);
+    std::vector<std::string> lines;
+    bool cut = false;
+    FUZZ_CHECK(ReadTextLinesUpTo(path, kNoteFileLimit, lines, cut));
+    std::remove(path.c_str());
+    FUZZ_CHECK(cut == (bytes.size() > kNoteFileLimit));
+    std::size_t held = 0;
+    for (const std::string& line : lines) held += Utf8ToCp1252(line).size();
+    FUZZ_CHECK(held <= kNoteFileLimit);
+    return lines;
+}
+
+// "Avaa" of the two files' lines; `text` is null when there is no "inst2.mmo".
+bool Open(const std::vector<std::string>& settings, const std::vector<std::string>* text, Notes& notes) {
     notes.text.clear();
     bool ok = ReadNoteSettings(settings, notes.font, notes.width) && text;
-    if (ok) notes.text = DecodeLines(*text);
+    if (ok) notes.text = *text;
     else notes.font.size = 10;
     return ok;
 }
@@ -42,22 +65,22 @@ bool Open(const std::vector<std::string>& settings, const std::string_view* text
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t nul = bytes.find('\0');
-    const std::string_view text = nul == std::string_view::npos ? std::string_view() : bytes.substr(nul + 1);
+    const std::vector<std::string> settings = ReadNotesFile(kNoteSettingsFile, bytes.substr(0, nul));
+    std::vector<std::string> text;
+    if (nul != std::string_view::npos) text = ReadNotesFile(kNoteTextFile, bytes.substr(nul + 1));
     Notes notes;
-    const bool ok = Open(DecodeLines(bytes.substr(0, nul)), nul == std::string_view::npos ? nullptr : &text, notes);
-    FUZZ_CHECK(notes.font.size >= 1 && notes.width >= 1);
+    const bool ok = Open(settings, nul == std::string_view::npos ? nullptr : &text, notes);
+    FUZZ_CHECK(notes.font.size >= 1 && notes.font.size <= kLargestFontSize && notes.width >= 1);
     if (ok) {
         // Saved through the bytes of the files and opened again: the same
         // notes, less the characters Windows-1252 cannot hold.
-        const std::vector<std::string> settings = fuzz::ThroughFile(NoteSettingsLines(notes.font, notes.width));
-        const std::string saved = EncodeLines(fuzz::ThroughFile(notes.text));
-        const std::string_view savedText(saved);
+        const std::vector<std::string> savedSettings = fuzz::ThroughFile(NoteSettingsLines(notes.font, notes.width));
+        const std::vector<std::string> savedText = fuzz::ThroughFile(notes.text);
         Notes again;
-        FUZZ_CHECK(Open(settings, &savedText, again));
+        FUZZ_CHECK(Open(savedSettings, &savedText, again));
         FUZZ_CHECK(again.font == fuzz::AsWritten(notes.font) && again.width == notes.width);
-        FUZZ_CHECK(again.text.size() == notes.text.size());
-        for (std::size_t i = 0; i < notes.text.size(); ++i) FUZZ_CHECK(again.text[i] == fuzz::AsWritten(notes.text[i]));
-        FUZZ_CHECK(NoteSettingsLines(again.font, again.width) == settings);
+        FUZZ_CHECK(again.text == savedText);
+        FUZZ_CHECK(NoteSettingsLines(again.font, again.width) == savedSettings);
     } else {
         FUZZ_CHECK(notes.text.empty() && notes.font.size == 10);
     }

@@ -1,6 +1,6 @@
 // The paper print settings reader ("ninst.pap").  The lines apply from the
 // top until one is missing or the font size is no number; any bytes leave
-// margins of 0..999 mm and a font of at least one point.  A file read
+// margins of 0..999 mm and a font of 1..512 points.  A file read
 // whole, saved and read again gives the same settings and the same lines.
 // Then the system prints on paper with what was read, and the grading
 // printout, which takes the paper print's font, prints in it.
@@ -31,7 +31,7 @@ PaperFileSettings StartState() {
 
 void CheckValid(const PaperFileSettings& s) {
     for (int mm : s.marginsMm) FUZZ_CHECK(mm >= 0 && mm <= 999);
-    FUZZ_CHECK(s.font.size >= 1);
+    FUZZ_CHECK(s.font.size >= 1 && s.font.size <= kLargestFontSize);
     FUZZ_CHECK(s.spacing != LineSpacing::None);
 }
 
