@@ -14,8 +14,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program keeps its settings files and saved systems in the folder it
+# starts in; PROGRAM_DIR keeps them out of the checkout.
+PROGRAM_DIR ?= $(HOME)/TrabolT7
 run: build
-	./$(BUILD)/trabol
+	mkdir -p "$(PROGRAM_DIR)"
+	cd "$(PROGRAM_DIR)" && "$(abspath $(BUILD))/trabol"
 
 FUZZ_TEST_SECONDS ?= 10
 test: build

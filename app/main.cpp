@@ -6,6 +6,7 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv) {
     trabol::InitGlobalDefaults();
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
     trabol::InstallFontSubstitutions();
+    trabol::InstallQtTranslations(QLocale::system());
     QString point = QLocale::system().decimalPoint();
     trabol::SetDecimalSeparator(point == QStringLiteral(".") ? '.' : ',');
     trabol::CreateAllForms();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -44,6 +45,12 @@ T* Find(Form* form, const QString& name) {
     T* w = form->findChild<T*>(name);
     if (!w) ADD_FAILURE() << "no control " << name.toStdString() << " on " << form->objectName().toStdString();
     return w;
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A mouse press (and release) with the given button on a widget.

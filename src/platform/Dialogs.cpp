@@ -23,14 +23,20 @@ bool ScriptedAnswer(const QString& question) {
 void SetDialogScript(DialogScript* script) { g_script = script; }
 DialogScript* CurrentDialogScript() { return g_script; }
 
-void ShowMessage(const QString& text) {
+namespace {
+void Message(const QString& text, bool copyable) {
     if (g_script) {
         g_script->messages << text;
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    if (copyable) box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
+}  // namespace
+
+void ShowMessage(const QString& text) { Message(text, false); }
+void ShowCopyableMessage(const QString& text) { Message(text, true); }
 
 bool AskYesNo(const QString& text) {
     if (g_script) return ScriptedAnswer(text);

@@ -27,6 +27,9 @@ DialogScript* CurrentDialogScript();
 void ShowMessage(const QString& text);
 inline void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
 inline void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+// A message whose text the user can select and copy (an address, say).
+// Scripted like ShowMessage.
+void ShowCopyableMessage(const QString& text);
 bool AskYesNo(const QString& text);
 inline bool AskYesNo(const std::string& text) { return AskYesNo(QString::fromStdString(text)); }
 inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)); }

@@ -1,5 +1,6 @@
 #include "platform/QtPrintSurface.h"
 
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -60,18 +61,63 @@ void QtPrintSurface::SetPdfOutput(const QString& path) {
 
 void QtPrintSurface::SetDialogHook(std::function<bool(QPrinter&)> hook) { g_printDialogHook = std::move(hook); }
 
+bool QtPrintSurface::Accepted(bool accepted) {
+    if (accepted) {
+        const QString file = printer_.outputFileName();
+        agreedFile_ = !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    }
+    return accepted;
+}
+
 bool QtPrintSurface::ShowPrintDialog(QWidget* parent) {
-    if (g_printDialogHook) return g_printDialogHook(printer_);
+    if (g_printDialogHook) return Accepted(g_printDialogHook(printer_));
     QPrintDialog dialog(&printer_, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return Accepted(dialog.exec() == QDialog::Accepted);
 }
 
 bool QtPrintSurface::ShowPrinterSetupDialog(QWidget* parent) {
-    if (g_printDialogHook) return g_printDialogHook(printer_);
+    if (g_printDialogHook) return Accepted(g_printDialogHook(printer_));
     QPrintDialog dialog(&printer_, parent);
     dialog.setWindowTitle(QStringLiteral("Tulostimen asetukset"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    return Accepted(dialog.exec() == QDialog::Accepted);
+}
+
+// Without a printer, or with printing to a file chosen, the documents go to
+// PDF files.
+bool QtPrintSurface::ToFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat || !printer_.outputFileName().isEmpty();
+}
+
+// The file of the document about to begin: the one named in the print dialog
+// since the last document, else one the user picks now.  An existing file is
+// replaced only when the user agrees.
+bool QtPrintSurface::ChooseOutputFile() {
+    QString file = printer_.outputFileName();
+    const bool agreed = !file.isEmpty() && file == agreedFile_;
+    if (file.isEmpty()) {
+        file = AskSaveFileName(nullptr, QStringLiteral("Tulosta PDF-tiedostoon"), QString(),
+                               QStringLiteral("PDF (*.pdf)"));
+        if (file.isEmpty()) return false;
+        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+    }
+    if (!agreed && QFileInfo::exists(file) &&
+        !AskYesNo(QStringLiteral("Tallennetaanko tiedoston ") + QFileInfo(file).fileName() + QStringLiteral(" päälle?"))) {
+        ForgetOutputFile();
+        return false;
+    }
+    printer_.setOutputFileName(file);
+    return true;
+}
+
+// A file serves one document; the format stays PDF, so the next document
+// asks for a file of its own.  Only possible while no document is open.
+void QtPrintSurface::ForgetOutputFile() {
+    agreedFile_.clear();
+    if (printer_.outputFileName().isEmpty()) return;
+    const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
+    printer_.setOutputFileName(QString());
+    if (pdf) printer_.setOutputFormat(QPrinter::PdfFormat);
 }
 
 int QtPrintSurface::PageWidth() const { return printer_.width(); }
@@ -121,19 +167,9 @@ void QtPrintSurface::TextOut(int x, int y, std::string_view text) {
 bool QtPrintSurface::BeginDoc(const std::string& title) {
     if (painter_.isActive()) return false;
     printer_.setDocName(QString::fromStdString(title));
-    // Without a printer the documents go to a PDF file of the user's choice.
-    bool askedForFile = false;
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
-        QString file = AskSaveFileName(nullptr, QStringLiteral("Tulosta PDF-tiedostoon"), QString(),
-                                       QStringLiteral("PDF (*.pdf)"));
-        if (file.isEmpty()) return false;
-        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-        printer_.setOutputFileName(file);
-        askedForFile = true;
-    }
-    const bool started = painter_.begin(&printer_);
-    if (askedForFile) printer_.setOutputFileName(QString());
-    if (!started) {
+    if (ToFile() && !ChooseOutputFile()) return false;
+    if (!painter_.begin(&printer_)) {
+        ForgetOutputFile();
         ShowMessage(QStringLiteral("Tulostus ei onnistunut."));
         return false;
     }
@@ -146,7 +182,9 @@ void QtPrintSurface::NewPage() {
 }
 
 void QtPrintSurface::EndDoc() {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    painter_.end();
+    ForgetOutputFile();
 }
 
 QtPrintSurface& SystemPrinter() {

@@ -24,13 +24,15 @@ public:
     ~QtPrintSurface() override;
 
     QPrinter& printer() { return printer_; }
-    // Sends the documents to a PDF file instead of the printer (empty path:
-    // back to the printer).
+    // Sends the next document to the PDF file `path` instead of the printer
+    // (empty path: back to the printer).
     void SetPdfOutput(const QString& path);
 
     // The platform's print dialog and printer set-up dialog over this printer:
     // the chosen printer, orientation and paper take effect at once.  True
-    // when confirmed.
+    // when confirmed.  A file named there for printing to a file takes the
+    // next document only; every later one asks for its own file, so that a
+    // print never lands unasked in an earlier one.
     bool ShowPrintDialog(QWidget* parent);
     bool ShowPrinterSetupDialog(QWidget* parent);
     // Tests: the two dialogs call this instead of showing (it may change the
@@ -61,11 +63,18 @@ public:
 
 private:
     void ApplyPen();
+    bool Accepted(bool accepted);
+    bool ToFile() const;
+    bool ChooseOutputFile();
+    void ForgetOutputFile();
 
     mutable QPrinter printer_;
     QPainter painter_;
     PrintFont font_;
     int pen_ = 1;
+    // The file named in the print dialog when it already existed there: the
+    // dialog has asked about overwriting it.
+    QString agreedFile_;
 };
 
 // The program's one printer, shared by every printout: its font, pen and

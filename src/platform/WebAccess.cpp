@@ -4,11 +4,13 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "platform/Dialogs.h"
+
 namespace trabol {
 
 namespace {
-std::function<void(const QString&)>& OpenHook() {
-    static std::function<void(const QString&)> hook;
+std::function<bool(const QString&)>& OpenHook() {
+    static std::function<bool(const QString&)> hook;
     return hook;
 }
 QString& TeletextOverride() {
@@ -25,15 +27,14 @@ QString Setting(const char* key, const QString& fallback) {
 }
 }  // namespace
 
-void OpenInDefaultBrowser(const QString& url) {
-    if (OpenHook()) {
-        OpenHook()(url);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(url));
+bool OpenInDefaultBrowser(const QString& url) {
+    const bool opened = OpenHook() ? OpenHook()(url) : QDesktopServices::openUrl(QUrl(url));
+    if (!opened)
+        ShowCopyableMessage(QStringLiteral("Selainta ei voitu avata. Avaa sivu selaimessa osoitteesta\n\n") + url);
+    return opened;
 }
 
-void SetOpenUrlHook(std::function<void(const QString&)> hook) { OpenHook() = std::move(hook); }
+void SetOpenUrlHook(std::function<bool(const QString&)> hook) { OpenHook() = std::move(hook); }
 
 QString OperatorSite() { return QStringLiteral("https://") + Setting("OperatorHost", QStringLiteral("www.atg.se")); }
 

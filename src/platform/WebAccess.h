@@ -8,10 +8,12 @@
 
 namespace trabol {
 
-// Opens `url` in the default browser.  With a hook installed the hook gets
-// the address instead (tests: nothing leaves the machine).
-void OpenInDefaultBrowser(const QString& url);
-void SetOpenUrlHook(std::function<void(const QString&)> hook);
+// Opens `url` in the default browser; when no browser opens, a message shows
+// the address for the user to copy by hand.  False in that case.  With a hook
+// installed the hook gets the address instead and answers whether a browser
+// opened (tests: nothing leaves the machine).
+bool OpenInDefaultBrowser(const QString& url);
+void SetOpenUrlHook(std::function<bool(const QString&)> hook);
 
 // Where the pages come from: scheme and host, without a trailing "/".
 //  operator  - the operator's site for the capture window ("https://www.atg.se")

@@ -23,15 +23,11 @@
 
 using namespace trabol;
 using trabol::test::BuildComputedExample;
+using trabol::test::Bytes;
 using trabol::test::Dialogs;
 using trabol::test::Find;
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class SystemFileWindowTest : public ::testing::Test {
 protected:

@@ -112,7 +112,7 @@ TEST_F(CaptureWindowTest, TabLayoutClosesTheWindowAndShowsTheBoard) {
 
 TEST_F(CaptureWindowTest, OperatorSiteOpensInTheWebBrowser) {
     QStringList opened;
-    SetOpenUrlHook([&](const QString& url) { opened << url; });
+    SetOpenUrlHook([&](const QString& url) { opened << url; return true; });
     test::Press(Find<QPushButton>(w, "Button1"));
     SetOpenUrlHook(nullptr);
     ASSERT_EQ(opened.size(), 1);

@@ -33,7 +33,7 @@ protected:
         saved = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
         SetExportSiteForTests(server.Base());
         SetTeletextSiteForTests(server.Base());
-        SetOpenUrlHook([this](const QString& url) { opened << url; });
+        SetOpenUrlHook([this](const QString& url) { opened << url; return true; });
     }
     void TearDown() override {
         SetExportSiteForTests(QString());
