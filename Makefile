@@ -10,8 +10,11 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash scripts/install-deps.sh
 
+# The window tests run shuffled in this fixed order; GUI_TEST_SEED=n picks another.
+GUI_TEST_SEED ?= 1
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGUI_TEST_SEED=$(GUI_TEST_SEED)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program keeps its settings files and saved systems in the folder it

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     trabol::InstallFontSubstitutions();
     trabol::SetDialogScript(&trabol::test::Dialogs());
     trabol::CreateAllForms();
+    trabol::test::RecordFreshProgram();
     return RUN_ALL_TESTS();
 }

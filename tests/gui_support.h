@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
@@ -19,6 +20,24 @@ inline DialogScript& Dialogs() {
     static DialogScript script;
     return script;
 }
+
+// Records the program as start-up leaves it: every window's controls and the
+// data.  The test runner calls it once, after creating the windows.
+void RecordFreshProgram();
+
+// Puts the program back as recorded: every window hidden and every control
+// as at start, the data as at start, no page loading and no busy cursor, the
+// dialog script empty, the test hooks (modal windows, printer, font dialog,
+// click-to-stop, browser) off, the clipboard empty, and the fetches pointed at
+// a closed loopback port with the normal download deadline.  Every fixture's
+// SetUp starts with it, so that tests pass in any order.
+void FreshProgram();
+
+// A fixture for tests that need only the fresh program.
+class FreshProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { FreshProgram(); }
+};
 
 // The program's data back at its start-up defaults, keeping what start-up
 // itself put in place: the program folder, the bet-file date and the

@@ -9,7 +9,7 @@ namespace trabol {
 namespace {
 
 std::string LineError(int line, const std::string& text, const char* what) {
-    return "Rivi " + std::to_string(line) + ": \"" + CutText(text, 40) + "\" " + what;
+    return "Rivi " + std::to_string(line) + ": \"" + QuotedField(text) + "\" " + what;
 }
 
 }  // namespace

@@ -14,7 +14,91 @@
 namespace trabol {
 
 namespace {
-constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
+constexpr int kDeadlineMs = 30000;
+int g_deadlineMs = 0;
+}  // namespace
+
+int DownloadDeadlineMs() { return g_deadlineMs > 0 ? g_deadlineMs : kDeadlineMs; }
+void SetDownloadDeadlineForTests(int ms) { g_deadlineMs = ms; }
+
+bool RedirectStaysOnHost(const QUrl& from, const QUrl& to) {
+    if (to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return false;
+    const QString a = from.scheme().toLower(), b = to.scheme().toLower();
+    return a == b ? (b == QLatin1String("http") || b == QLatin1String("https"))
+                  : (a == QLatin1String("http") && b == QLatin1String("https"));
+}
+
+BoundedGet::BoundedGet(QNetworkAccessManager* manager, QNetworkRequest request, QObject* parent)
+    : QObject(parent), sent_(request.url()) {
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setTransferTimeout(DownloadDeadlineMs());
+    reply_ = manager->get(request);
+    // The size is checked as the data arrive, so that an oversized answer is
+    // cut off at once and never accepted, however fast it ends.
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxDownloadBytes)
+            Fail(QStringLiteral("too large"));
+    });
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > kMaxDownloadBytes || total > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
+    });
+    connect(reply_, &QNetworkReply::readyRead, this, &BoundedGet::Read);
+    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+        if (RedirectStaysOnHost(sent_, to)) emit reply_->redirectAllowed();
+        else Fail(QStringLiteral("redirected to another site"));
+    });
+    connect(reply_, &QNetworkReply::finished, this, &BoundedGet::Finish);
+    // The transfer timeout above only notices silence; a server that drips
+    // a byte at a time is stopped by this overall deadline.
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] { Fail(QStringLiteral("timed out")); });
+    deadline_.start(DownloadDeadlineMs());
+}
+
+BoundedGet::~BoundedGet() {
+    if (!reply_) return;
+    reply_->disconnect(this);
+    if (!reply_->isFinished()) reply_->abort();
+    reply_->deleteLater();
+}
+
+void BoundedGet::Read() {
+    if (done_) return;
+    body_ += reply_->readAll();
+    if (body_.size() > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
+}
+
+void BoundedGet::Fail(const QString& why) {
+    if (done_) return;
+    result_.error = why;
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+    body_.clear();
+    Report();
+}
+
+void BoundedGet::Finish() {
+    Read();
+    if (done_) return;
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply_->error() != QNetworkReply::NoError) {
+        result_.error = reply_->errorString();
+    } else if (status != 0 && (status < 200 || status >= 300)) {
+        result_.error = QStringLiteral("HTTP %1").arg(status);
+    } else {
+        result_.ok = true;
+        result_.body = DecodeDownloadedText(body_, reply_->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    }
+    body_.clear();
+    Report();
+}
+
+void BoundedGet::Report() {
+    done_ = true;
+    deadline_.stop();
+    emit finished();
 }
 
 QString DecodeDownloadedText(const QByteArray& bytes, const QByteArray& contentType) {
@@ -36,10 +120,10 @@ QString DecodeDownloadedText(const QByteArray& bytes, const QByteArray& contentT
     return QString::fromStdString(Cp1252ToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
-HttpGetResult HttpGet(const QString& url, int timeoutMs) {
-    HttpGetResult result;
+HttpGetResult HttpGet(const QString& url) {
     const QUrl address(url);
     if (!address.isValid() || address.host().isEmpty()) {
+        HttpGetResult result;
         result.error = QStringLiteral("invalid address");
         return result;
     }
@@ -48,35 +132,11 @@ HttpGetResult HttpGet(const QString& url, int timeoutMs) {
     QNetworkRequest request(address);
     request.setRawHeader("Accept", "text/html, */*");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
+    BoundedGet get(&manager, request);
     QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
-    guard.start(timeoutMs + 1000);
-    // A start list is a few kilobytes; anything huge is not one.
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&tooLarge, reply](qint64 received, qint64) {
-        if (received > kMaxDownloadBytes && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge) {
-        result.error = QStringLiteral("too large");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.error = reply->errorString();
-    } else if (status != 0 && (status < 200 || status >= 300)) {
-        result.error = QStringLiteral("HTTP %1").arg(status);
-    } else {
-        result.ok = true;
-        result.body = DecodeDownloadedText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-    }
-    return result;
+    QObject::connect(&get, &BoundedGet::finished, &loop, &QEventLoop::quit);
+    if (!get.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return get.result();
 }
 
 }  // namespace trabol

@@ -1,12 +1,33 @@
-// One HTTP GET whose whole body the caller wants as text, waited for on the
-// spot: the busy cursor shows, user input is held back, and the wait ends
-// with the answer, an error or the timeout.
+// Fetching over HTTP.  Every download of the program goes through one
+// bounded reader: at most kMaxDownloadBytes, done within the deadline, and
+// redirected only within the host it was sent to.  HttpGet waits for the
+// answer on the spot; the page loader reads through the same reader.
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
 
 namespace trabol {
+
+// A start list or a teletext page is a few kilobytes; anything huge is not one.
+inline constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
+
+// The time a whole download may take: 30 s.
+int DownloadDeadlineMs();
+// Tests: a shorter deadline; 0 puts back 30 s.
+void SetDownloadDeadlineForTests(int ms);
+
+// A redirect is followed only to the same host, by the same scheme or from
+// http up to https; anything else would fetch from a site the user did not name.
+bool RedirectStaysOnHost(const QUrl& from, const QUrl& to);
 
 struct HttpGetResult {
     bool ok = false;
@@ -14,7 +35,37 @@ struct HttpGetResult {
     QString error;   // why it failed
 };
 
-HttpGetResult HttpGet(const QString& url, int timeoutMs = 30000);
+// One GET under the limits above, started at once; finished() comes once,
+// with the result, unless the object is destroyed first (that aborts the
+// GET without a report).
+class BoundedGet : public QObject {
+    Q_OBJECT
+public:
+    BoundedGet(QNetworkAccessManager* manager, QNetworkRequest request, QObject* parent = nullptr);
+    ~BoundedGet() override;
+    bool isFinished() const { return done_; }
+    const HttpGetResult& result() const { return result_; }
+
+signals:
+    void finished();
+
+private:
+    void Read();
+    void Fail(const QString& why);
+    void Finish();
+    void Report();
+    QPointer<QNetworkReply> reply_;   // the manager may go first
+    QUrl sent_;
+    QTimer deadline_;
+    QByteArray body_;
+    HttpGetResult result_;
+    bool done_ = false;
+};
+
+// One GET whose whole body the caller wants as text, waited for on the spot:
+// the busy cursor shows and user input is held back meanwhile.  The request
+// carries the client's standard headers.
+HttpGetResult HttpGet(const QString& url);
 
 // A downloaded body as text: the charset the server names, else UTF-8 when
 // the bytes are valid UTF-8, else Windows-1252.

@@ -93,10 +93,11 @@ void TUtdelningen::ShowBounds(bool gs75) {
 }
 
 void TUtdelningen::Button1Click() {
-    // The game of the program is the start lists' and the main window's to
-    // choose; the classes are the same for both games, so nothing here
-    // depends on it.
-    const SystemData& d = Sys();
+    // The game of the fetched start lists becomes the program's game: the
+    // payout interval of the row engine reckons with the V75 pool from here on.
+    SystemData& d = Sys();
+    if (d.GameCode == "v75") d.GameKind = 2;
+    else if (d.GameCode == "gs75") d.GameKind = 3;
     BusyCursor busy;
     if (d.AllLegsHavePercentages == 1) {
         const PublicPayoutDistribution pub = PublicPayoutShares(d);

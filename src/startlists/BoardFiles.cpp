@@ -28,7 +28,8 @@ bool ParseBoardPoints(const std::vector<std::string>& lines, BoardPoints& out, s
         for (int h = 1; h <= kHorses; ++h) {
             const int n = kHorses * (leg - 1) + h;
             if (!ParseInt32(lines[std::size_t(n - 1)], read.points[leg][h])) {
-                error = "Rivi " + std::to_string(n) + ": '" + lines[std::size_t(n - 1)] + "' ei ole kokonaisluku.";
+                error = "Rivi " + std::to_string(n) + ": '" + QuotedField(lines[std::size_t(n - 1)]) +
+                        "' ei ole kokonaisluku.";
                 return false;
             }
         }

@@ -158,7 +158,8 @@ std::vector<std::string> OwnOrderFileLines(const SystemTables& d) {
     return lines;
 }
 
-bool ParseOwnOrderFile(const std::vector<std::string>& lines, Table2<int32, 8, 17>& order) {
+bool ParseOwnOrderFile(const std::vector<std::string>& lines, Table2<int32, 8, 17>& order, std::string& error) {
+    error.clear();
     if (lines.size() < std::size_t(kOwnOrderFileLines)) return false;
     Table2<int32, 8, 17> read = order;
     std::size_t n = 0;
@@ -166,7 +167,14 @@ bool ParseOwnOrderFile(const std::vector<std::string>& lines, Table2<int32, 8, 1
         for (int s = 1; s <= kHorses; ++s) {
             std::int64_t v = 0;
             if (!ParseInt(lines[n++], v)) return false;
-            read[leg][s] = int32(std::uint8_t(v));
+            // The system file keeps the own order and takes back only 0..16:
+            // an order it would refuse is not taken in the first place.
+            if (v < 0 || v > kHorses) {
+                error = "Tiedoston rivin " + std::to_string(n) +
+                        " arvo on sallittujen rajojen ulkopuolella. J\u00e4rjestyst\u00e4 ei ladattu.";
+                return false;
+            }
+            read[leg][s] = int32(v);
         }
     }
     order = read;

@@ -79,10 +79,10 @@ void SnapshotBoardOrder(SystemTables& d, const PanelTops& tops);
 constexpr int kOwnOrderFileLines = 112;
 // 112 lines: leg 1 slots 1..16, then leg 2, ...
 std::vector<std::string> OwnOrderFileLines(const SystemTables& d);
-// The own order of a file, each value kept as one byte (modulo 256).  False,
-// with `order` untouched, when the file has fewer than 112 lines or one of
-// them is no whole number.
-bool ParseOwnOrderFile(const std::vector<std::string>& lines, Table2<int32, 8, 17>& order);
+// The own order of a file.  False, with `order` untouched, when the file has
+// fewer than 112 lines or one of them is no whole number (`error` empty: the
+// load stops silently), or a value lies outside 0..16 (`error` says which line).
+bool ParseOwnOrderFile(const std::vector<std::string>& lines, Table2<int32, 8, 17>& order, std::string& error);
 // The path with its extension replaced by ".odg" (added when it has none).
 std::string ForceOdgExtension(const std::string& path);
 

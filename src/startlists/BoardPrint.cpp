@@ -79,9 +79,12 @@ const char* const kPointsHeader = "Po\xC3\xA4ng";
 
 }  // namespace
 
-int ScaledPercent(int percent, int legSum) {
-    const int sum = legSum == 0 ? 100 : legSum;
-    const int scaled = RoundHalfEven(percent * 100.0 / sum);
+int ScaledPercent(std::int64_t percent, std::int64_t legSum) {
+    const std::int64_t sum = legSum == 0 ? 100 : legSum;
+    // Held within the int range: percentages of a damaged import may be huge
+    // or of either sign.
+    const double ratio = std::clamp(double(percent) * 100.0 / double(sum), -1e9, 1e9);
+    const int scaled = RoundHalfEven(ratio);
     return scaled == 0 ? 1 : scaled;
 }
 
@@ -105,7 +108,8 @@ BoardPrintResult PrintBoard(PrintSurface& printer, const SystemData& d, const Bo
     page.Header();
     int line = kFirstLegLine;
     for (int leg = 1; leg <= kLegs; ++leg) {
-        int legSum = 0, present = 0;
+        std::int64_t legSum = 0;
+        int present = 0;
         for (int h = 1; h <= kHorses; ++h) legSum += d.LegPercentages[leg][h];
         for (int h = 1; h <= 15; ++h) present += d.HorsePresent[leg][h] == 1;
         // A leg block is never split over two pages.
@@ -146,13 +150,17 @@ BoardPrintResult PrintBoard(PrintSurface& printer, const SystemData& d, const Bo
 }
 
 std::vector<std::string> BoardCsvLines(const SystemData& d) {
-    // Every field between double quotes, the fields separated by commas.
+    // Every field between double quotes, a quote inside it doubled, the
+    // fields separated by commas: a spreadsheet reads back the very texts.
     auto join = [](std::initializer_list<std::string> fields) {
         std::string line;
         for (const std::string& f : fields) {
             if (!line.empty()) line += ',';
             line += '"';
-            line += f;
+            for (const char c : f) {
+                if (c == '"') line += '"';
+                line += c;
+            }
             line += '"';
         }
         return line;

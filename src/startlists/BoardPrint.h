@@ -2,6 +2,7 @@
 // as a comma-separated file for spreadsheet programs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ BoardPrintResult PrintBoard(PrintSurface& printer, const SystemData& d, const Bo
 
 // A horse's percentage scaled to the leg's sum of percentages (a sum of 0
 // counts as 100), rounded, and at least 1.
-int ScaledPercent(int percent, int legSum);
+int ScaledPercent(std::int64_t percent, std::int64_t legSum);
 
 // The lines of the csv export, in start-number order.
 std::vector<std::string> BoardCsvLines(const SystemData& d);

@@ -1,10 +1,12 @@
 #include "startlists/ExportFetch.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "core/LineFile.h"
 #include "startlists/PageText.h"
+#include "startlists/StartListBackup.h"
 
 namespace trabol {
 
@@ -46,6 +48,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     if (Pos(game, text) == 0)
         return Refused("Listorna till programmet finns inte ännu för " + gameName +
                        " eller också är något fel. Se ev. felinfo på " + makerAddress + ".");
+    const StartListBackup before(d);
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
             d.HorseLabels[leg][h].clear();
@@ -71,6 +74,9 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         PageString line = text.substr(from, lf - from);
         if (Pos(game, line) == 0) break;
         if (!line.empty() && line.back() == U'\r') line.pop_back();
+        // A carriage return left inside would end a text line of the system
+        // file that saves the label, and shift every line after it.
+        std::replace(line.begin(), line.end(), U'\r', U' ');
         lines.push_back(std::move(line));
         from = lf + 1;
     }
@@ -103,6 +109,12 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         d.LegPercentages[leg][h] = PageInt(f[11], v) ? v : 0;
         d.AllLegsHavePercentages = 1;
     }
+    // A body that names the game but lists no horse (an error page, say)
+    // must not wipe the lists the user has.
+    if (!HoldsAnyHorse(d)) {
+        before.RestoreTo(d);
+        return Refused(kExportMissing);
+    }
     if (!lines.empty()) {
         const auto f = SplitFields(lines[0]);
         d.StartListDate = FromPage(f[0]);
@@ -116,7 +128,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     d.AllLegsHavePercentages = 1;
     d.PercentagesExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= 15; ++h) {
+        for (int h = 1; h <= kHorses; ++h) {
             std::int32_t v = 0;
             d.LegPercentages[leg][h] = ParseInt32(d.PercentTexts[leg][h], v) ? v : 0;
             d.HorseScratched[leg][h] = scratched[leg][h];

@@ -97,7 +97,8 @@ void LegPopup::FormActivate() {
     SetDataText(Prop2, d.RaceInfoLines[n][2]);
     PlaceBesideBoard();
     for (int h = 1; h <= kHorses; ++h) SetDataText(NameLabel[h], d.HorseLabels[n][h] + "  ");
-    for (int h = 1; h <= kHorses; ++h) Bar[h]->resize(std::max(0, 2 * d.LegPercentages[n][h]), Bar[h]->height());
+    for (int h = 1; h <= kHorses; ++h)
+        Bar[h]->resize(std::max(0, BarWidth(d.LegPercentages[n][h], 2)), Bar[h]->height());
 
     const bool showPoints = board.CBPoeng->isChecked();
     const int pointRows = n == 1 ? kHorses : 15;

@@ -10,8 +10,6 @@ namespace trabol {
 
 namespace {
 
-constexpr int kClearedHorses = 15;
-
 const char* const kLowerMonths[12] = {"jan", "feb", "mar", "apr", "maj", "jun",
                                       "jul", "aug", "sep", "okt", "nov", "dec"};
 const char* const kUpperMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAJ", "JUN",
@@ -42,7 +40,7 @@ void SetGameWords(SystemData& d, PageGame game) {
 // Percentages and odds read, once every leg is in.
 void FinishPercentages(SystemData& d) {
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= kClearedHorses; ++h) {
+        for (int h = 1; h <= kHorses; ++h) {
             std::int32_t v = 0;
             d.LegPercentages[leg][h] = ParseInt32(d.PercentTexts[leg][h], v) ? v : 0;
             d.OddsTextCopies[leg][h] = d.OddsTexts[leg][h];
@@ -197,11 +195,18 @@ PageString CutTabSection(PageString& work, PageGame game, int leg) {
 
 }  // namespace
 
+bool HoldsAnyHorse(const SystemTables& d) {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h)
+            if (d.HorsePresent[leg][h] == 1 || !d.HorseLabels[leg][h].empty()) return true;
+    return false;
+}
+
 std::string PageGameName(PageGame game) { return game == PageGame::V75 ? "V75" : "GS75"; }
 std::string PageGameCode(PageGame game) { return game == PageGame::V75 ? "v75" : "gs75"; }
 std::string LegMarker(PageGame game, int leg) { return PageGameName(game) + "-" + std::to_string(leg); }
 
-void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std::vector<std::string>& messages) {
+bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section) {
     const long long L = (long long)section.size();
     if (leg == 1) ReadDateAndTrack(d, section);
     d.LegHeadings[leg] = FromPage(Copy(LineAt(section, 3), 1, 10));
@@ -209,7 +214,7 @@ void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std
     long long first = 0;
     for (long long n = 4; n <= 14 && first == 0; ++n)
         if (ContainsAfterStart(LineAt(section, n), U"%")) first = n;
-    if (first == 0) return;  // no horse rows in this leg
+    if (first == 0) return true;  // no horse rows in this leg
 
     long long i = first - 1;
     int r = 1;
@@ -227,10 +232,12 @@ void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std
 
         const long long p = (long long)Pos(U"%", data);
         const PercentDigits digits = p > 0 ? ReadPercentDigits(data, p) : PercentDigits{};
+        // A row without its percentage: the page is not one this reader
+        // knows, and reading on would only repeat the fault row by row.
+        if (digits.text.empty()) return false;
         d.PercentTexts[leg][r] = FromPage(digits.text);
         std::int32_t value = 0;
         d.LegPercentages[leg][r] = PageInt(digits.text, value) ? value : 0;
-        if (digits.text.empty()) messages.push_back("Något blev fel. Avbryt!");
         if (p > 0) {
             d.DriverNames[leg][r] = FromPage(Copy(data, 1, p - 1 - digits.used));
             const PageString w = Copy(data, p - 1, 50);
@@ -242,16 +249,18 @@ void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std
         i += 2;
         ++r;
     } while (i <= L - 2 && r <= kHorses);
+    return true;
 }
 
 ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
     const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1)))
-        return Refused("Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.");
+    const std::string wrongPage = "Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.";
+    if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
     ImportReport report;
+    const StartListBackup before(d);
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= kClearedHorses; ++h) {
+        for (int h = 1; h <= kHorses; ++h) {
             d.HorseLabels[leg][h].clear();
             d.HorsePresent[leg][h] = 0;
             d.HorseScratched[leg][h] = 0;
@@ -267,8 +276,16 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
     d.StartListsExist = 0;
     d.TrackName.clear();
 
-    for (int leg = 1; leg <= kLegs; ++leg)
-        ParseCopiedLegSection(d, leg, SplitPageLines(CutLegSection(text, game, leg)), report.messages);
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        if (!ParseCopiedLegSection(d, leg, SplitPageLines(CutLegSection(text, game, leg)))) {
+            before.RestoreTo(d);
+            return Refused("Något blev fel. Avbryt!");
+        }
+    }
+    if (!HoldsAnyHorse(d)) {
+        before.RestoreTo(d);
+        return Refused(wrongPage);
+    }
 
     // The pool turnover: the text from the game word up to "System".
     const PageString key = game == PageGame::V75 ? P("Omsättning: V75") : P("Omsättning: Grand Slam 75");
@@ -289,18 +306,18 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
 
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
     const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1)))
-        return Refused("Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.");
+    const std::string wrongPage = "Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.";
+    if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
     ImportReport report;
     const StartListBackup before(d);
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
         d.LegHeadings[leg].clear();
-        for (int h = 1; h <= kClearedHorses; ++h) d.HorsePresent[leg][h] = 0;
+        for (int h = 1; h <= kHorses; ++h) d.HorsePresent[leg][h] = 0;
     }
     ReadTabHeadings(d, SplitPageLines(text), game);
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= kClearedHorses; ++h) {
+        for (int h = 1; h <= kHorses; ++h) {
             d.HorseLabels[leg][h].clear();
             d.DriverNames[leg][h].clear();
             d.OddsTexts[leg][h].clear();
@@ -343,7 +360,7 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
             std::int32_t value = 0;
             if (!PageInt(percent, value)) {
                 before.RestoreTo(d);
-                return Refused("'" + FromPage(percent) + "' is not a valid integer value");
+                return Refused("'" + QuotedField(FromPage(percent)) + "' is not a valid integer value");
             }
             d.PercentTexts[leg][r] = FromPage(percent);
             d.LegPercentages[leg][r] = value;
@@ -354,6 +371,10 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
         }
     }
 
+    if (!HoldsAnyHorse(d)) {
+        before.RestoreTo(d);
+        return Refused(wrongPage);
+    }
     d.AllLegsHavePercentages = 1;
     FinishPercentages(d);
     d.StartListEverImported = 1;

@@ -33,6 +33,11 @@ inline ImportReport Refused(std::string message) {
     return r;
 }
 
+// Whether some leg holds a horse (present, or at least labelled): an import
+// that clears the lists and would leave none is refused, since it would only
+// wipe the lists the user has.
+bool HoldsAnyHorse(const SystemTables& d);
+
 // "V75" / "GS75", "v75" / "gs75", and the leg marker "V75-3" / "GS75-3",
 // which is also the graph window's heading of the leg.
 std::string PageGameName(PageGame game);
@@ -42,8 +47,9 @@ std::string LegMarker(PageGame game, int leg);
 // The line layout.
 ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game);
 // Reads one leg's section of the line layout into the tables (`section`
-// line 0 is the rest of the marker's line).
-void ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section, std::vector<std::string>& messages);
+// line 0 is the rest of the marker's line).  False at the first horse row
+// without a readable percentage; the tables are then half written.
+bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section);
 
 // The tab layout.
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game);

@@ -1,6 +1,7 @@
 #include "startlists/PastedToto.h"
 
 #include "startlists/PageText.h"
+#include "startlists/StartListBackup.h"
 
 namespace trabol {
 
@@ -34,6 +35,20 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
+void ClearStartNumber16(SystemData& d, int leg) {
+    constexpr int h = kHorses;
+    d.HorseLabels[leg][h].clear();
+    d.DriverNames[leg][h].clear();
+    d.HorseExtraTexts[leg][h].clear();
+    d.PercentTexts[leg][h].clear();
+    d.OddsTexts[leg][h].clear();
+    d.OddsTextCopies[leg][h].clear();
+    d.HorsePresent[leg][h] = 0;
+    d.HorseScratched[leg][h] = 0;
+    d.LegPercentages[leg][h] = 0;
+    d.HorseOdds[leg][h] = 0;
+}
+
 }  // namespace
 
 ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
@@ -63,6 +78,11 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     }
     if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
 
+    const StartListBackup before(d);
+    // No page lists a sixteenth horse: what stands there is left from
+    // another road's list and must go with it.
+    ClearStartNumber16(d, left);
+    if (right > 0) ClearStartNumber16(d, right);
     if (pageCode == 12) {
         const PageString& marker = lines[0];
         const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
@@ -72,14 +92,25 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
         if (!date.empty() && date[0] == U' ') date.erase(0, 1);
         d.BetFileDate = FromPage(date);
     }
+    int rows = 0;
     for (long long i = 5; i <= 21; ++i) {
         const PageString& line = LineAt(lines, i);
         const PageString leftPart = right > 0 ? Copy(line, 2, split - 2) : CopyFrom(line, 2);
-        if (const int n = NamedStartNumber(leftPart, 1)) d.HorseLabels[left][n] = FromPage(leftPart);
+        if (const int n = NamedStartNumber(leftPart, 1)) {
+            d.HorseLabels[left][n] = FromPage(leftPart);
+            ++rows;
+        }
         if (right > 0) {
             const PageString rightPart = Copy(line, split, 25);
-            if (const int n = NamedStartNumber(rightPart, 1)) d.HorseLabels[right][n] = FromPage(rightPart);
+            if (const int n = NamedStartNumber(rightPart, 1)) {
+                d.HorseLabels[right][n] = FromPage(rightPart);
+                ++rows;
+            }
         }
+    }
+    if (rows == 0) {
+        before.RestoreTo(d);
+        return Refused("Fel i listan.");
     }
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= kPastedHorses; ++h)

@@ -37,6 +37,7 @@ void TATG::FormCreate() {
 void TATG::StartTeletextFetch() {
     for (int page = 1; page <= kTeletextPages; ++page)
         addresses_[std::size_t(page)] = TeletextSite() + QString::fromLatin1(TeletextPagePath(page));
+    before_ = std::make_unique<StartListBackup>(Sys());
     if (!busy_) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         busy_ = true;
@@ -72,6 +73,14 @@ void TATG::WebBrowserDownloadComplete(int page) {
     }
     loader->setOffline(true);
     ReadTeletextStatusPage(d, source);
+    if (!HoldsAnyHorse(d) && before_) {
+        before_->RestoreTo(d);
+        before_.reset();
+        EndBusyCursor();
+        ShowMessage(kTeletextNotAvailable);
+        return;
+    }
+    before_.reset();
     ApplyImportCaptions(TeletextCaptions(d));
     Forms().Data->RefreshStartListBoard();
     Forms().Grafik->RepaintGraph();

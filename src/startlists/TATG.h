@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "platform/Form.h"
 #include "platform/PageLoader.h"
+#include "startlists/StartListBackup.h"
 
 namespace trabol {
 
@@ -27,6 +29,9 @@ public:
 private:
     void EndBusyCursor();
     std::array<QString, 6> addresses_;
+    // The lists as they stood when the chain began, put back when its pages
+    // held no horse at all.
+    std::unique_ptr<StartListBackup> before_;
     bool busy_ = false;
 };
 

@@ -237,7 +237,7 @@ void TData::SparaKnappClick() {
     const QString chosen = AskSaveFileName(this, QString(), Q(lastOrderFile_), QStringLiteral("Egen ordning (*.odg)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
-    if (FileExists(path) && !AskYesNo("Lasketaanko järjestelmä " + FileNameOnly(path) + "?")) return;
+    if (FileExists(path) && !AskOverwrite(path)) return;
     WriteTextLines(path, OwnOrderFileLines(Sys()));
 }
 
@@ -246,14 +246,18 @@ void TData::HemtaKnappClick() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
     if (!FileExists(path)) {
-        ShowMessage("Tiedostoa " + path + " ole olemassa.");
+        ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
         return;
     }
     std::vector<std::string> lines;
     if (!ReadTextLines(path, lines)) return;
     lastOrderFile_ = path;
     SystemData& d = Sys();
-    if (!ParseOwnOrderFile(lines, d.OwnOrder)) return;
+    std::string error;
+    if (!ParseOwnOrderFile(lines, d.OwnOrder, error)) {
+        if (!error.empty()) ShowMessage(error);
+        return;
+    }
     SetOrder("oma", true);
     PanelTops tops = CurrentTops();
     ShowOwnOrder(d, tops);

@@ -44,6 +44,12 @@ void StoreHorse(SystemData& d, int leg, int h, const TeletextHorse& horse) {
     d.HorseLabels[leg][h] = FromPage(horse.name);
     d.HorseScratched[leg][h] = horse.red;
     d.HorseExtraTexts[leg][h] = FromPage(horse.extra);
+    // The status page gives percentages to present horses only: a free
+    // start number must not keep the one of an earlier list.
+    if (horse.present == 0) {
+        d.PercentTexts[leg][h].clear();
+        d.LegPercentages[leg][h] = 0;
+    }
 }
 
 }  // namespace
@@ -138,9 +144,7 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
         for (int i = 15; i <= 30 && !found; ++i) found = Pos(U"T75", LineAt(lines, i)) > 0;
         if (!found) {
             // No start list on the page: the lists loaded before stay usable.
-            if (d.FirstPageLoadCount == 1)
-                message = "Lähtölistat voi noutaa normaalisti torstai-lauantai välisenä aikana. "
-                          "Noutaminen ei onnistu juuri nyt.";
+            if (d.FirstPageLoadCount == 1) message = kTeletextNotAvailable;
             return false;
         }
         d.StartListsExist = 1;

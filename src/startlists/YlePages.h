@@ -44,6 +44,10 @@ TeletextHorseRow ParseTeletextHorseRow(PageString row);
 void ParseTeletextStatusPage(SystemData& d, const PageLines& buffer);
 
 // ---- The pages ------------------------------------------------------------------
+// What the user is told when the pages hold no start list.
+inline constexpr const char* kTeletextNotAvailable =
+    "Lähtölistat voi noutaa normaalisti torstai-lauantai välisenä aikana. Noutaminen ei onnistu juuri nyt.";
+
 // Page 1..4.  Page 1 counts its loads (FirstPageLoadCount) and checks that the
 // page holds a start list; false means the chain stops here, with `message`
 // to show (empty when it was shown by an earlier load of the page).

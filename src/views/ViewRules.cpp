@@ -1,6 +1,12 @@
 #include "views/ViewRules.h"
 
+#include <algorithm>
+
 namespace trabol {
+
+int BarWidth(std::int64_t percent, int pixelsPerPoint) {
+    return int(std::clamp<std::int64_t>(percent * pixelsPerPoint, -kBarWidthLimit, kBarWidthLimit));
+}
 
 GraphRowLook GraphRow(const SystemData& d, int leg, int horse) {
     GraphRowLook r;
@@ -9,7 +15,7 @@ GraphRowLook GraphRow(const SystemData& d, int leg, int horse) {
     r.nameWidth = r.extra.empty() ? 81 : 53;
     r.scratched = d.HorseScratched[leg][horse] == 1;
     r.name = d.HorseLabels[leg][horse];
-    r.barWidth = d.LegPercentages[leg][horse];
+    r.barWidth = BarWidth(d.LegPercentages[leg][horse], 1);
     r.percentOffset = r.barWidth + 3;
     r.percentText = d.PercentTexts[leg][horse] + " %";
     return r;
@@ -23,7 +29,7 @@ namespace {
 LegBar DrawnBar(int value, bool present, bool showText, const std::string& text) {
     LegBar b;
     b.drawn = true;
-    b.width = 2 * value;
+    b.width = BarWidth(value, 2);
     b.textLeft = kLegBarLeft + b.width + 10;
     if (showText) b.text = text + " %";
     if (!present) {

@@ -3,12 +3,22 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/SystemData.h"
 
 namespace trabol {
+
+// ---- Bars ----------------------------------------------------------------------------
+
+// A bar's width in pixels for a percentage, `pixelsPerPoint` pixels a point,
+// worked out in 64 bits and held within +-kBarWidthLimit: far wider than any
+// window, yet a huge percentage from an export or a paste cannot overflow the
+// bar's or its label's coordinates.
+inline constexpr int kBarWidthLimit = 100000;
+int BarWidth(std::int64_t percent, int pixelsPerPoint);
 
 // ---- Graph window: one horse row of one leg block ------------------------------------
 
@@ -18,7 +28,7 @@ struct GraphRowLook {
     std::string extra;
     bool scratched = false;     // exactly 1: struck out and red
     std::string name;
-    int barWidth = 0;           // pixels, one per percentage point, unbounded
+    int barWidth = 0;           // pixels, one per percentage point (BarWidth)
     int percentOffset = 3;      // percent label's left edge from the bar's left edge
     std::string percentText;
 };
@@ -30,7 +40,7 @@ GraphRowLook GraphRow(const SystemData& d, int leg, int horse);
 // One of the three bar rows of a horse: public, system or reduced system.
 struct LegBar {
     bool drawn = false;         // the section's flag is set; otherwise width 0, text empty
-    int width = 0;              // 2 pixels per percent
+    int width = 0;              // 2 pixels per percent (BarWidth)
     int textLeft = 0;           // bar left + width + 10
     std::string text;
 };

@@ -29,6 +29,7 @@ protected:
     static void Defaults() { test::ResetProgramData(); }
 
     void SetUp() override {
+        test::FreshProgram();
         Defaults();
         Dialogs().clear();
         rad->ScrollBar1->setValue(1);

@@ -20,6 +20,7 @@ namespace {
 class OtherConditionsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ResetSystem();
         Dialogs().clear();
         w = Forms().ovrigavillkor;

@@ -25,6 +25,7 @@ namespace {
 class ScoringWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ResetSystem();
         Dialogs().clear();
         w = Forms().Chansvillkor;

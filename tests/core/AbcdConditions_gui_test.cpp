@@ -15,6 +15,7 @@ namespace {
 class AbcdTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetMarks();
         main = Forms().V75x;
     }

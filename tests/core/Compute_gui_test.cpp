@@ -46,6 +46,7 @@ private:
 class ComputeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         // Start from the defaults and leave the program's data as found.
         saved = std::make_unique<SystemTables>(Sys());
         test::ResetProgramData();

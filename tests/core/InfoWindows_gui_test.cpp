@@ -27,6 +27,7 @@ namespace {
 class InfoWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         Dialogs().clear();
         SetPrinter(&recorder);
         for (MemoInfoForm* w : MemoWindows()) saved.push_back(w->FontDialogInfo.font);

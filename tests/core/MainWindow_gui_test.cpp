@@ -21,6 +21,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         Dialogs().clear();
         main = Forms().V75x;
     }

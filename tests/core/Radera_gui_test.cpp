@@ -23,6 +23,7 @@ namespace {
 class RaderaTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         Dialogs().clear();
         ASSERT_TRUE(tmp.isValid());
         folder = QDir(tmp.path()).canonicalPath();

@@ -32,6 +32,7 @@ namespace {
 class SystemFileWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ASSERT_TRUE(dir.isValid());
         main = Forms().V75x;
         caption = main->windowTitle();

@@ -26,6 +26,7 @@ using test::Find;
 class WorkflowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::HideOtherWindows();
         Dialogs().clear();

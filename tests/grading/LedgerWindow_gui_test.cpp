@@ -17,6 +17,7 @@ namespace {
 class LedgerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         Dialogs().clear();
         w = Forms().Ekonomi;
         w->ShowLedger(Ledger{});

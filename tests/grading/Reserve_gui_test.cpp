@@ -22,6 +22,7 @@ namespace {
 class ReserveWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::Dialogs().clear();
     }

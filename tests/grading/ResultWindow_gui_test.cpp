@@ -31,6 +31,7 @@ namespace {
 class ResultWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         Dialogs().clear();
         SetPrinter(&printer);
@@ -290,7 +291,9 @@ TEST_F(ResultWindow, ReserveOrderBlock) {
         for (int p = 1; p <= 16; ++p) w->Turo[leg][p]->setCaption(QString::number(p));
 }
 
-TEST(ResultHelp, HelpWindowText) {
+using ResultHelp = test::FreshProgramTest;
+
+TEST_F(ResultHelp, HelpWindowText) {
     Forms().Retta2->Button6->click();
     TRettningsinfo* help = Forms().Rettningsinfo;
     EXPECT_FALSE(help->isHidden());

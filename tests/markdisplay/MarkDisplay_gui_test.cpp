@@ -12,7 +12,10 @@ namespace {
 
 class MarkDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetMarks(); }
+    void SetUp() override {
+        test::FreshProgram();
+        test::ResetMarks();
+    }
     void TearDown() override {
         for (int leg = 1; leg <= kLegs; ++leg)
             for (int h = 1; h <= kHorses; ++h) {

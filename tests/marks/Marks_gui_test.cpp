@@ -18,6 +18,7 @@ namespace {
 class MarksTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetMarks();
         main = Forms().V75x;
     }

@@ -20,6 +20,7 @@ using test::Find;
 class BetFileWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ASSERT_TRUE(tmp.isValid());
         Fresh();
         w = Forms().ATGFilform;

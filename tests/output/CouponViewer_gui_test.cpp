@@ -15,6 +15,7 @@ using test::Find;
 class CouponViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         Dialogs().clear();
         test::ResetProgramData();
         v = Forms().KupongerE;

@@ -31,6 +31,7 @@ namespace {
 class CouponWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         SetDefaultCouponPositions(Sys());
         Dialogs().clear();

@@ -21,6 +21,7 @@ namespace {
 class NoteWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ResetProgramData();
         Dialogs().clear();
         w = Forms().Egentext;

@@ -20,6 +20,7 @@ namespace {
 class PaperWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         ResetProgramData();
         Dialogs().clear();
         w = Forms().Skriva;

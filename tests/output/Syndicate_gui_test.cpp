@@ -13,6 +13,7 @@ using test::Press;
 class SyndicateTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::Dialogs().clear();
         p = Forms().Porukkapeli;
         p->ResetToStart();

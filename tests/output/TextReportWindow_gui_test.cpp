@@ -21,6 +21,7 @@ namespace {
 class TextWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         Dialogs().clear();
         w = Forms().Textfil;

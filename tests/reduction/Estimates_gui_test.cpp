@@ -17,6 +17,9 @@
 #include "reduction/TChans.h"
 #include "reduction/TInfoVchans.h"
 #include "reduction/TUtdelningen.h"
+#include "core/RowFilter.h"
+#include "startlists/OperatorPage.h"
+#include "startlists/StartlistImportFixtures.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -29,6 +32,7 @@ namespace {
 class EstimateWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         saved = std::make_unique<SystemTables>(Sys());
         test::ResetProgramData();
         Dialogs().clear();
@@ -265,7 +269,7 @@ TEST_F(EstimateWindows, PayoutDistributionOfEvenLegs) {
     EXPECT_EQ(u->LFP[2]->caption(), "0 %");
     EXPECT_EQ(u->Lrader[1]->caption(), "1");
     EXPECT_EQ(u->LSP[1]->caption(), "100 %");
-    EXPECT_EQ(d.GameKind, 1);   // "Laske" leaves the game alone
+    EXPECT_EQ(d.GameKind, 2);   // "Laske" takes the game of the start lists
     EXPECT_TRUE(Dialogs().messages.isEmpty());
 
     d.GameCode = "gs75";
@@ -274,6 +278,37 @@ TEST_F(EstimateWindows, PayoutDistributionOfEvenLegs) {
     EXPECT_EQ(Find<Label>(u, "LU12")->caption(), "200");
     EXPECT_EQ(Find<Label>(u, "LU21")->caption(), "200");
     EXPECT_EQ(Find<Label>(u, "LU151")->caption(), "360 000");
+}
+
+TEST_F(EstimateWindows, LaskeMakesTheRowEngineReckonWithTheGameOfTheStartLists) {
+    SystemData& d = Sys();
+    ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+    d.GameKind = 1;
+    // Every leg's horse 1 at 50 %: a row estimated at K / 50^7, which is
+    // 2.08 with the common constant and 1.66 with the V75 one.
+    for (int leg = 1; leg <= 7; ++leg) d.LegPercentages[leg][1] = 50;
+    d.PayoutLowerLimit = 2;
+    RowFilterSettings settings;
+    settings.payoutInterval = true;
+    const int row[8] = {0, 1, 1, 1, 1, 1, 1, 1};
+    auto passes = [&] {
+        RowFilter f;
+        f.Compile(d, settings, FilterPurpose::RowEngine);
+        return f.Passes(row);
+    };
+    EXPECT_TRUE(passes());  // 1.625e12: above the lower limit
+
+    Forms().Utdelningen->Button1->click();
+    EXPECT_EQ(d.GameKind, 2);
+    EXPECT_FALSE(passes());  // 1.3e12: below it
+
+    d.GameCode = "gs75";
+    Forms().Utdelningen->Button1->click();
+    EXPECT_EQ(d.GameKind, 3);
+    EXPECT_TRUE(passes());
+    d.GameCode = "";
+    Forms().Utdelningen->Button1->click();
+    EXPECT_EQ(d.GameKind, 3);  // no game of the start lists: left as it was
 }
 
 TEST_F(EstimateWindows, PayoutDistributionWarnsOfALegWithoutEntries) {

@@ -31,6 +31,7 @@ namespace {
 class ReduceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         saved = std::make_unique<SystemTables>(Sys());
         SetGlobalDefaults(Sys());
         Sys().ProgramDir = saved->ProgramDir;

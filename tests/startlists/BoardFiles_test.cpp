@@ -67,6 +67,15 @@ TEST(BoardPointsFile, ShortOrNonNumericFilesAreRefused) {
     }
 }
 
+TEST(BoardPointsFile, ARefusalQuotesAtMostFortyCharactersOfTheLine) {
+    std::vector<std::string> lines = PointsFile();
+    lines[20] = std::string(10 * 1024 * 1024, '9') + "x";
+    BoardPoints p;
+    std::string error;
+    EXPECT_FALSE(ParseBoardPoints(lines, p, error));
+    EXPECT_EQ(error, "Rivi 21: '" + std::string(40, '9') + "' ei ole kokonaisluku.");
+}
+
 TEST(BoardClearing, EmptiesTheImportedListsAndKeepsTheRest) {
     auto d = std::make_unique<SystemTables>();
     for (int h : {3, 16}) {

@@ -181,7 +181,8 @@ TEST(OwnOrderFile, WritesAndReadsBackCellForCell) {
     ASSERT_EQ(lines.size(), 112u);
     EXPECT_EQ(lines[16], std::to_string(b.d->OwnOrder[2][1]));
     Table2<int32, 8, 17> read{};
-    ASSERT_TRUE(ParseOwnOrderFile(lines, read));
+    std::string error;
+    ASSERT_TRUE(ParseOwnOrderFile(lines, read, error));
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int s = 1; s <= kHorses; ++s) EXPECT_EQ(read[leg][s], b.d->OwnOrder[leg][s]);
 }
@@ -191,17 +192,33 @@ TEST(OwnOrderFile, BadFilesChangeNothing) {
     good.push_back("trailing lines are ignored");
     Table2<int32, 8, 17> order{};
     order[1][1] = 7;
+    std::string error;
     std::vector<std::string> short_(good.begin(), good.begin() + 111);
     std::vector<std::string> word = good;
     word[6] = "x";
-    EXPECT_FALSE(ParseOwnOrderFile(short_, order));
-    EXPECT_FALSE(ParseOwnOrderFile(word, order));
+    EXPECT_FALSE(ParseOwnOrderFile(short_, order, error));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(ParseOwnOrderFile(word, order, error));
+    EXPECT_EQ(error, "");
     EXPECT_EQ(order[1][1], 7);
-    good[0] = "259";
-    good[1] = "-1";
-    ASSERT_TRUE(ParseOwnOrderFile(good, order));
-    EXPECT_EQ(order[1][1], 3);      // kept as one byte
-    EXPECT_EQ(order[1][2], 255);
+    // Values the system file would refuse to load again: the whole file is refused.
+    struct Case {
+        std::size_t line;
+        const char* value;
+    } refused[] = {{0, "17"}, {1, "200"}, {2, "259"}, {57, "2147483647"}, {111, "-5"}, {3, "-1"}};
+    for (const Case& c : refused) {
+        std::vector<std::string> bad = good;
+        bad[c.line] = c.value;
+        EXPECT_FALSE(ParseOwnOrderFile(bad, order, error)) << c.value;
+        EXPECT_EQ(error, "Tiedoston rivin " + std::to_string(c.line + 1) +
+                             " arvo on sallittujen rajojen ulkopuolella. J\u00e4rjestyst\u00e4 ei ladattu.");
+        EXPECT_EQ(order[1][1], 7);
+    }
+    good[0] = "0";
+    good[1] = "16";
+    ASSERT_TRUE(ParseOwnOrderFile(good, order, error));
+    EXPECT_EQ(order[1][1], 0);
+    EXPECT_EQ(order[1][2], 16);
     EXPECT_EQ(order[7][16], 5);
 }
 

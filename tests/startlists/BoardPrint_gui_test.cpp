@@ -19,6 +19,7 @@ namespace {
 class BoardPrintWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         Dialogs().clear();
         SetPrinter(&printer);

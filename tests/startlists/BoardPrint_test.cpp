@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/LineFile.h"
 #include "platform/RecordingSurface.h"
 
 namespace trabol {
@@ -112,6 +113,19 @@ TEST(BoardPrint, ScaledPercent) {
     EXPECT_EQ(ScaledPercent(3, 200), 2);  // 1.5 rounds to 2
 }
 
+TEST(BoardPrint, HugePercentagesAreSummedWithoutOverflow) {
+    EXPECT_EQ(ScaledPercent(2147483647, 4294967294LL), 50);
+    EXPECT_EQ(ScaledPercent(2147483647, 1), 1000000000);   // held, not wrapped
+    EXPECT_EQ(ScaledPercent(-2147483647 - 1, 1), -1000000000);
+    auto d = Lists();
+    d->LegPercentages[1][1] = d->LegPercentages[1][2] = 2147483647;
+    RecordingSurface printer;
+    ASSERT_EQ(PrintBoard(printer, *d, {false, false, true, false}, kFont), BoardPrintResult::Printed);
+    int fifty = 0;
+    for (const auto& t : printer.Texts()) fifty += t.text == "50 %";
+    EXPECT_EQ(fifty, 2);  // each horse half of the leg's sum
+}
+
 TEST(BoardPrint, ALegThatDoesNotFitMovesWholeToTheNextPage) {
     auto d = Lists();
     for (int leg = 1; leg <= 7; ++leg)
@@ -160,11 +174,65 @@ TEST(BoardCsv, LinesInStartNumberOrder) {
         R"("1"," 1 Alfa","100","0","0","")",
         R"("")",
         R"("","Lähtö 3 21")",
-        R"("1"," 1 "Lempi"","100","0","0","")",
+        R"("1"," 1 ""Lempi""","100","0","0","")",
     };
     ASSERT_EQ(lines.size(), 2u + 7u * 3u + 1u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + long(head.size())), head);
     EXPECT_EQ(lines.back(), R"("")");
+}
+
+// A reader after RFC 4180, as spreadsheet programs read csv: records end
+// with CR LF, a field in double quotes may hold commas, line ends and
+// doubled quotes.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false, wasQuoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"') field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            else quoted = false;
+        } else if (c == '"') {
+            EXPECT_TRUE(field.empty() && !wasQuoted) << "quote inside an unquoted field at " << i;
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+            wasQuoted = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            wasQuoted = false;
+            ++i;
+        } else {
+            EXPECT_FALSE(wasQuoted) << "text after a closing quote at " << i;
+            field += c;
+        }
+    }
+    EXPECT_FALSE(quoted) << "unclosed quote";
+    EXPECT_TRUE(field.empty() && record.empty()) << "last record without CR LF";
+    return records;
+}
+
+TEST(BoardCsv, ASpreadsheetReadsBackEveryFieldAsItStands) {
+    auto d = Lists();
+    d->StartListTrack = "Vermo, \"Iso\" rata";
+    d->HorseLabels[1][2] = " 2 Quote \"Q\" H\u00e4st";
+    d->RaceInfoLines[2][1] = "\"\",\"x";
+    d->HorseLabels[2][1] = "\"";
+    const auto records = ReadCsv(Cp1252ToUtf8(EncodeLines(BoardCsvLines(*d))));
+    ASSERT_EQ(records.size(), 2u + 7u * 3u + 1u);
+    using Fields = std::vector<std::string>;
+    EXPECT_EQ(records[0], (Fields{"", "Vermo, \"Iso\" rata"}));
+    EXPECT_EQ(records[4], (Fields{"2", " 2 Quote \"Q\" H\u00e4st", "20", "45", "7", ""}));
+    EXPECT_EQ(records[6], (Fields{"", "\"\",\"x"}));
+    EXPECT_EQ(records[7], (Fields{"1", "\"", "100", "0", "0", ""}));
+    EXPECT_EQ(records[8], Fields{""});
 }
 
 TEST(BoardCsv, ExtensionIsForced) {

@@ -16,7 +16,10 @@ namespace {
 
 class BoardTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        test::FreshProgram();
+        Reset();
+    }
     void TearDown() override {
         board->Close();
         Forms().Markeraflera->Close();
@@ -262,7 +265,7 @@ TEST_F(BoardTest, OwnOrderFilesSaveAndLoad) {
     script.fileNames = {name};
     script.answers = {false};
     board->ctl<QPushButton>("SparaKnapp")->click();
-    EXPECT_EQ(script.messages, QStringList{"Lasketaanko järjestelmä oma.odg?"});
+    EXPECT_EQ(script.messages, QStringList{"Kirjoitetaanko järjestelmän oma.odg päälle?"});
 
     board->ctl<QPushButton>("Button3")->click();
     script.clear();
@@ -275,8 +278,20 @@ TEST_F(BoardTest, OwnOrderFilesSaveAndLoad) {
 
     script.fileNames = {dir.path() + "/puuttuu.odg"};
     board->ctl<QPushButton>("HemtaKnapp")->click();
-    EXPECT_EQ(script.messages, QStringList{"Tiedostoa " + dir.path() + "/puuttuu.odg ole olemassa."});
+    EXPECT_EQ(script.messages, QStringList{"Tiedostoa " + dir.path() + "/puuttuu.odg ei ole olemassa."});
     EXPECT_EQ(d.OwnOrder[7][1], 16);
+
+    // A value the system file could not take back refuses the whole file.
+    std::vector<std::string> bad(112, "3");
+    bad[20] = "17";
+    ASSERT_TRUE(WriteTextLines((dir.path() + "/iso.odg").toStdString(), bad));
+    script.clear();
+    script.fileNames = {dir.path() + "/iso.odg"};
+    const auto before = d.OwnOrder;
+    board->ctl<QPushButton>("HemtaKnapp")->click();
+    EXPECT_EQ(script.messages,
+              QStringList{"Tiedoston rivin 21 arvo on sallittujen rajojen ulkopuolella. Järjestystä ei ladattu."});
+    EXPECT_TRUE(d.OwnOrder == before);
 }
 
 TEST_F(BoardTest, PointsFileFillsThePointsColumn) {

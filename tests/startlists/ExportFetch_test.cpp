@@ -2,6 +2,7 @@
 
 #include "core/SystemData.h"
 #include "startlists/ExportFetch.h"
+#include "StartlistImportFixtures.h"
 
 using namespace trabol;
 
@@ -89,14 +90,39 @@ TEST(ExportFetch, GameMissingIsRefusedWithNothingChanged) {
     EXPECT_EQ(d->StartListsExist, 0);
 }
 
+TEST(ExportFetch, ANewListClearsStartNumber16OfTheLastOne) {
+    auto d = WithGame("v75");
+    test::SeedStartNumber16(*d);
+    ASSERT_FALSE(ImportStartListExport(*d, Export(), "").refused);
+    for (const int leg : {1, 3, 4, 5, 6, 7}) EXPECT_TRUE(test::StartNumber16Cleared(*d, leg));
+    // Leg 2 lists a sixteenth horse: read like any other.
+    EXPECT_EQ(d->HorseLabels[2][16], "16 Sexton");
+    EXPECT_EQ(d->HorseScratched[2][16], 0);
+}
+
+TEST(ExportFetch, ABodyWithoutAnyHorseIsRefusedWithNothingChanged) {
+    auto d = WithGame("v75");
+    ImportStartListExport(*d, Export(), "");
+    const auto before = std::make_unique<SystemData>(*d);
+    for (const std::string& body : {
+             std::string("<html><title>V75 - 503 Service Unavailable</title></html>\n"),
+             std::string("V75;no;horse;lines;here\n"),
+             "Export of V75\n" + Export(),
+         }) {
+        ImportReport r = ImportStartListExport(*d, body, "example.org");
+        EXPECT_TRUE(r.refused) << body;
+        EXPECT_EQ(r.refusal, "Filen med startlistor saknas.");
+        EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << body;
+    }
+}
+
 TEST(ExportFetch, HeadOfTheBodyAndLineEnds) {
     // The game name within the first 50 characters of a header line: nothing
-    // is cut and no game line is collected.
+    // is cut and no game line is collected, so no horse: refused.
     auto d = WithGame("v75");
     ImportStartListExport(*d, "Export of V75\n" + Export(), "");
     EXPECT_EQ(d->HorsePresent[1][1], 0);
-    EXPECT_EQ(d->StartListDate, "");
-    EXPECT_EQ(d->StartListsExist, 1);
+    EXPECT_EQ(d->StartListsExist, 0);
 
     // Far enough down, the header line is cut away with the text before it.
     auto e = WithGame("v75");

@@ -4,6 +4,7 @@
 
 #include "startlists/LegPopupUi.h"
 #include "startlists/TData.h"
+#include "views/ViewRules.h"
 #include "views/view_gui_support.h"
 
 using namespace trabol;
@@ -13,6 +14,7 @@ namespace {
 class LegPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::Dialogs().clear();
         for (int leg = 1; leg <= kLegs; ++leg)
@@ -117,6 +119,10 @@ TEST_F(LegPopupTest, RowsFollowTheBoardsOrderAndPercentages) {
     EXPECT_EQ(p->Bar[2]->width(), 200);
     EXPECT_EQ(p->Bar[3]->width(), 0);
     EXPECT_EQ(p->Bar[1]->x() - p->NameLabel[1]->x(), 130 - 11);
+    // A huge percentage of a damaged import: a long bar, not a wrapped one.
+    d.LegPercentages[2][4] = 2147483647;
+    p->FormActivate();
+    EXPECT_EQ(p->Bar[4]->width(), kBarWidthLimit);
 
     const int border = p->NameLabel[1]->y() - (29 * 7 - 1);
     EXPECT_EQ(p->NameLabel[7]->y(), border + 28);

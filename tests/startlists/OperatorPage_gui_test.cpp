@@ -25,6 +25,7 @@ namespace {
 class CaptureWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         Dialogs().clear();
         w = Forms().ATGBrowser;
@@ -74,6 +75,29 @@ TEST_F(CaptureWindowTest, LineLayoutFillsTablesAndShowsOk) {
     test::Press(w->Button3);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(Forms().Data->isVisible());
+}
+
+TEST_F(CaptureWindowTest, ASixteenthHorseOfTheLastListLeavesTheBoardAndTheGraph) {
+    w->Show();
+    std::string sixteen = test::LinePageV75();
+    std::string rows;
+    for (int i = 4; i <= 16; ++i) rows += std::to_string(i) + "Extra " + std::to_string(i) + "\n\tDrv\t4%\t9,00\n";
+    sixteen.insert(sixteen.find("V75-2\n"), rows);
+    Copy(sixteen);
+    test::Press(Find<QPushButton>(w, "LinuxV75"));
+    TData* board = Forms().Data;
+    TGrafik* graph = Forms().Grafik;
+    ASSERT_EQ(Sys().HorsePresent[1][16], 1);
+    EXPECT_FALSE(board->HorsePanel[1][16]->isHidden());
+    EXPECT_EQ(graph->Bar[1][16]->width(), 4);
+
+    Copy(test::LinePageV75());
+    test::Press(Find<QPushButton>(w, "LinuxV75"));
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    EXPECT_TRUE(board->HorsePanel[1][16]->isHidden());
+    EXPECT_EQ(graph->NameLabel[1][16]->text(), "");
+    EXPECT_EQ(graph->Bar[1][16]->width(), 0);
+    EXPECT_FALSE(graph->PercentLabel[1][16]->isVisible());
 }
 
 TEST_F(CaptureWindowTest, WrongGameIsRefusedAndChangesNothing) {

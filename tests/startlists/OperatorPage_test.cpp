@@ -108,22 +108,17 @@ TEST(OperatorLinePage, HorseRowsEdgeCases) {
         int scratched;
         const char* percent;
         const char* odds;
-        int messages;
     } cases[] = {
         // A third leading digit stays in the name.
-        {"123Abc\n\tDrv\t5%\t3,10\n", "1 3Abc", 1, 0, "5", "%\t3,10", 0},
+        {"123Abc\n\tDrv\t5%\t3,10\n", "1 3Abc", 1, 0, "5", "%\t3,10"},
         // A name line of two digits only: the horse counts as absent.
-        {"12\n\tDrv\t5%\t3,10\n", "1 ", 0, 0, "5", "%\t3,10", 0},
+        {"12\n\tDrv\t5%\t3,10\n", "1 ", 0, 0, "5", "%\t3,10"},
         // "EJ" at the third character of the data line is no scratching ...
-        {"A\n\tabEJ x EJ\t5%\t3,10\n", "1 A", 1, 0, "5", "%\t3,10", 0},
+        {"A\n\tabEJ x EJ\t5%\t3,10\n", "1 A", 1, 0, "5", "%\t3,10"},
         // ... at its fourth it is.
-        {"A\n\tabcEJ\t5%\t3,10\n", "1 A", 1, 1, "5", "%\t3,10", 0},
+        {"A\n\tabcEJ\t5%\t3,10\n", "1 A", 1, 1, "5", "%\t3,10"},
         // No comma after the percentage: six characters from before the "%".
-        {"A\n\tDrv\t5%\tstruken\n", "1 A", 1, 0, "5", "5%\tstr", 0},
-        // No digit before the "%": one message, the horse stays without a percentage.
-        {"A\n\tDrv\tx%\t3,10\n", "1 A", 1, 0, "", "%\t3,10", 1},
-        // No "%" at all in the horse's data line.
-        {"A\n\tDrv\t5%\t3,10\nB\n\tnothing here\n", "1 A", 1, 0, "5", "%\t3,10", 1},
+        {"A\n\tDrv\t5%\tstruken\n", "1 A", 1, 0, "5", "5%\tstr"},
     };
     for (const Case& c : cases) {
         auto d = Fresh();
@@ -134,10 +129,70 @@ TEST(OperatorLinePage, HorseRowsEdgeCases) {
         EXPECT_EQ(d->HorseScratched[1][1], c.scratched) << c.rows;
         EXPECT_EQ(d->PercentTexts[1][1], c.percent) << c.rows;
         EXPECT_EQ(d->OddsTexts[1][1], c.odds) << c.rows;
-        EXPECT_EQ((int)r.messages.size(), c.messages) << c.rows;
-        if (c.messages) {
-            EXPECT_EQ(r.messages[0], "Något blev fel. Avbryt!");
-        }
+        EXPECT_TRUE(r.messages.empty()) << c.rows;
+    }
+}
+
+TEST(OperatorLinePage, UnreadableRowsRefuseOnceAndChangeNothing) {
+    auto d = Fresh();
+    ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    const auto before = std::make_unique<SystemData>(*d);
+    std::string everyRowBroken;
+    for (int i = 0; i < 16; ++i) everyRowBroken += "H\n\tD\tx%\t2,00\n";
+    for (const std::string& rows : {
+             // No digit before the "%".
+             std::string("A\n\tDrv\tx%\t3,10\n"),
+             // No "%" at all in the second horse's data line.
+             std::string("A\n\tDrv\t5%\t3,10\nB\n\tnothing here\n"),
+             everyRowBroken,
+         }) {
+        ImportReport r = ImportLinePage(*d, OneLegLinePage(rows), PageGame::V75);
+        EXPECT_TRUE(r.refused) << rows;
+        EXPECT_EQ(r.refusal, "Något blev fel. Avbryt!");
+        EXPECT_TRUE(r.messages.empty()) << rows;
+        EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << rows;
+    }
+}
+
+TEST(OperatorPages, ANewListClearsStartNumber16OfTheLastOne) {
+    for (const bool tabs : {false, true}) {
+        auto d = Fresh();
+        test::SeedStartNumber16(*d);
+        const ImportReport r = tabs ? ImportTabPage(*d, test::TabPage("V75", " ↑"), PageGame::V75)
+                                    : ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+        ASSERT_FALSE(r.refused);
+        for (int leg = 1; leg <= 7; ++leg)
+            EXPECT_TRUE(test::StartNumber16Cleared(*d, leg)) << (tabs ? "tabs" : "lines");
+    }
+    // A sixteenth horse on the page is still read.
+    std::string rows;
+    for (int i = 0; i < 16; ++i) rows += "H\n\tD\t3%\t2,00\n";
+    auto d = Fresh();
+    ASSERT_FALSE(ImportLinePage(*d, OneLegLinePage(rows), PageGame::V75).refused);
+    EXPECT_EQ(d->HorseLabels[1][16], "16 H");
+    EXPECT_EQ(d->LegPercentages[1][16], 3);
+}
+
+TEST(OperatorPages, APageWithoutAnyHorseIsRefusedWithNothingChanged) {
+    auto d = Fresh();
+    ImportLinePage(*d, test::LinePageV75(), PageGame::V75);
+    const auto before = std::make_unique<SystemData>(*d);
+    struct Case {
+        bool tabs;
+        std::string text;
+        const char* refusal;
+    } cases[] = {
+        // Every marker, no horse row.
+        {false, OneLegLinePage(""), "Tämä on V75 peliä varten. Noudata ohjeita 1-5."},
+        {true, "x\nV75-1\nV75-1\n1 DEC 2024\nÅBY\nLOPP\nV75-2\nV75-3\nV75-4\nV75-5\nV75-6\nV75-7\nOMSÄTTNING\n",
+         "Den här delen är för V75. Följ ordningen 1-4."},
+    };
+    for (const Case& c : cases) {
+        const ImportReport r =
+            c.tabs ? ImportTabPage(*d, c.text, PageGame::V75) : ImportLinePage(*d, c.text, PageGame::V75);
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << c.refusal;
     }
 }
 
@@ -267,6 +322,22 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before));
     }
+}
+
+TEST(OperatorTabPage, ARefusalQuotesAtMostFortyCharactersOfTheField) {
+    auto d = Fresh();
+    std::string page = test::TabPage("V75", " ↑");
+    page.replace(page.find("\t40%"), 4, "\t" + std::string(256 * 1024, '4') + "ä0%");
+    ImportReport r = ImportTabPage(*d, page, PageGame::V75);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.refusal, "'" + std::string(40, '4') + "' is not a valid integer value");
+    // A field of many-byte letters is cut by letters, not bytes.
+    page = test::TabPage("V75", " ↑");
+    std::string letters;
+    for (int i = 0; i < 50; ++i) letters += "ä";
+    page.replace(page.find("\t40%"), 4, "\t" + letters + "%");
+    r = ImportTabPage(*d, page, PageGame::V75);
+    EXPECT_EQ(r.refusal, "'" + letters.substr(0, 80) + "' is not a valid integer value");
 }
 
 TEST(OperatorTabPage, RowsAndSectionsEdgeCases) {

@@ -6,12 +6,14 @@
 #include <QSignalSpy>
 
 #include "StartlistHttpServer.h"
+#include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
 #include "platform/HttpGet.h"
 #include "platform/PageLoader.h"
 #include "platform/WebAccess.h"
+#include "startlists/OperatorPage.h"
 #include "startlists/StartListFetchUi.h"
 #include "startlists/TATG.h"
 #include "startlists/TData.h"
@@ -27,6 +29,7 @@ namespace {
 class FetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::HideOtherWindows();
         Dialogs().clear();
@@ -143,6 +146,15 @@ TEST_F(FetchTest, ExportFetchFailuresChangeOnlyTheGameName) {
     EXPECT_TRUE(Dialogs().messages[0].startsWith(QStringLiteral("Listorna till programmet finns inte ännu för V75")));
     EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
     EXPECT_EQ(Sys().StartListsExist, 0);
+
+    // An error page that names the game but lists no horse.
+    Dialogs().clear();
+    server.Set("/tsexport.txt", "<html><title>V75: 500 Internal Server Error</title></html>\n");
+    FetchStartListExport();
+    EXPECT_EQ(Dialogs().messages, QStringList{QStringLiteral("Filen med startlistor saknas.")});
+    EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
+    EXPECT_EQ(Sys().StartListsExist, 0);
+    EXPECT_EQ(Sys().StartListEverImported, 0);
 }
 
 TEST_F(FetchTest, TeletextChainLoadsFivePagesOneAfterTheOther) {
@@ -185,6 +197,24 @@ TEST_F(FetchTest, TeletextChainStopsWhenThereIsNoStartList) {
     EXPECT_TRUE(Dialogs().messages[0].startsWith(QStringLiteral("Lähtölistat voi noutaa normaalisti")));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_EQ(Sys().StartListsExist, 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FetchTest, TeletextPagesWithoutAnyHorseChangeNothing) {
+    for (int page = 1; page <= 4; ++page) server.Set(TeletextPagePath(page), TeletextPage("T75 Vermo", 0));
+    server.Set(TeletextPagePath(5), StatusPage());
+    SystemData& d = Sys();
+    ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+    const auto before = std::make_unique<SystemTables>(d);
+    QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
+    Forms().V75x->FetchStartLists();
+    ASSERT_TRUE(last.wait(20000));
+    QApplication::processEvents();
+    EXPECT_EQ(Dialogs().messages, QStringList{QString::fromUtf8(kTeletextNotAvailable)});
+    EXPECT_EQ(d.HorseLabels[1][1], "1 Ultion Face");
+    EXPECT_TRUE(d.HorsePresent == before->HorsePresent);
+    EXPECT_TRUE(d.LegPercentages == before->LegPercentages);
+    EXPECT_EQ(d.StartListsExist, before->StartListsExist);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -2,9 +2,37 @@
 // readers expect.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
+
+#include "core/SystemData.h"
 
 namespace trabol::test {
+
+// An earlier list with a sixteenth horse in every leg, scratched, with its
+// percentage and odds: what a new list of fewer horses has to clear.
+inline void SeedStartNumber16(SystemTables& d) {
+    for (int leg = 1; leg <= 7; ++leg) {
+        d.HorseLabels[leg][16] = "16 Old Horse";
+        d.DriverNames[leg][16] = "Old Driver";
+        d.PercentTexts[leg][16] = "31";
+        d.LegPercentages[leg][16] = 31;
+        d.HorsePresent[leg][16] = 1;
+        d.HorseScratched[leg][16] = 1;
+    }
+}
+
+// Whether start number 16 of `leg` is as an import clears it.
+inline ::testing::AssertionResult StartNumber16Cleared(const SystemTables& d, int leg) {
+    if (d.HorseLabels[leg][16].empty() && d.PercentTexts[leg][16].empty() && d.LegPercentages[leg][16] == 0 &&
+        d.HorsePresent[leg][16] == 0 && d.HorseScratched[leg][16] == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "leg " << leg << " start number 16 still holds \"" << d.HorseLabels[leg][16]
+                                         << "\", " << d.LegPercentages[leg][16] << " %, present "
+                                         << d.HorsePresent[leg][16];
+}
 
 // The line layout: every horse on a name line and a data line.  Leg 1 has
 // three horses (the third scratched), the other legs two each.
@@ -62,6 +90,53 @@ inline std::string TabPage(const std::string& game, const std::string& driverTai
         }
     }
     t += "OMSÄTTNING 41 234 567 KR\n";
+    return t;
+}
+
+// ---- Teletext pages as the fetch chain loads them -----------------------------------
+
+inline std::string Cell(const std::string& colour, const std::string& text) {
+    return "<font color=\"#" + colour + "\">" + text + "</font>";
+}
+
+// A start-list row of two legs: name, then the extra text in blue.
+inline std::string HorseRow(const std::string& left, const std::string& leftExtra, const std::string& right,
+                     const std::string& rightExtra, bool leftRed = false) {
+    return "<pre>" + Cell(leftRed ? "FF0000" : "000000", left) + Cell("0080FF", leftExtra) + "   " +
+           Cell("000000", right) + Cell("0080FF", rightExtra);
+}
+
+// Page lines 0..40: the page's text from line 20 on.
+inline std::string StartListSource(bool withStartList) {
+    std::string t;
+    for (int i = 0; i < 20; ++i) t += "<meta line " + std::to_string(i) + ">\n";
+    t += "<big>" + Cell("000000", std::string(withStartList ? "T75" : "TTT") + " L&Auml;HT&Ouml;LISTAT 1-2</big>") + "\n";
+    t += "\n\n";
+    t += Cell("000000", "L&auml;ht&ouml; 1 2100m  L2 1609m auto" + std::string(12, ' ')) + "\n";
+    t += Cell("000000", "ryhm&auml; A  ryhm&auml; B" + std::string(20, ' ')) + "\n";
+    for (int h = 1; h <= 16; ++h) {
+        const std::string n = (h < 10 ? " " : "") + std::to_string(h);
+        if (h <= 12) t += HorseRow(n + " H&auml;st " + n + "      ", "a.12" + std::to_string(h % 10), n + " R " + n + "   ", "b.1" + std::to_string(h % 10), h == 3) + "\n";
+        else t += HorseRow("      ", "", "     ", "") + "\n";
+    }
+    return t;
+}
+
+inline std::string StatusRow(int h, const std::vector<std::string>& values) {
+    std::string row = Cell("FFFFFF", (h < 10 ? " " : "") + std::to_string(h));
+    if (h <= 9) row += Cell("FFFFFF", "--");
+    for (const std::string& v : values) row += Cell("FFFF00", v);
+    return row;
+}
+
+inline std::string StatusSource(const std::vector<std::vector<std::string>>& rows) {
+    std::string t;
+    for (int i = 0; i < 20; ++i) t += "<x>\n";
+    t += "<b>TOTO75 TILANNE 14.12. KLO 18.00</b>\n\n\n";
+    for (int h = 1; h <= 16; ++h) {
+        if (h == 9) t += "\n";
+        t += StatusRow(h, rows[std::size_t(h - 1)]) + "\n";
+    }
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/SystemData.h"
 #include "startlists/PastedToto.h"
+#include "StartlistImportFixtures.h"
 
 using namespace trabol;
 
@@ -118,6 +119,27 @@ TEST(TotoStartList, RepeatedPasteKeepsOtherStartNumbers) {
     PasteTotoStartListText(*d, StartListPage(3, 4, 5, 5), 34);
     EXPECT_EQ(d->HorsePresent[3][9], 1);
     EXPECT_EQ(d->HorseLabels[3][9], " 9 Left Horse 9    ");
+}
+
+TEST(TotoStartList, APageClearsStartNumber16OfItsLegs) {
+    auto d = std::make_unique<SystemData>();
+    test::SeedStartNumber16(*d);
+    ASSERT_FALSE(PasteTotoStartListText(*d, StartListPage(3, 4, 9, 9), 34).refused);
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 3));
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 4));
+    EXPECT_EQ(d->HorseLabels[5][16], "16 Old Horse");  // a leg of another page
+    ASSERT_FALSE(PasteTotoStartListText(*d, StartListPage(7, 8, 9, 0), 7).refused);
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 7));
+}
+
+TEST(TotoStartList, APageWithoutAnyRowChangesNothing) {
+    auto d = std::make_unique<SystemData>();
+    test::SeedStartNumber16(*d);
+    const auto before = std::make_unique<SystemData>(*d);
+    ImportReport r = PasteTotoStartListText(*d, StartListPage(1, 2, 0, 0), 12);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.refusal, "Fel i listan.");
+    EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before));
 }
 
 TEST(TotoStartList, BadPagesChangeNothing) {

@@ -2,57 +2,11 @@
 
 #include "core/SystemData.h"
 #include "startlists/YlePages.h"
+#include "StartlistImportFixtures.h"
 
 using namespace trabol;
-
-namespace {
-
-std::string Cell(const std::string& colour, const std::string& text) {
-    return "<font color=\"#" + colour + "\">" + text + "</font>";
-}
-
-// A start-list row of two legs: name, then the extra text in blue.
-std::string HorseRow(const std::string& left, const std::string& leftExtra, const std::string& right,
-                     const std::string& rightExtra, bool leftRed = false) {
-    return "<pre>" + Cell(leftRed ? "FF0000" : "000000", left) + Cell("0080FF", leftExtra) + "   " +
-           Cell("000000", right) + Cell("0080FF", rightExtra);
-}
-
-// Page lines 0..40: the page's text from line 20 on.
-std::string StartListSource(bool withStartList) {
-    std::string t;
-    for (int i = 0; i < 20; ++i) t += "<meta line " + std::to_string(i) + ">\n";
-    t += "<big>" + Cell("000000", std::string(withStartList ? "T75" : "TTT") + " L&Auml;HT&Ouml;LISTAT 1-2</big>") + "\n";
-    t += "\n\n";
-    t += Cell("000000", "L&auml;ht&ouml; 1 2100m  L2 1609m auto" + std::string(12, ' ')) + "\n";
-    t += Cell("000000", "ryhm&auml; A  ryhm&auml; B" + std::string(20, ' ')) + "\n";
-    for (int h = 1; h <= 16; ++h) {
-        const std::string n = (h < 10 ? " " : "") + std::to_string(h);
-        if (h <= 12) t += HorseRow(n + " H&auml;st " + n + "      ", "a.12" + std::to_string(h % 10), n + " R " + n + "   ", "b.1" + std::to_string(h % 10), h == 3) + "\n";
-        else t += HorseRow("      ", "", "     ", "") + "\n";
-    }
-    return t;
-}
-
-std::string StatusRow(int h, const std::vector<std::string>& values) {
-    std::string row = Cell("FFFFFF", (h < 10 ? " " : "") + std::to_string(h));
-    if (h <= 9) row += Cell("FFFFFF", "--");
-    for (const std::string& v : values) row += Cell("FFFF00", v);
-    return row;
-}
-
-std::string StatusSource(const std::vector<std::vector<std::string>>& rows) {
-    std::string t;
-    for (int i = 0; i < 20; ++i) t += "<x>\n";
-    t += "<b>TOTO75 TILANNE 14.12. KLO 18.00</b>\n\n\n";
-    for (int h = 1; h <= 16; ++h) {
-        if (h == 9) t += "\n";
-        t += StatusRow(h, rows[std::size_t(h - 1)]) + "\n";
-    }
-    return t;
-}
-
-}  // namespace
+using trabol::test::StartListSource;
+using trabol::test::StatusSource;
 
 TEST(YlePages, EntitiesAreDecodedWholeLine) {
     const std::string tail(300, 'x');
@@ -110,6 +64,18 @@ TEST(YlePages, FirstPageWithoutStartListStopsOnceWithAMessage) {
     // A second completion of page 1 says nothing more.
     EXPECT_FALSE(ReadTeletextStartListPage(*d, 1, "", message));
     EXPECT_EQ(message, "");
+}
+
+TEST(YlePages, AFreeStartNumberLosesThePercentageOfAnEarlierList) {
+    auto d = std::make_unique<SystemData>();
+    test::SeedStartNumber16(*d);
+    d->LegPercentages[1][13] = 40;
+    std::string message;
+    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, StartListSource(true), message));
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 1));
+    EXPECT_TRUE(test::StartNumber16Cleared(*d, 2));
+    EXPECT_EQ(d->LegPercentages[1][13], 0);
+    EXPECT_EQ(d->HorseLabels[3][16], "16 Old Horse");  // a leg of another page
 }
 
 TEST(YlePages, StatusPageGivesPercentagesToPresentHorses) {

@@ -13,6 +13,7 @@ namespace {
 class GrafikTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::Dialogs().clear();
     }

@@ -23,6 +23,7 @@ LegGraphWindow* Graf(int leg) {
 class LegGraphTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::Dialogs().clear();
     }

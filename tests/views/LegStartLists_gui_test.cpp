@@ -45,6 +45,7 @@ void SetSwitches(bool percent, bool odds, bool horse) {
 class LegStartListTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::FreshProgram();
         test::ResetProgramData();
         test::HideOtherWindows();
         // Each window as the program starts it.

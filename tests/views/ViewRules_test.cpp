@@ -49,6 +49,29 @@ TEST(GraphRow, FollowsTheStartListTablesOfOneHorse) {
     EXPECT_EQ(r.percentOffset, 143);
 }
 
+TEST(Bars, HugePercentagesGiveBoundedWidths) {
+    struct Case {
+        std::int64_t percent;
+        int perPoint, width;
+    } cases[] = {
+        {25, 1, 25}, {140, 2, 280}, {-7, 2, -14}, {0, 2, 0},
+        {2147483647, 1, kBarWidthLimit}, {2147483647, 2, kBarWidthLimit},
+        {-2147483647 - 1, 2, -kBarWidthLimit}, {kBarWidthLimit / 2 + 1, 2, kBarWidthLimit},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BarWidth(c.percent, c.perPoint), c.width) << c.percent;
+
+    auto d = Fresh();
+    d->PercentagesExist = 1;
+    d->HorsePresent[2][4] = 1;
+    d->LegPercentages[2][4] = 2147483647;
+    const GraphRowLook r = GraphRow(*d, 2, 4);
+    EXPECT_EQ(r.barWidth, kBarWidthLimit);
+    EXPECT_EQ(r.percentOffset, kBarWidthLimit + 3);
+    const LegBar bar = LegGraph(*d, 2).rows[4].bars[0];
+    EXPECT_EQ(bar.width, kBarWidthLimit);
+    EXPECT_EQ(bar.textLeft, kLegBarLeft + kBarWidthLimit + 10);
+}
+
 TEST(LegGraph, EachSectionNeedsItsFlagAndAPresentHorse) {
     auto d = Fresh();
     for (int h : {1, 2, 3}) {
