@@ -5,8 +5,9 @@
 // "visa.rnn": every line the file holds sets its box, the others keep their
 // design state, and the lists print with the columns the boxes ask for.
 // Points: any bytes either read as the points of every horse or are refused
-// with a message, and the program stays as it was; read points sort every
-// leg largest first, and the lists, the pop-ups and the csv export show them.
+// with a short message, and the program stays as it was; read points sort
+// every leg largest first, and the lists, the pop-ups and the csv export
+// show them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,7 +60,8 @@ void Points(const std::vector<std::string>& lines) {
     const BoardPoints untouched = read;
     std::string error;
     if (!ParseBoardPoints(lines, read, error)) {
-        FUZZ_CHECK(!error.empty());
+        // A message that quotes at most the beginning of the bad line.
+        FUZZ_CHECK(!error.empty() && TextLength(error) <= kQuotedFieldChars + 40);
         FUZZ_CHECK(read.points == untouched.points && read.comment == untouched.comment);
         return;
     }

@@ -128,6 +128,9 @@ bool BoardFileSeeds(const fs::path& dir) {
     lines[4] = "-2147483648";
     lines[16] = "2147483647";
     ok &= WriteBytes(dir / "points-extremes.str", '\1' + EncodeLines(lines));
+    std::vector<std::string> longWord = lines;
+    longWord[50] = std::string(300, '7') + "x";
+    ok &= WriteBytes(dir / "points-long-word.str", '\1' + EncodeLines(longWord));
     lines.resize(std::size_t(kScoringFileLines - 1));
     ok &= WriteBytes(dir / "points-short.str", '\1' + EncodeLines(lines));
     return ok;

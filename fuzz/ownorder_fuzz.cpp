@@ -1,9 +1,9 @@
 // The board's own-order reader (*.odg).  Any bytes either read as the own
-// order of every leg or are refused, and the program stays as it was.  A
-// read order saved and read again is the same order.  Then the board shows
-// it, as "Hämta" does: every panel stands in a slot, a horse is dragged to
-// another slot of its leg, horses are marked by a rectangle over the whole
-// board, and the lists print in the order on show.
+// order of every leg, start numbers 0..16, or are refused, and the program
+// stays as it was.  A read order saved and read again is the same order.
+// Then the board shows it, as "Hämta" does: every panel stands in a slot, a
+// horse is dragged to another slot of its leg, horses are marked by a
+// rectangle over the whole board, and the lists print in the order on show.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -92,13 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::BoardProgram& p = fuzz::TheBoard();
     SystemData& d = *p.work;
     const std::vector<std::string> lines = fuzz::Lines(data, size);
-    if (!ParseOwnOrderFile(lines, d.OwnOrder)) {
+    std::string error;
+    if (!ParseOwnOrderFile(lines, d.OwnOrder, error)) {
         FUZZ_CHECK(static_cast<const SystemTables&>(d) == *p.before);
         return 0;
     }
+    FUZZ_CHECK(error.empty());
     for (int leg = 1; leg <= kLegs; ++leg) {
         FUZZ_CHECK(d.OwnOrder[leg][0] == p.before->OwnOrder[leg][0]);
-        for (int s = 1; s <= kHorses; ++s) FUZZ_CHECK(d.OwnOrder[leg][s] >= 0 && d.OwnOrder[leg][s] <= 255);
+        for (int s = 1; s <= kHorses; ++s) FUZZ_CHECK(d.OwnOrder[leg][s] >= 0 && d.OwnOrder[leg][s] <= kHorses);
     }
     // Nothing but the own order changed.
     {
@@ -108,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Saved through the bytes of a file and read again: the same order.
     Table2<int32, 8, 17> again = p.before->OwnOrder;
-    FUZZ_CHECK(ParseOwnOrderFile(fuzz::ThroughFile(OwnOrderFileLines(d)), again));
+    FUZZ_CHECK(ParseOwnOrderFile(fuzz::ThroughFile(OwnOrderFileLines(d)), again, error));
     FUZZ_CHECK(again == d.OwnOrder);
 
     // "Hämta": every leg placed by the loaded order.
