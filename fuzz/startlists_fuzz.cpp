@@ -2,19 +2,27 @@
 // Toto 75 pastes, the start-list export and the teletext pages.  Whatever the
 // text, a reader either refuses it and leaves every table as it was, or
 // fills the start-list tables with values the windows can show, and never
-// touches anything but the start-list values.
+// touches anything but the start-list values.  What a reader filled in then
+// goes through the code that shows it: the graph rows, the leg views, the
+// board's sorts, its print and export, and the percentage points fill.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "conditions/ScoringConditions.h"
+#include "conditions/ScoringFills.h"
 #include "core/SystemData.h"
 #include "fuzz_check.h"
+#include "platform/RecordingSurface.h"
+#include "startlists/BoardOrder.h"
+#include "startlists/BoardPrint.h"
 #include "startlists/ExportFetch.h"
 #include "startlists/OperatorPage.h"
 #include "startlists/PastedToto.h"
 #include "startlists/YlePages.h"
+#include "views/ViewRules.h"
 
 using namespace trabol;
 
@@ -51,6 +59,29 @@ void CheckTables(const SystemTables& d) {
     FUZZ_CHECK(d.Marks == TheProgram().before->Marks);
 }
 
+void ShowStartLists(SystemData& d) {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        for (int h = 1; h <= kHorses; ++h) {
+            GraphRow(d, leg, h);
+            StartListPercentText(d, leg, h);
+            StartListOddsText(d, leg, h);
+        }
+        LegGraph(d, leg);
+    }
+    PanelTops tops = StartNumberTops();
+    SortEveryLeg(d, tops, SortKey::Odds);
+    SortByStreck(d, tops);
+    SnapshotBoardOrder(d, tops);
+    RecordingSurface printer;
+    const BoardPrintResult printed = PrintBoard(printer, d, BoardColumns{true, true, true, true}, PrintFont{"Arial", 10});
+    FUZZ_CHECK(printed == (d.StartListEverImported == 1 ? BoardPrintResult::Printed : BoardPrintResult::NothingImported));
+    fuzz::CheckPrintout(printer);
+    BoardCsvLines(d);
+    FillPointsFromPercentages(d, 1);
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) FUZZ_CHECK(d.ScoringPoints[leg][h][1] <= kMaxPoints);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reader != 7) FUZZ_CHECK(static_cast<const SystemTables&>(d) == static_cast<const SystemTables&>(*p.before));
     }
     CheckTables(d);
+    if (!report.refused) ShowStartLists(d);
     static_cast<SystemTables&>(d) = static_cast<const SystemTables&>(*p.before);
     return 0;
 }

@@ -16,7 +16,7 @@ constexpr int kLedgerColumns = 5;
 constexpr int kLedgerLines = kLedgerRows * kLedgerColumns;
 
 struct Ledger {
-    std::array<std::array<std::string, kLedgerColumns>, kLedgerRows> cells{};
+    std::array<std::array<std::string, kLedgerColumns>, kLedgerRows> cells;  // every cell empty
     bool operator==(const Ledger&) const = default;
 };
 
