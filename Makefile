@@ -20,9 +20,12 @@ build: deps
 # The program keeps its settings files and saved systems in the folder it
 # starts in; PROGRAM_DIR keeps them out of the checkout.
 PROGRAM_DIR ?= $(HOME)/TrabolT7
+# The windows are all built at start; on a heap of huge pages that takes a
+# few thousand page faults fewer (about a third of the start-up time).
+START_TUNABLES ?= glibc.malloc.hugetlb=1
 run: build
 	mkdir -p "$(PROGRAM_DIR)"
-	cd "$(PROGRAM_DIR)" && "$(abspath $(BUILD))/trabol"
+	cd "$(PROGRAM_DIR)" && GLIBC_TUNABLES=$(START_TUNABLES) "$(abspath $(BUILD))/trabol"
 
 FUZZ_TEST_SECONDS ?= 10
 test: build
