@@ -21,7 +21,7 @@ void FetchStartListExport() {
     const QString site = ExportSite();
     const HttpGetResult got = site.isEmpty() ? HttpGetResult{} : HttpGet(site + QString::fromLatin1(kExportPath));
     if (!got.ok) {
-        ShowMessage("Filen med startlistor saknas.");
+        ShowMessage(kExportMissing);
         return;
     }
     const std::string maker = TV75x::MakerAddress().toStdString();
