@@ -88,9 +88,4 @@ void ApplyScoringFile(SystemTables& d, int c, const ScoringFileCondition& f) {
 
 std::string ForceStrExtension(const std::string& path) { return ForceExtension(path, ".str"); }
 
-std::string FileNameOnly(const std::string& path) {
-    std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace trabol

@@ -43,7 +43,5 @@ void ApplyScoringFile(SystemTables& d, int c, const ScoringFileCondition& f);
 
 // The path with its extension replaced by ".str" (added when it has none).
 std::string ForceStrExtension(const std::string& path);
-// The last component of a path.
-std::string FileNameOnly(const std::string& path);
 
 }  // namespace trabol

@@ -376,6 +376,11 @@ std::string ForceExtension(const std::string& path, const std::string& extension
     return path.substr(0, dot) + extension;
 }
 
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool ParseInt(std::string_view text, std::int64_t& value) {
     text = Trim(text);
     if (text.empty()) return false;

@@ -46,6 +46,8 @@ bool FileExists(const std::string& path);
 // The path with its extension (the last "." of the file name on) replaced by
 // `extension` (".eko"), or `extension` added when the name has none.
 std::string ForceExtension(const std::string& path, const std::string& extension);
+// The last component of a path.
+std::string FileNameOf(const std::string& path);
 
 // Numbers in text.  Integers: optional blanks around, optional sign, digits.
 bool ParseInt(std::string_view text, std::int64_t& value);

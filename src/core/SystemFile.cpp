@@ -520,9 +520,4 @@ int MarkedHorseCount(const SystemTables& t) {
 
 std::string ForceSystemFileExtension(const std::string& path) { return ForceExtension(path, kSystemFileExtension); }
 
-std::string FileNameOf(const std::string& path) {
-    std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace trabol

@@ -93,7 +93,5 @@ int MarkedHorseCount(const SystemTables& t);
 // the name has none).  Only the last path component is looked at.
 std::string ForceSystemFileExtension(const std::string& path);
 
-// The last component of a path.
-std::string FileNameOf(const std::string& path);
 
 }  // namespace trabol

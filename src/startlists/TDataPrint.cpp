@@ -30,7 +30,7 @@ void TData::Button14Click() {
 }
 
 bool TData::AskOverwrite(const std::string& path) {
-    return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOnly(path) + " päälle?");
+    return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
 }
 
 // "csv": the start lists as a file for spreadsheet programs.

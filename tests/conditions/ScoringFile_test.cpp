@@ -127,5 +127,5 @@ TEST(ScoringFile, ExtensionIsForced) {
         {"two.dots.csv", "two.dots.str"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ForceStrExtension(in), out);
-    EXPECT_EQ(FileNameOnly("/tmp/a/points.str"), "points.str");
+    EXPECT_EQ(FileNameOf("/tmp/a/points.str"), "points.str");
 }
