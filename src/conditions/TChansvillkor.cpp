@@ -474,7 +474,7 @@ void TChansvillkor::Button6Click() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceStrExtension(chosen.toStdString());
     lastSavePath_ = Q(path);
-    if (FileExists(path) && !AskYesNo("Tallennetaanko tiedoston " + FileNameOf(path) + " päälle?")) return;
+    if (FileExists(path) && !AskSaveFileOver(path)) return;
     if (!WriteTextLines(path, ScoringFileLines(Sys(), Sys().ScoringCurrent)))
         ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
 }

@@ -80,10 +80,8 @@ void TV75x::SaveSystemFile() {
     if (chosen.isEmpty()) return;
     const std::vector<std::string> lines = WriteSystemFile(Sys(), FileWindowState());
     const QString path = Q(ForceSystemFileExtension(S(chosen)));
+    if (FileExists(S(path)) && !AskWriteSystemOver(S(path))) return;
     const QString name = Q(FileNameOf(S(path)));
-    if (FileExists(S(path)) &&
-        !AskYesNo(QStringLiteral("Kirjoitetaanko järjestelmän ") + name + QStringLiteral(" päälle?")))
-        return;
     if (!WriteTextLines(S(path), lines)) {
         ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei voi tallentaa."));
         return;

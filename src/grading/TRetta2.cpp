@@ -1,6 +1,5 @@
 #include "grading/TRetta2.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -498,9 +497,7 @@ void TRetta2::Button7Click() {
     const std::string path = ReportFilePath(chosen.toStdString());
     reportPath_ = QString::fromStdString(path);
     const std::vector<std::string> lines = GradingReportLines(d);
-    if (FileExists(path) &&
-        !AskYesNo(QStringLiteral("Tallennetaanko tiedoston ") + QFileInfo(reportPath_).fileName() + QStringLiteral(" päälle?")))
-        return;
+    if (FileExists(path) && !AskSaveFileOver(path)) return;
     if (!WriteTextLines(path, lines))
         ShowMessage(QStringLiteral("Tiedostoa ") + reportPath_ + QStringLiteral(" ei voi tallentaa."));
 }

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/LineFile.h"
+
 namespace trabol {
 namespace {
 DialogScript* g_script = nullptr;
@@ -63,6 +65,14 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     if (g_script) return NextFileName();
     // The overwrite question is the program's own, asked after this dialog.
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool AskWriteSystemOver(const std::string& path) {
+    return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
+}
+
+bool AskSaveFileOver(const std::string& path) {
+    return AskYesNo("Tallennetaanko tiedoston " + FileNameOf(path) + " päälle?");
 }
 
 }  // namespace trabol

@@ -36,6 +36,11 @@ inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)
 // A confirmation with the buttons OK and Cancel; true for OK.  Scripted like
 // AskYesNo.
 bool AskOkCancel(const QString& text);
+// The questions before a save replaces the file at `path`, naming the file:
+// "Kirjoitetaanko järjestelmän X päälle?" for a system and the files saved
+// like one, "Tallennetaanko tiedoston X päälle?" for the others.
+bool AskWriteSystemOver(const std::string& path);
+bool AskSaveFileOver(const std::string& path);
 
 // Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);

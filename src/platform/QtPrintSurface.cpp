@@ -101,8 +101,7 @@ bool QtPrintSurface::ChooseOutputFile() {
         if (file.isEmpty()) return false;
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
     }
-    if (!agreed && QFileInfo::exists(file) &&
-        !AskYesNo(QStringLiteral("Tallennetaanko tiedoston ") + QFileInfo(file).fileName() + QStringLiteral(" päälle?"))) {
+    if (!agreed && QFileInfo::exists(file) && !AskSaveFileOver(file.toStdString())) {
         ForgetOutputFile();
         return false;
     }

@@ -135,8 +135,6 @@ private:
     void BuildOutsideControls();
     void ApplyColumnSettingsFile();
     void SetOrder(const char* name, bool ownOrder);
-    // The question of the program's saves before a file is overwritten.
-    static bool AskOverwrite(const std::string& path);
     // The row of a watched child of a horse panel: leg and start number.
     bool RowOf(const QWidget* w, int& leg, int& h) const;
 

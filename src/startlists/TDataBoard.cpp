@@ -237,7 +237,7 @@ void TData::SparaKnappClick() {
     const QString chosen = AskSaveFileName(this, QString(), Q(lastOrderFile_), QStringLiteral("Egen ordning (*.odg)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
-    if (FileExists(path) && !AskOverwrite(path)) return;
+    if (FileExists(path) && !AskWriteSystemOver(path)) return;
     WriteTextLines(path, OwnOrderFileLines(Sys()));
 }
 

@@ -29,10 +29,6 @@ void TData::Button14Click() {
     Printer().SetFont(FontDialog1.font);
 }
 
-bool TData::AskOverwrite(const std::string& path) {
-    return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
-}
-
 // "csv": the start lists as a file for spreadsheet programs.
 void TData::Button15Click() {
     const SystemData& d = Sys();
@@ -44,7 +40,7 @@ void TData::Button15Click() {
         AskSaveFileName(this, QStringLiteral("Tallenna csv"), QString(), QString::fromUtf8("För kalkylprogram (*.csv)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceCsvExtension(chosen.toStdString());
-    if (FileExists(path) && !AskOverwrite(path)) return;
+    if (FileExists(path) && !AskWriteSystemOver(path)) return;
     if (!WriteTextLines(path, BoardCsvLines(d))) ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
 }
 
