@@ -166,7 +166,9 @@ TEST(WindowLayout, NoControlIsCutOffOrCoveredOutsideTheNamedOnes) {
     }
     // The list names only what really lies outside.
     for (const Outside& o : kPlacedOutside)
-        if (!o.onlyOnceShown) EXPECT_TRUE(seen.count(&o)) << o.control << " is no longer outside";
+        if (!o.onlyOnceShown) {
+            EXPECT_TRUE(seen.count(&o)) << o.control << " is no longer outside";
+        }
 }
 
 namespace {
@@ -206,7 +208,9 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
             if (!Matches(o.control, path)) continue;
             ++matched;
             const Form* form = qobject_cast<const Form*>(w->window());
-            if (o.reach == Reach::Keyboard && w->isEnabled()) EXPECT_TRUE(TabReaches(form, w)) << path;
+            if (o.reach == Reach::Keyboard && w->isEnabled()) {
+                EXPECT_TRUE(TabReaches(form, w)) << path;
+            }
             if (o.reach == Reach::Never) {
                 EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << path;
                 EXPECT_FALSE(TabReaches(form, w)) << path;
