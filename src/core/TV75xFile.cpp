@@ -40,8 +40,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("Trabol 7 (*.Tr7)");
 
-// The restriction boxes of the reduce window, in the order the file keeps them.
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
