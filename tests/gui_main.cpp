@@ -1,9 +1,8 @@
-// Test runner for the window tests: one application, every window created
-// once, dialogs answered by a script.
+// Test runner for the window tests: one application whose windows are built
+// afresh for every test, dialogs answered by a script.
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "gui_support.h"
 #include "platform/Dialogs.h"
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
     trabol::InstallFontSubstitutions();
     trabol::SetDialogScript(&trabol::test::Dialogs());
-    trabol::CreateAllForms();
-    trabol::test::RecordFreshProgram();
+    trabol::test::StartProgram();
     return RUN_ALL_TESTS();
 }

@@ -1,16 +1,14 @@
-// The fresh program for the window tests: what every window and the data
-// look like right after start-up, recorded once, and put back before each
-// test so that no test sees what an earlier one left behind.
+// The fresh program for the window tests: the windows are built afresh
+// before each test, and what lives outside them goes back as recorded at
+// start, so that no test sees what an earlier one left behind.
 #include "gui_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,13 +17,12 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <memory>
-#include <set>
 #include <vector>
 
+#include "core/LineFile.h"
 #include "platform/Busy.h"
 #include "platform/Controls.h"
 #include "platform/HttpGet.h"
-#include "platform/PageLoader.h"
 #include "platform/QtPrintSurface.h"
 #include "platform/WebAccess.h"
 
@@ -33,38 +30,35 @@ namespace trabol::test {
 
 namespace {
 
-struct Cell {
-    bool exists = false;
-    QString text;
-    QBrush background, foreground;
-};
-
-// One control as start-up left it: only what the program or a test changes.
-struct ControlState {
-    QPointer<QWidget> w;
-    bool hidden = false, disabled = false, autoFill = false;
-    QRect geometry;
-    QPalette palette;
-    QFont font;
-    QString text, title, html;
-    bool checked = false;
-    int value = 0, minimum = 0, maximum = 0, current = -1;
-    Colour color = 0, fontColor = 0;
-    QStringList items;
-    int rows = 0, columns = 0;
-    std::vector<Cell> cells;
-};
-
-struct FreshState {
-    std::vector<ControlState> controls;
-    std::vector<std::pair<PageLoader*, bool>> loaders;   // and whether offline
+// What the program holds before its first window is created.
+struct StartState {
     SystemTables data;
+    std::vector<std::string> controls;   // right after the windows were created
     QString currentDir;
+    char decimalSeparator = ',';
 };
 
-std::unique_ptr<FreshState>& Fresh() {
-    static std::unique_ptr<FreshState> state;
+std::unique_ptr<StartState>& Start() {
+    static std::unique_ptr<StartState> state;
     return state;
+}
+
+// Deletes every window, the ones a window owns with it, and every other
+// top-level widget a test or a window left behind (a dialog, a pop-up).
+void DeleteAllWindows() {
+    std::vector<QPointer<QWidget>> windows;
+    for (Form* f : Forms().all) windows.emplace_back(f);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows.emplace_back(w);
+    // Hidden first, while every window is still whole: leaving the active
+    // window moves the focus, and a control's leave handler may reach any
+    // window of the program.
+    for (auto& w : windows)
+        if (w && w->isVisible()) w->hide();
+    QApplication::processEvents();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) delete it->data();
+    Forms() = AllForms{};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A control's own children that the program made; the inner parts of Qt's
@@ -82,184 +76,88 @@ void Collect(QWidget* w, std::vector<QWidget*>& out) {
         if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow()) Collect(cw, out);
 }
 
-std::vector<QWidget*> AllControls() {
-    std::vector<QWidget*> out;
-    for (Form* f : Forms().all) Collect(f, out);
-    return out;
-}
+QString Rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-ControlState Record(QWidget* w) {
-    ControlState s;
-    s.w = w;
-    s.hidden = w->isHidden();
-    s.disabled = w->testAttribute(Qt::WA_ForceDisabled);
-    s.autoFill = w->autoFillBackground();
-    s.geometry = w->geometry();
-    s.palette = w->palette();
-    s.font = w->font();
-    if (w->isWindow()) s.title = w->windowTitle();
-    if (auto* l = qobject_cast<Label*>(w)) {
-        s.color = l->color();
-        s.fontColor = l->fontColor();
-    } else if (auto* p = qobject_cast<Panel*>(w)) {
-        s.color = p->color();
-    } else if (auto* sh = qobject_cast<Shape*>(w)) {
-        s.color = sh->brushColor();
-        s.fontColor = sh->penColor();
-    }
-    if (auto* l = qobject_cast<QLabel*>(w)) s.text = l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        s.text = b->text();
-        s.checked = b->isChecked();
-    }
-    if (auto* e = qobject_cast<QLineEdit*>(w)) s.text = e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) s.text = e->toPlainText();
-    if (auto* e = qobject_cast<QTextEdit*>(w)) {
-        s.text = e->toPlainText();
-        s.html = e->toHtml();
-    }
-    if (auto* b = qobject_cast<QSpinBox*>(w)) {
-        s.value = b->value();
-        s.minimum = b->minimum();
-        s.maximum = b->maximum();
-    }
-    if (auto* b = qobject_cast<QAbstractSlider*>(w)) {
-        s.value = b->value();
-        s.minimum = b->minimum();
-        s.maximum = b->maximum();
-    }
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        for (int i = 0; i < c->count(); ++i) s.items << c->itemText(i);
-        s.current = c->currentIndex();
-    }
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
-        for (int i = 0; i < l->count(); ++i) s.items << l->item(i)->text();
-        s.current = l->currentRow();
-    }
-    if (auto* t = qobject_cast<QTableWidget*>(w)) {
-        s.rows = t->rowCount();
-        s.columns = t->columnCount();
-        for (int r = 0; r < s.rows; ++r)
-            for (int c = 0; c < s.columns; ++c) {
-                Cell cell;
-                if (QTableWidgetItem* item = t->item(r, c)) {
-                    cell = {true, item->text(), item->background(), item->foreground()};
-                }
-                s.cells.push_back(cell);
-            }
-    }
+QString Colours(const QPalette& p) {
+    QString s;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                     QPalette::Button, QPalette::ButtonText})
+        s += p.color(role).name() + QLatin1Char(' ');
     return s;
 }
 
-void RestoreChecked(QAbstractButton* b, bool checked) {
-    if (b->isChecked() == checked) return;
-    // Unticking the ticked member of an exclusive set needs the set opened up.
-    QButtonGroup* group = b->group();
-    const bool groupExclusive = group && group->exclusive();
-    const bool autoExclusive = b->autoExclusive();
-    if (groupExclusive) group->setExclusive(false);
-    b->setAutoExclusive(false);
-    b->setChecked(checked);
-    b->setAutoExclusive(autoExclusive);
-    if (groupExclusive) group->setExclusive(true);
-}
-
-void RestoreTable(QTableWidget* t, const ControlState& s) {
-    if (t->rowCount() != s.rows) t->setRowCount(s.rows);
-    if (t->columnCount() != s.columns) t->setColumnCount(s.columns);
-    for (int r = 0; r < s.rows; ++r)
-        for (int c = 0; c < s.columns; ++c) {
-            const Cell& cell = s.cells[std::size_t(r * s.columns + c)];
-            QTableWidgetItem* item = t->item(r, c);
-            if (!cell.exists) {
-                if (item) delete t->takeItem(r, c);
-                continue;
-            }
-            if (!item) t->setItem(r, c, item = new QTableWidgetItem);
-            if (item->text() != cell.text) item->setText(cell.text);
-            if (item->background() != cell.background) item->setBackground(cell.background);
-            if (item->foreground() != cell.foreground) item->setForeground(cell.foreground);
-        }
-}
-
-void Restore(const ControlState& s) {
-    QWidget* w = s.w;
-    if (w->isHidden() != s.hidden) w->setHidden(s.hidden);
-    if (w->testAttribute(Qt::WA_ForceDisabled) != s.disabled) w->setEnabled(!s.disabled);
-    if (w->geometry() != s.geometry) w->setGeometry(s.geometry);
-    if (w->isWindow() && w->windowTitle() != s.title) w->setWindowTitle(s.title);
-    // The colour setters keep the colour for the program to read back; the
-    // palette and fill that follow put the look back exactly.
-    if (auto* l = qobject_cast<Label*>(w)) {
-        if (l->color() != s.color) l->setColor(s.color);
-        if (l->fontColor() != s.fontColor) l->setFontColor(s.fontColor);
-    } else if (auto* p = qobject_cast<Panel*>(w)) {
-        if (p->color() != s.color) p->setColor(s.color);
-    } else if (auto* sh = qobject_cast<Shape*>(w)) {
-        sh->setBrushColor(s.color);
-        if (sh->penColor() != s.fontColor) sh->setPenColor(s.fontColor);
-    }
-    if (w->palette() != s.palette) w->setPalette(s.palette);
-    if (w->autoFillBackground() != s.autoFill) w->setAutoFillBackground(s.autoFill);
-    if (w->font() != s.font) w->setFont(s.font);
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != s.text) l->setText(s.text);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->text() != s.text) b->setText(s.text);
-        RestoreChecked(b, s.checked);
-    }
-    if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != s.text) e->setText(s.text);
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && e->toPlainText() != s.text) e->setPlainText(s.text);
-    if (auto* e = qobject_cast<QTextEdit*>(w); e && e->toPlainText() != s.text) e->setHtml(s.html);
-    if (auto* b = qobject_cast<QSpinBox*>(w)) {
-        b->setRange(s.minimum, s.maximum);
-        b->setValue(s.value);
-    }
-    if (auto* b = qobject_cast<QAbstractSlider*>(w)) {
-        b->setRange(s.minimum, s.maximum);
-        b->setValue(s.value);
-    }
+std::string Describe(QWidget* w) {
+    QStringList d;
+    d << QString::fromLatin1(w->metaObject()->className()) << w->objectName();
+    d << (w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    d << (w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("disabled") : QStringLiteral("enabled"));
+    d << Rect(w->geometry()) << w->font().toString() << Colours(w->palette());
+    d << (w->autoFillBackground() ? QStringLiteral("filled") : QStringLiteral("clear"));
+    if (w->isWindow()) d << w->windowTitle();
+    if (auto* l = qobject_cast<Label*>(w)) d << QString::number(l->color()) << QString::number(l->fontColor());
+    if (auto* p = qobject_cast<Panel*>(w)) d << QString::number(p->color()) << p->caption();
+    if (auto* s = qobject_cast<Shape*>(w)) d << QString::number(s->brushColor()) << QString::number(s->penColor());
+    const QVariant text = w->property("text");
+    if (text.isValid()) d << text.toString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) d << (b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) d << e->toPlainText();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) d << e->toHtml();
+    if (auto* b = qobject_cast<QSpinBox*>(w)) d << QStringLiteral("%1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+    if (auto* b = qobject_cast<QAbstractSlider*>(w))
+        d << QStringLiteral("%1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        QStringList items;
-        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
-        if (items != s.items) {
-            c->clear();
-            c->addItems(s.items);
-        }
-        c->setCurrentIndex(s.current);
+        for (int i = 0; i < c->count(); ++i) d << c->itemText(i);
+        d << QString::number(c->currentIndex());
     }
     if (auto* l = qobject_cast<QListWidget*>(w)) {
-        QStringList items;
-        for (int i = 0; i < l->count(); ++i) items << l->item(i)->text();
-        if (items != s.items) {
-            l->clear();
-            l->addItems(s.items);
-        }
-        l->setCurrentRow(s.current);
+        for (int i = 0; i < l->count(); ++i) d << l->item(i)->text();
+        d << QString::number(l->currentRow());
     }
-    if (auto* t = qobject_cast<QTableWidget*>(w)) RestoreTable(t, s);
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        d << QStringLiteral("%1x%2").arg(t->rowCount()).arg(t->columnCount());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (QTableWidgetItem* item = t->item(r, c))
+                    d << QStringLiteral("[%1,%2]%3 %4 %5")
+                             .arg(r)
+                             .arg(c)
+                             .arg(item->text(), item->background().color().name(), item->foreground().color().name());
+    }
+    return d.join(QLatin1Char('|')).toStdString();
 }
+
+// Builds the program afresh before every test, before its fixture is made,
+// so that a fixture may take its windows from Forms() in its members.
+class FreshProgramBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { FreshProgram(); }
+};
 
 }  // namespace
 
-void RecordFreshProgram() {
-    auto state = std::make_unique<FreshState>();
-    for (QWidget* w : AllControls()) state->controls.push_back(Record(w));
-    for (Form* f : Forms().all)
-        for (PageLoader* loader : f->findChildren<PageLoader*>()) state->loaders.emplace_back(loader, loader->offline());
+const std::vector<std::string>& ControlsAtStart() { return Start()->controls; }
+
+void StartProgram() {
+    auto state = std::make_unique<StartState>();
     state->data = Sys();
     state->currentDir = QDir::currentPath();
-    Fresh() = std::move(state);
+    state->decimalSeparator = DecimalSeparator();
+    Start() = std::move(state);
+    CreateAllForms();
+    Start()->controls = DescribeAllControls();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramBeforeEachTest);
 }
 
 void FreshProgram() {
-    const FreshState& fresh = *Fresh();
-    // Whatever an earlier test left queued runs now, before the state goes back.
+    const StartState& start = *Start();
+    // Whatever an earlier test left queued runs now, before the windows go.
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteAllWindows();
 
     Dialogs().clear();
     Form::SetModalHook(nullptr);
     SetPrinter(nullptr);
+    ResetSystemPrinterForTests();
     FontDialog::SetScript(nullptr);
     ClickWatch::ScriptCancelAfter(0);
     SetOpenUrlHook(nullptr);
@@ -269,26 +167,26 @@ void FreshProgram() {
     SetTeletextSiteForTests(QStringLiteral("http://127.0.0.1:1"));
     SetDownloadDeadlineForTests(0);
     QApplication::clipboard()->clear();
-    QDir::setCurrent(fresh.currentDir);
+    QDir::setCurrent(start.currentDir);
+    SetDecimalSeparator(start.decimalSeparator);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    for (const auto& [loader, offline] : fresh.loaders) {
-        loader->Stop();
-        loader->setOffline(offline);
-    }
 
-    // The controls go back with their signals held, so that no handler runs
-    // on the way; the data go back whole afterwards.
-    std::vector<QSignalBlocker> blocks;
-    blocks.reserve(fresh.controls.size());
-    for (const ControlState& s : fresh.controls)
-        if (s.w) blocks.emplace_back(s.w.data());
-    std::set<QButtonGroup*> groups;
-    for (const ControlState& s : fresh.controls)
-        if (auto* b = qobject_cast<QAbstractButton*>(s.w.data()); b && b->group()) groups.insert(b->group());
-    std::vector<QSignalBlocker> groupBlocks(groups.begin(), groups.end());
-    for (const ControlState& s : fresh.controls)
-        if (s.w) Restore(s);
-    static_cast<SystemTables&>(Sys()) = fresh.data;
+    SystemData& d = Sys();
+    static_cast<SystemTables&>(d) = start.data;
+    d.RowTable.clear();
+    d.CouponTable.clear();
+    d.SingleRowCopy.clear();
+
+    CreateAllForms();
+}
+
+std::vector<std::string> DescribeAllControls() {
+    std::vector<QWidget*> controls;
+    for (Form* f : Forms().all) Collect(f, controls);
+    std::vector<std::string> out;
+    out.reserve(controls.size());
+    for (QWidget* w : controls) out.push_back(Describe(w));
+    return out;
 }
 
 }  // namespace trabol::test

@@ -1,4 +1,16 @@
 // Helpers shared by the window tests.
+//
+// How a window test starts from the program as it started: before every
+// test (before its fixture is made) the runner calls FreshProgram(), which
+// deletes every window and creates them all again, in the program's order,
+// from the program data as they were before the first window was created.
+// Whatever a window keeps, in its controls or in its own members, is then as
+// at start, so a window needs no reset code of its own.  A test takes its
+// windows from Forms() (a fixture may do so in its members) and keeps none
+// across a FreshProgram() of its own.  What lives outside the windows (the
+// program data with the row tables, the platform's hooks, the printer, the
+// dialog script, the clipboard, the cursor, the current folder, the decimal
+// separator) is put back by FreshProgram() too.
 #pragma once
 
 #include <QApplication>
@@ -8,7 +20,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "platform/Dialogs.h"
@@ -21,42 +32,19 @@ inline DialogScript& Dialogs() {
     return script;
 }
 
-// Records the program as start-up leaves it: every window's controls and the
-// data.  The test runner calls it once, after creating the windows.
-void RecordFreshProgram();
+// Starts the program for the window tests, as the program's own start does:
+// records what must be put back before each test, then creates the windows.
+void StartProgram();
 
-// Puts the program back as recorded: every window hidden and every control
-// as at start, the data as at start, no page loading and no busy cursor, the
-// dialog script empty, the test hooks (modal windows, printer, font dialog,
-// click-to-stop, browser) off, the clipboard empty, and the fetches pointed at
-// a closed loopback port with the normal download deadline.  Every fixture's
-// SetUp starts with it, so that tests pass in any order.
+// Puts the program back as it started: the windows built afresh, and the
+// data, hooks and platform state as at start (see above).  The runner calls
+// it before every test; a test calls it itself only to start the program
+// again halfway, say to load what it saved.
 void FreshProgram();
 
-// A fixture for tests that need only the fresh program.
-class FreshProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override { FreshProgram(); }
-};
-
-// The program's data back at its start-up defaults, keeping what start-up
-// itself put in place: the program folder, the bet-file date and the
-// distribution texts of the A/B/C/D list.
-inline void ResetProgramData() {
-    SystemData& d = Sys();
-    const std::string dir = d.ProgramDir, date = d.StartListDate;
-    SetGlobalDefaults(d);
-    d.ProgramDir = dir;
-    d.StartListDate = date;
-    FillAbcdDistributionTexts(d);
-}
-
-// Hides every window but the main window, as at the program's start, for
-// tests that need no other window open (left open by an earlier test).
-inline void HideOtherWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QStringLiteral("V75x")) w->hide();
-}
+// The base of every window-test fixture; the fresh program is already in
+// place when a fixture is made.
+class FreshProgramTest : public ::testing::Test {};
 
 // A named control of a window, failing the test when it is missing.
 template <typename T = QWidget>
@@ -77,5 +65,13 @@ inline void Press(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(w, button, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
     QTest::mouseRelease(w, button, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
 }
+
+// Every control of every window as the user sees it: one line per control,
+// in window order, naming the control and giving its visibility, geometry,
+// font, colours, texts, checks, values, items and cells.  Two programs that
+// give the same list look and read alike.
+std::vector<std::string> DescribeAllControls();
+// The same, recorded when the program started.
+const std::vector<std::string>& ControlsAtStart();
 
 }  // namespace trabol::test

@@ -186,9 +186,18 @@ void QtPrintSurface::EndDoc() {
     ForgetOutputFile();
 }
 
-QtPrintSurface& SystemPrinter() {
-    static QtPrintSurface printer;
+namespace {
+std::unique_ptr<QtPrintSurface>& SystemPrinterSlot() {
+    static std::unique_ptr<QtPrintSurface> printer = std::make_unique<QtPrintSurface>();
     return printer;
+}
+}  // namespace
+
+QtPrintSurface& SystemPrinter() { return *SystemPrinterSlot(); }
+
+void ResetSystemPrinterForTests() {
+    SystemPrinterSlot() = std::make_unique<QtPrintSurface>();
+    g_printDialogHook = nullptr;
 }
 
 PrintSurface& Printer() { return g_printerOverride ? *g_printerOverride : SystemPrinter(); }

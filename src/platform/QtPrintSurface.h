@@ -84,6 +84,9 @@ PrintSurface& Printer();
 QtPrintSurface& SystemPrinter();
 // Tests: Printer() returns `surface` instead; nullptr restores the real one.
 void SetPrinter(PrintSurface* surface);
+// Tests: the real printer as at start (a new one, with no dialog hook), so
+// that no font, pen, orientation or output file of one test reaches the next.
+void ResetSystemPrinterForTests();
 
 // A font dialog that keeps its font between uses, as the printouts' font
 // choices do.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "conditions/AbcdDistributions.h"
+#include "conditions/ConditionReset.h"
 #include "conditions/ConditionResetUi.h"
 #include "conditions/TABCDlista.h"
 #include "conditions/TGruppvillkor.h"
@@ -23,36 +24,11 @@ using trabol::test::Press;
 
 namespace {
 
-class ConditionWindowsTest : public ::testing::Test {
+class ConditionWindowsTest : public test::FreshProgramTest {
 protected:
-    // Defaults for the condition tables; what start-up put in place stays.
-    static void Defaults() { test::ResetProgramData(); }
-
     void SetUp() override {
-        test::FreshProgram();
-        Defaults();
-        Dialogs().clear();
-        rad->ScrollBar1->setValue(1);
         rad->FormActivate();
         abcd->RefreshAbcdGrid();
-    }
-    void TearDown() override {
-        for (Form* f : {static_cast<Form*>(rad), static_cast<Form*>(grp), static_cast<Form*>(abcd),
-                        static_cast<Form*>(utd), static_cast<Form*>(Forms().InfoABCD)})
-            f->hide();
-        for (int g = 1; g <= 3; ++g) {
-            grp->EL[g]->setText("0");
-            grp->EH[g]->setText("100");
-            grp->CBA[g]->setChecked(false);
-            for (int c = 1; c <= kConditions; ++c) grp->CB[g][c]->setChecked(false);
-        }
-        utd->Edit1->setText("0");
-        utd->Edit2->setText("10000000");
-        main->ADlistaJa->setChecked(false);
-        Defaults();
-        abcd->RefreshAbcdGrid();
-        rad->FormActivate();
-        Dialogs().clear();
     }
 
     static void Mark(int leg, int horse, int group) {
@@ -492,6 +468,7 @@ TEST_F(ConditionWindowsTest, PayoutButtonNeedsPercentages) {
 // ---- Reset latch --------------------------------------------------------------------------------
 
 TEST_F(ConditionWindowsTest, LatchedResetClearsOnlyTheFirstChange) {
+    RearmConditionChangeLatch(Sys());  // as a condition window's activation does
     ShowResult();
     MarkConditionsChanged();
     EXPECT_TRUE(ResultCleared());

@@ -12,25 +12,13 @@
 using namespace trabol;
 using trabol::test::Dialogs;
 using trabol::test::Find;
-using trabol::test::ResetSystem;
 using trabol::test::Press;
 
 namespace {
 
-class OtherConditionsWindow : public ::testing::Test {
+class OtherConditionsWindow : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        ResetSystem();
-        Dialogs().clear();
-        w = Forms().ovrigavillkor;
-        main = Forms().V75x;
-        w->FormActivate();
-    }
-    void TearDown() override {
-        w->Close();
-        ResetSystem();
-    }
+    void SetUp() override { w->FormActivate(); }
     // Puts a computed-looking result on the main window.
     void ShowResult() {
         main->LabelRadantal->setText("5");
@@ -42,8 +30,8 @@ protected:
                main->LabelPris->text() == QString::fromUtf8(" 0 €");
     }
     Label* L(const QString& name) { return Find<Label>(w, name); }
-    Tovrigavillkor* w = nullptr;
-    TV75x* main = nullptr;
+    Tovrigavillkor* w = Forms().ovrigavillkor;
+    TV75x* main = Forms().V75x;
 };
 
 }  // namespace

@@ -18,26 +18,14 @@
 using namespace trabol;
 using trabol::test::Dialogs;
 using trabol::test::Find;
-using trabol::test::ResetSystem;
 
 namespace {
 
-class ScoringWindow : public ::testing::Test {
+class ScoringWindow : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        ResetSystem();
-        Dialogs().clear();
-        w = Forms().Chansvillkor;
-        main = Forms().V75x;
         w->FormActivate();
         ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override {
-        w->Close();
-        ResetSystem();
-        w->FormActivate();
-        Dialogs().clear();
     }
     void ShowResult() { main->LabelRadantal->setText("5"); }
     bool ResultCleared() const { return main->LabelRadantal->text() == "0"; }
@@ -54,8 +42,8 @@ protected:
         return Sys().ScoringPoints[std::size_t(leg)][std::size_t(horse)][std::size_t(c)];
     }
 
-    TChansvillkor* w = nullptr;
-    TV75x* main = nullptr;
+    TChansvillkor* w = Forms().Chansvillkor;
+    TV75x* main = Forms().V75x;
     QTemporaryDir dir;
 };
 

@@ -15,8 +15,6 @@
 
 namespace trabol::test {
 
-inline void ResetSystem() { ResetProgramData(); }
-
 // The main window's `button` ticks its unticked "Aktiiv." `box` and shows
 // `window`; the box is left unticked again.
 inline void ExpectMainButtonTicksAndShows(const char* button, QCheckBox* box, Form* window) {

@@ -12,14 +12,8 @@ using trabol::test::Press;
 
 namespace {
 
-class AbcdTest : public ::testing::Test {
+class AbcdTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetMarks();
-        main = Forms().V75x;
-    }
-    void TearDown() override { test::ResetMarks(); }
     CellLook Look(Label* l) { return {l->color(), l->fontColor()}; }
     CellLook Count(int slot, int k) { return Look(main->CountCell[slot][k]); }
     // A computed system with its result shown.
@@ -31,7 +25,7 @@ protected:
         main->LabelRadantal->setText("40");
         main->LabelPris->setText("2 €");
     }
-    TV75x* main = nullptr;
+    TV75x* main = Forms().V75x;
 };
 
 }  // namespace

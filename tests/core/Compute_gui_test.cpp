@@ -43,26 +43,9 @@ private:
     std::unique_ptr<T> made_;
 };
 
-class ComputeTest : public ::testing::Test {
+class ComputeTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        // Start from the defaults and leave the program's data as found.
-        saved = std::make_unique<SystemTables>(Sys());
-        test::ResetProgramData();
-        Dialogs().clear();
-        main = Forms().V75x;
-        for (QCheckBox* b : main->StakeBoxes) {
-            QSignalBlocker block(b);
-            b->setChecked(b->objectName() == "cb005euro");
-        }
-        main->ResetSystemDisplay();
-    }
-    void TearDown() override {
-        ClickWatch::ScriptCancelAfter(0);
-        static_cast<SystemTables&>(Sys()) = *saved;
-        main->ResetSystemDisplay();
-    }
+
     void Click(const char* name) { Find<QPushButton>(main, name)->click(); }
     // Legs 1-2: horse 1 in A and horse 2 in B; legs 3-7: horse 1 in A.
     void MarkFourRows() {
@@ -73,8 +56,7 @@ protected:
         }
         for (int leg = 3; leg <= 7; ++leg) SetMark(d, leg, 1, 1);
     }
-    TV75x* main = nullptr;
-    std::unique_ptr<SystemTables> saved;
+    TV75x* main = Forms().V75x;
 };
 
 }  // namespace

@@ -24,22 +24,9 @@ using trabol::test::Find;
 
 namespace {
 
-class InfoWindowsTest : public ::testing::Test {
+class InfoWindowsTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        Dialogs().clear();
-        SetPrinter(&recorder);
-        for (MemoInfoForm* w : MemoWindows()) saved.push_back(w->FontDialogInfo.font);
-    }
-    void TearDown() override {
-        FontDialog::SetScript(nullptr);
-        SetPrinter(nullptr);
-        for (std::size_t i = 0; i < saved.size(); ++i) MemoWindows()[i]->FontDialogInfo.font = saved[i];
-        for (Form* w : {(Form*)Forms().AboutC, (Form*)Forms().Information, (Form*)Forms().InfoR,
-                        (Form*)Forms().InfoW7})
-            w->hide();
-    }
+    void SetUp() override { SetPrinter(&recorder); }
     static std::vector<MemoInfoForm*> MemoWindows() { return {Forms().Information, Forms().InfoR}; }
     static void Click(Form* f, const char* name) { Find<QPushButton>(f, name)->click(); }
     // Answers the next font dialogs: sets the size and confirms.
@@ -51,7 +38,6 @@ protected:
     }
 
     RecordingSurface recorder;  // A4 at 10 px per mm
-    std::vector<PrintFont> saved;
 };
 
 int PdfPages(const QString& path) {

@@ -18,13 +18,8 @@ using trabol::test::Find;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        Dialogs().clear();
-        main = Forms().V75x;
-    }
     void Click(const char* name) { Find<QPushButton>(main, name)->click(); }
     void SetStakes(std::initializer_list<const char*> ticked) {
         for (QCheckBox* b : main->StakeBoxes) {
@@ -34,7 +29,7 @@ protected:
             b->setChecked(on);
         }
     }
-    TV75x* main = nullptr;
+    TV75x* main = Forms().V75x;
 };
 
 }  // namespace
@@ -97,7 +92,6 @@ TEST_F(MainWindowTest, StakeClickMirrorsToTheCouponPrintWindow) {
 }
 
 TEST_F(MainWindowTest, CommandsThatNeedASystemRefuse) {
-    test::ResetProgramData();
     const struct {
         const char* button;
         const char* message;

@@ -20,11 +20,9 @@ using trabol::test::Find;
 
 namespace {
 
-class RaderaTest : public ::testing::Test {
+class RaderaTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        Dialogs().clear();
         ASSERT_TRUE(tmp.isValid());
         folder = QDir(tmp.path()).canonicalPath();
         QDir(folder).mkdir(QStringLiteral("sub"));
@@ -32,10 +30,6 @@ protected:
         r = Forms().Radera;
         r->LinkDeleteDialogLists();
         r->SetDirectory(folder);
-    }
-    void TearDown() override {
-        r->SetDirectory(QDir::currentPath());
-        Form::SetModalHook(nullptr);
     }
     void Touch(const char* name) {
         QFile f(QDir(folder).filePath(QString::fromUtf8(name)));

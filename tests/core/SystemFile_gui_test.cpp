@@ -29,51 +29,17 @@ using trabol::test::Find;
 
 namespace {
 
-class SystemFileWindowTest : public ::testing::Test {
+class SystemFileWindowTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
         ASSERT_TRUE(dir.isValid());
-        main = Forms().V75x;
         caption = main->windowTitle();
-        FreshProgram();
-    }
-    void TearDown() override {
-        FreshProgram();
-        main->senastsparade1->clear();
-        main->senastsparade2->clear();
     }
 
-    // The program and its main window as they are at start.
-    void FreshProgram() {
-        Dialogs().clear();
-        test::ResetProgramData();
-        main->setWindowTitle(caption);
-        for (std::size_t i = 0; i < main->StakeBoxes.size(); ++i) {
-            QSignalBlocker block(main->StakeBoxes[i]);
-            main->StakeBoxes[i]->setChecked(i == 0);
-            Forms().Fyllikup->SetStakeBox(int(i), i == 0);
-        }
-        for (QCheckBox* box : {main->VlkstartnrJA, main->VlkvinstchJA, main->ADlistaJa, main->CBUtdelning,
-                               main->Vlkovrigt}) {
-            QSignalBlocker block(box);
-            box->setChecked(false);
-        }
-        for (Label* l : {main->LabelRadantal, main->LabelKup, main->Maxrader, main->Antalkusar, main->Lsnvlk,
-                         main->Lvchvlk})
-            l->setText("0");
-        main->LabelPris->setText("0 €");
-        main->LabelRes->setText("-");
-        main->Namn->clear();
-        main->Datum->clear();
-        Forms().Retta2->Utd7Edit->clear();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int g = 1; g <= kGroups; ++g)
-                for (int h = 1; h <= kHorses; ++h) {
-                    main->MarkCell[leg][g][h]->clear();
-                    main->MarkCell[leg][g][h]->setColor(clWhite);
-                }
-        Sys().SystemName.clear();
+    // The program as it starts again, to load what an earlier run saved.
+    void RestartProgram() {
+        test::FreshProgram();
+        main = Forms().V75x;
     }
 
     // The computed example with an A/B/C/D condition, a horse-number
@@ -118,7 +84,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TV75x* main = nullptr;
+    TV75x* main = Forms().V75x;
     QString caption;
 };
 
@@ -134,7 +100,7 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     EXPECT_TRUE(saved.contains("\r\n0,15 \x80\r\n"));
     const auto before = std::make_unique<SystemData>(Sys());
 
-    FreshProgram();
+    RestartProgram();
     Load(Path("lauantai.Tr7"));
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
 
@@ -264,7 +230,7 @@ TEST_F(SystemFileWindowTest, LongPathsAndTheOpenUpperLimitSurviveALoad) {
     ASSERT_GT(path.size(), 200);
     Sys().PayoutLowerLimit = 5000;
     Save(path);
-    FreshProgram();
+    RestartProgram();
     Sys().PayoutUpperLimit = 20000;
     Load(path);
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();

@@ -23,26 +23,9 @@ namespace {
 using test::Dialogs;
 using test::Find;
 
-class WorkflowTest : public ::testing::Test {
+class WorkflowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::HideOtherWindows();
-        Dialogs().clear();
-        caption = main->windowTitle();
-    }
-    void TearDown() override {
-        QApplication::clipboard()->clear();
-        test::HideOtherWindows();
-        main->setWindowTitle(caption);
-        main->ClearAllMarks();
-        test::ResetProgramData();
-        Dialogs().clear();
-    }
-
     TV75x* main = Forms().V75x;
-    QString caption;
 };
 
 TEST_F(WorkflowTest, ImportMarkComputeGradeSaveAndLoad) {
@@ -86,9 +69,8 @@ TEST_F(WorkflowTest, ImportMarkComputeGradeSaveAndLoad) {
     Dialogs().fileNames = {path};
     Find<QPushButton>(main, "Button9")->click();
     const auto saved = std::make_unique<SystemData>(Sys());
-    main->ClearAllMarks();
-    test::ResetProgramData();
-    Dialogs().clear();
+    test::FreshProgram();
+    main = Forms().V75x;
     Dialogs().fileNames = {path + ".Tr7"};
     Find<QPushButton>(main, "Button8")->click();
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
@@ -101,6 +83,7 @@ TEST_F(WorkflowTest, ImportMarkComputeGradeSaveAndLoad) {
     EXPECT_EQ(Forms().Data->MarkSquare[5][2][2]->brushColor(), clYellow);
 
     // Graded again after the load, the result is the same.
+    result = Forms().Retta2;
     result->Show();
     result->Button1->click();
     EXPECT_EQ(result->N7rett->caption(), "1 st");

@@ -14,27 +14,14 @@ using trabol::test::Dialogs;
 
 namespace {
 
-class LedgerWindowTest : public ::testing::Test {
+class LedgerWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        Dialogs().clear();
-        w = Forms().Ekonomi;
-        w->ShowLedger(Ledger{});
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override {
-        w->ShowLedger(Ledger{});
-        w->hide();
-        SetPrinter(nullptr);
-        FontDialog::SetScript(nullptr);
-        Dialogs().clear();
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
     void Set(int r, int k, const char* text) { w->StringGrid1->item(r, k)->setText(QString::fromUtf8(text)); }
     QString Cell(int r, int k) const { return w->StringGrid1->item(r, k)->text(); }
 
-    TEkonomi* w = nullptr;
+    TEkonomi* w = Forms().Ekonomi;
     QTemporaryDir dir;
 };
 

@@ -20,24 +20,8 @@ using trabol::test::Find;
 
 namespace {
 
-class ReserveWindowTest : public ::testing::Test {
+class ReserveWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::Dialogs().clear();
-    }
-    void TearDown() override {
-        Form::SetModalHook(nullptr);
-        Forms().Reserver->hide();
-        Forms().V75x->LabelRes->setText("-");
-        Forms().V75x->LabelRes->show();
-        Forms().V75x->ResF->hide();
-        test::ResetProgramData();
-        // The window's labels back to their start-up look for the next test.
-        Open([](TReserver* w) { w->Close(); });
-        test::ResetProgramData();
-    }
     // Opens the reserve window from the main window's button and runs `act`
     // while it is shown.
     static void Open(const std::function<void(TReserver*)>& act) {
@@ -234,8 +218,7 @@ TEST_F(ReserveWindowTest, ArrangementTravelsThroughTheSystemFile) {
     test::Dialogs().fileNames = {path};
     Find<QPushButton>(Forms().V75x, "Button9")->click();
 
-    test::ResetProgramData();
-    Open([](TReserver* w) { w->Close(); });  // the window back at its start-up arrangement
+    test::FreshProgram();
     test::Dialogs().fileNames = {path};
     Find<QPushButton>(Forms().V75x, "Button8")->click();
     EXPECT_EQ(Sys().ReserveOrder, order);

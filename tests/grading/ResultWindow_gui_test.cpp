@@ -28,36 +28,9 @@ using trabol::test::SetWinners;
 
 namespace {
 
-class ResultWindow : public ::testing::Test {
+class ResultWindow : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        Dialogs().clear();
-        SetPrinter(&printer);
-        w = Forms().Retta2;
-        ClearLabels();
-        w->ClearResultList();
-        w->Knappnesta->setEnabled(false);   // as the window is created
-    }
-    void TearDown() override {
-        Forms().Nesta->hide();
-        w->hide();
-        SetPrinter(nullptr);
-        for (int k = 5; k <= 7; ++k) w->PayoutEdit(k)->setText(QStringLiteral("0,00"));
-        test::ResetProgramData();
-        ClearLabels();
-    }
-    void ClearLabels() {
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 16; ++h) {
-                for (Label* l : {w->rr[leg][h], Forms().Chans->rr[leg][h]}) {
-                    l->setCaption(QString());
-                    l->setColor(clWhite);
-                }
-                w->st[leg][h]->setCaption(QString());
-            }
-    }
+    void SetUp() override { SetPrinter(&printer); }
     // Three coupons; horse 1 of leg 1 in group A, 2 in group B.
     void SmallSystem() {
         SystemData& d = Sys();
@@ -69,7 +42,7 @@ protected:
     }
     void Click(Label* l) { Press(l); }
     RecordingSurface printer;
-    TRetta2* w = nullptr;
+    TRetta2* w = Forms().Retta2;
 };
 
 TEST_F(ResultWindow, WinnerClicksSetMoveAndRemoveTheWinner) {

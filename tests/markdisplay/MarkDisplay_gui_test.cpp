@@ -10,20 +10,8 @@ using trabol::test::ColourOf;
 
 namespace {
 
-class MarkDisplayTest : public ::testing::Test {
+class MarkDisplayTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetMarks();
-    }
-    void TearDown() override {
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) {
-                board->HLabel[leg][h]->setStrikeOut(false);
-                board->PoLabel[leg][h]->setColor(clLightYellow);
-            }
-        test::ResetMarks();
-    }
     std::vector<QWidget*> BoardRow(int leg, int h) {
         return {board->HorsePanel[leg][h], board->HLabel[leg][h], board->PoLabel[leg][h], board->OLabel[leg][h],
                 board->PLabel[leg][h]};
@@ -53,6 +41,8 @@ TEST_F(MarkDisplayTest, BoardRepaintFollowsTheGroupRow) {
     board->HLabel[2][3]->setStrikeOut(true);
     board->HLabel[2][3]->setFontColor(clRed);
     board->HorsePanel[2][16]->hide();   // no sixteenth horse, as at start
+    std::vector<Colour> damagedRow;
+    for (QWidget* w : BoardRow(2, 5)) damagedRow.push_back(ColourOf(w));
     PaintStartListMarks();
 
     for (QWidget* w : BoardRow(2, 3)) EXPECT_EQ(ColourOf(w), clAqua) << w->objectName().toStdString();
@@ -72,7 +62,8 @@ TEST_F(MarkDisplayTest, BoardRepaintFollowsTheGroupRow) {
     // A group byte above 4: four white squares, bold name, the row as it was.
     for (int g = 1; g <= kGroups; ++g) EXPECT_EQ(board->MarkSquare[2][g][5]->brushColor(), clWhite);
     EXPECT_TRUE(board->HLabel[2][5]->bold());
-    for (QWidget* w : BoardRow(2, 5)) EXPECT_EQ(ColourOf(w), clLightYellow) << w->objectName().toStdString();
+    for (std::size_t i = 0; i < damagedRow.size(); ++i)
+        EXPECT_EQ(ColourOf(BoardRow(2, 5)[i]), damagedRow[i]) << BoardRow(2, 5)[i]->objectName().toStdString();
 
     d.Marks[2][0][3] = 0;
     PaintStartListMarks();

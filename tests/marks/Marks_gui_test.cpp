@@ -15,19 +15,13 @@ using trabol::test::Press;
 
 namespace {
 
-class MarksTest : public ::testing::Test {
+class MarksTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetMarks();
-        main = Forms().V75x;
-    }
-    void TearDown() override { test::ResetMarks(); }
     Label* Cell(const char* name) { return Find<Label>(main, name); }
     void PressCell(int leg, int group, int h, Qt::MouseButton button = Qt::LeftButton) {
         Press(main->MarkCell[leg][group][h], button);
     }
-    TV75x* main = nullptr;
+    TV75x* main = Forms().V75x;
 };
 
 QString Id(int leg, int h) { return QStringLiteral("%1%2").arg(leg).arg(h); }

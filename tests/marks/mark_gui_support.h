@@ -28,27 +28,4 @@ inline Colour ColourOf(QWidget* w) {
     return 0xFFFFFFFF;
 }
 
-// The program back at its start-up state as far as marks and the A/B/C/D
-// list go: tables at their defaults, every display empty.
-inline void ResetMarks() {
-    ResetProgramData();
-    TV75x& main = *Forms().V75x;
-    {
-        QSignalBlocker block(main.RullistV);
-        main.RullistV->setValue(1);
-    }
-    ClearMarkCells();
-    PaintStartListMarks();
-    ClearWinnersPerGroup();
-    PaintGroupListRows();
-    for (Label* l : {main.Maxrader, main.Antalkusar, Forms().Data->Maxrader, Forms().Data->Antalkusar})
-        l->setText("0");
-    main.Labelantalvlk->setText("Ehdot, 0 kpl");
-    main.NejPanel->setCaption("0 Nej");
-    for (int leg = 1; leg <= kLegs; ++leg)
-        for (int h = 1; h <= kHorses; ++h) Forms().Procent->OLabel[leg][h]->setText("   0");
-    main.RebuildAbcdListRows();
-    Dialogs().clear();
-}
-
 }  // namespace trabol::test

@@ -17,39 +17,9 @@ namespace {
 using test::Dialogs;
 using test::Find;
 
-class BetFileWindowTest : public ::testing::Test {
+class BetFileWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        ASSERT_TRUE(tmp.isValid());
-        Fresh();
-        w = Forms().ATGFilform;
-    }
-    void TearDown() override {
-        Fresh();
-        Forms().Porukkapeli->ResetToStart();
-        w->hide();
-        const QSignalBlocker a(w->RBSpelval1), b(w->TrackRadio(QStringLiteral("Forssa")));
-        w->RBSpelval1->setChecked(true);
-        w->TrackRadio(QStringLiteral("Forssa"))->setChecked(true);
-        w->RadioButton1->setChecked(true);
-        w->SpinEdit1->setValue(1);
-        w->SpinEdit2->setValue(1);
-        w->Edit3->setText(QStringLiteral("XXX"));
-        w->Label6->setCaption(QStringLiteral("T76-1"));
-        w->Editforstaavdelning->setText(QStringLiteral("5"));
-        w->Sparadfil->setCaption(QString());
-        w->Labelporukkapeli->setCaption(QStringLiteral("Ei"));
-    }
-    void Fresh() {
-        Dialogs().clear();
-        test::ResetProgramData();
-        TV75x* main = Forms().V75x;
-        for (std::size_t i = 0; i < main->StakeBoxes.size(); ++i) {
-            const QSignalBlocker block(main->StakeBoxes[i]);
-            main->StakeBoxes[i]->setChecked(i == 0);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
     // Two coupons: the worked example (36 rows) and a single row.
     void TwoCoupons() {
         test::AddCoupon(Sys(), test::ExampleCoupon());
@@ -84,7 +54,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    TATGFilform* w = nullptr;
+    TATGFilform* w = Forms().ATGFilform;
 };
 
 TEST_F(BetFileWindowTest, TheMainWindowOpensItWhenThereAreCoupons) {

@@ -12,18 +12,8 @@ namespace {
 using test::Dialogs;
 using test::Find;
 
-class CouponViewerTest : public ::testing::Test {
+class CouponViewerTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        Dialogs().clear();
-        test::ResetProgramData();
-        v = Forms().KupongerE;
-    }
-    void TearDown() override {
-        Form::SetModalHook(nullptr);
-        test::ResetProgramData();
-    }
     // Opens the viewer from the main window and runs `inside` while it is open.
     void Open(const std::function<void()>& inside) {
         bool opened = false;
@@ -40,7 +30,7 @@ protected:
     }
     QString Shown() const { return v->Kupongnummer->caption(); }
 
-    TKupongerE* v = nullptr;
+    TKupongerE* v = Forms().KupongerE;
 };
 
 TEST_F(CouponViewerTest, OpensAtTheFirstCoupon) {

@@ -28,34 +28,12 @@ using trabol::test::Find;
 
 namespace {
 
-class CouponWindowTest : public ::testing::Test {
+class CouponWindowTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        SetDefaultCouponPositions(Sys());
-        Dialogs().clear();
-        w = Forms().Fyllikup;
-        // Only the 0,05 stake ticked on both windows.
-        for (int i = 0; i < 12; ++i) {
-            w->SetStakeBox(i, i == 0);
-            QSignalBlocker block(Forms().V75x->StakeBoxes[std::size_t(i)]);
-            Forms().V75x->StakeBoxes[std::size_t(i)]->setChecked(i == 0);
-        }
         SetPrinter(&printer);
-        savedDir = Sys().ProgramDir;
         ASSERT_TRUE(dir.isValid());
         Sys().ProgramDir = QDir(dir.path()).absolutePath().toStdString() + "/";
-    }
-    void TearDown() override {
-        SetPrinter(nullptr);
-        Sys().ProgramDir = savedDir;
-        // Back to the settings of a start without a settings file.
-        w->Numrerakupong->setChecked(false);
-        w->cbendastv7->setChecked(false);
-        w->FontDialogV75.font = PrintFont{};
-        w->FormCreate();
-        test::ResetProgramData();
     }
     // A system of `count` coupons, coupon k holding horse k in every leg.
     void Coupons(int count) {
@@ -67,10 +45,9 @@ protected:
     }
     void Click(const char* name) { Find<QPushButton>(w, name)->click(); }
 
-    TFyllikup* w = nullptr;
+    TFyllikup* w = Forms().Fyllikup;
     RecordingSurface printer;
     QTemporaryDir dir;
-    std::string savedDir;
 };
 
 TEST_F(CouponWindowTest, SettingsFileIsReadAtCreationAndWrittenBySave) {

@@ -18,36 +18,13 @@ namespace {
 
 // The note window working in a scratch current directory; the memo's text,
 // width and font come back afterwards.
-class NoteWindow : public ::testing::Test {
+class NoteWindow : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        ResetProgramData();
-        Dialogs().clear();
-        w = Forms().Egentext;
-        savedCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        savedText = w->Memo1->toPlainText();
-        savedFont = w->FontDialogMemo.font;
-        savedGeometry = w->Memo1->geometry();
-    }
-    void TearDown() override {
-        QDir::setCurrent(savedCwd);
-        w->Memo1->setPlainText(savedText);
-        w->FontDialogMemo.font = savedFont;
-        w->Memo1->setFont(ToQFont(savedFont));
-        w->Memo1->setGeometry(savedGeometry);
-        FontDialog::SetScript(nullptr);
-        Dialogs().clear();
-        ResetProgramData();
-    }
+    void SetUp() override { QDir::setCurrent(dir.path()); }
     bool Centred() const { return w->Memo1->x() == RoundHalfEven((743 - w->Memo1->width()) / 2.0); }
 
-    TEgentext* w = nullptr;
+    TEgentext* w = Forms().Egentext;
     QTemporaryDir dir;
-    QString savedCwd, savedText;
-    PrintFont savedFont;
-    QRect savedGeometry;
 };
 
 }  // namespace

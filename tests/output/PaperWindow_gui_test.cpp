@@ -17,36 +17,14 @@ namespace {
 
 // The paper-print window with the program folder in a scratch directory and
 // a recording printer; restores both and the window's controls afterwards.
-class PaperWindow : public ::testing::Test {
+class PaperWindow : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        ResetProgramData();
-        Dialogs().clear();
-        w = Forms().Skriva;
-        savedDir = Sys().ProgramDir;
         Sys().ProgramDir = dir.path().toStdString() + "/";
         SetPrinter(&printer);
-        savedFont = w->FontDialog1.font;
     }
-    void TearDown() override {
-        SetPrinter(nullptr);
-        FontDialog::SetScript(nullptr);
-        Sys().ProgramDir = savedDir;
-        w->FontDialog1.font = savedFont;
-        for (QCheckBox* b : {w->Kollarank, w->Kollavinnare, w->Kollavillkor, w->Kollastartnr, w->Kollapoeng,
-                             w->Kollaovrigt, w->Kollachanser, w->Kollaprocenten, w->Kollaavskrifter, w->Kollatext})
-            b->setChecked(true);
-        for (QSpinBox* m : {w->tmarginal, w->bmarginal, w->vmarginal, w->hmarginal}) m->setValue(0);
-        w->normalavstand->setChecked(true);
-        w->KnappAllaKup->setChecked(true);
-        w->NKopiorEdit->setValue(1);
-        ResetProgramData();
-    }
-    TSkriva* w = nullptr;
+    TSkriva* w = Forms().Skriva;
     QTemporaryDir dir;
-    std::string savedDir;
-    PrintFont savedFont;
     RecordingSurface printer;
 };
 

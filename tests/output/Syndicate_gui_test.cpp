@@ -10,20 +10,9 @@ namespace {
 
 using test::Press;
 
-class SyndicateTest : public ::testing::Test {
+class SyndicateTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::Dialogs().clear();
-        p = Forms().Porukkapeli;
-        p->ResetToStart();
-        p->Show();
-    }
-    void TearDown() override {
-        p->ResetToStart();
-        p->hide();
-        Forms().ATGFilform->Labelporukkapeli->setCaption(QStringLiteral("Ei"));
-    }
+    void SetUp() override { p->Show(); }
     // The own-share tiles that take clicks.
     std::vector<int> EnabledOwnTiles() const {
         std::vector<int> out;
@@ -36,7 +25,7 @@ protected:
         EXPECT_FALSE(p->isVisible());
         return Forms().ATGFilform->Labelporukkapeli->caption();
     }
-    TPorukkapeli* p = nullptr;
+    TPorukkapeli* p = Forms().Porukkapeli;
 };
 
 std::vector<int> Range(int first, int last) {

@@ -18,22 +18,9 @@ using trabol::test::Find;
 
 namespace {
 
-class TextWindowTest : public ::testing::Test {
+class TextWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        Dialogs().clear();
-        w = Forms().Textfil;
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override {
-        Form::SetModalHook(nullptr);
-        w->Endastkuponger->setChecked(false);
-        w->hide();
-        test::ResetProgramData();
-        Dialogs().clear();
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     // A system of 43 coupons of one horse in every leg.
     static void System43() {
         SystemData& d = Sys();
@@ -45,7 +32,7 @@ protected:
     }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
 
-    TTextfil* w = nullptr;
+    TTextfil* w = Forms().Textfil;
     QTemporaryDir dir;
 };
 

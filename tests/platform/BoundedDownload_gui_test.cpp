@@ -128,13 +128,9 @@ Got ByPageLoader(const QString& url) {
 using Fetch = Got (*)(const QString&);
 const std::pair<const char*, Fetch> kReaders[] = {{"HttpGet", ByHttpGet}, {"PageLoader", ByPageLoader}};
 
-class BoundedDownloadTest : public ::testing::Test {
+class BoundedDownloadTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        server.Page("/small", "hello");
-    }
-    void TearDown() override { test::FreshProgram(); }
+    void SetUp() override { server.Page("/small", "hello"); }
     LoopbackServer server;
 };
 

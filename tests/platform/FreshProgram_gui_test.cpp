@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 
-#include "core/TV75x.h"
+#include "core/LineFile.h"
 #include "gui_support.h"
-#include "reduction/TProcent.h"
-#include "startlists/TData.h"
+#include "platform/Busy.h"
+#include "platform/Controls.h"
+#include "platform/QtPrintSurface.h"
+#include "startlists/TATG.h"
 
 using namespace trabol;
 
@@ -16,43 +24,123 @@ namespace {
 
 using FreshProgramReset = test::FreshProgramTest;
 
+// Changes everything a user or a test can change on a control.
+void ChangeEverything(QWidget* w) {
+    w->setGeometry(w->geometry().translated(3, 2).adjusted(0, 0, 5, 4));
+    QFont f = w->font();
+    f.setPointSize(f.pointSize() > 0 ? f.pointSize() + 3 : 20);
+    f.setBold(!f.bold());
+    w->setFont(f);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::darkCyan);
+    p.setColor(QPalette::WindowText, Qt::darkMagenta);
+    w->setPalette(p);
+    w->setAutoFillBackground(!w->autoFillBackground());
+    if (!w->isWindow()) w->setHidden(!w->isHidden());
+    if (w->isWindow()) w->setWindowTitle(QStringLiteral("left behind"));
+    // Through the property, as any caller may set a caption.
+    if (w->property("text").isValid()) w->setProperty("text", QStringLiteral("left behind, and long too"));
+    if (auto* l = qobject_cast<Label*>(w)) {
+        l->setColor(clFuchsia);
+        l->setFontColor(clRed);
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) b->setChecked(!b->isChecked());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(QStringLiteral("left behind"));
+    if (auto* b = qobject_cast<QSpinBox*>(w)) {
+        b->setRange(b->minimum() - 1, b->maximum() + 1);
+        b->setValue(b->minimum());
+    }
+    if (auto* b = qobject_cast<QAbstractSlider*>(w)) b->setValue(b->value() == b->maximum() ? b->minimum() : b->maximum());
+    if (auto* c = qobject_cast<QComboBox*>(w)) c->addItem(QStringLiteral("left behind"));
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        t->setRowCount(t->rowCount() + 1);
+        t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("left behind")));
+    }
+}
+
 }  // namespace
 
-// What one test leaves behind, the next one does not see: windows, controls
-// and data are back as at start.
-TEST_F(FreshProgramReset, PutsWindowsControlsAndDataBack) {
-    TData* board = Forms().Data;
-    TV75x* main = Forms().V75x;
-    TProcent* procent = Forms().Procent;
-    const bool panelHidden = board->HorsePanel[4][3]->isHidden();
-    const bool streck = board->CBStreck->isChecked();
-    const QString order = board->Lordning->text();
-    const Colour cell = main->MarkCell[2][1][5]->color();
-    const QString row = main->ABClista->item(1, 0) ? main->ABClista->item(1, 0)->text() : QString();
-    const int scrolled = main->RullistV->value();
-    const bool first = procent->RadioButton1->isChecked();
-    const std::string labels = Sys().HorseLabels[1][1];
-
-    board->Show();
-    board->HorsePanel[4][3]->setHidden(!panelHidden);
-    board->CBStreck->setChecked(!streck);
-    board->Lordning->setText("x");
-    main->MarkCell[2][1][5]->setColor(clFuchsia);
-    main->ABClista->setItem(1, 0, new QTableWidgetItem(QStringLiteral("changed")));
-    main->RullistV->setValue(main->RullistV->value() + 3);
-    (first ? procent->RadioButton2 : procent->RadioButton1)->setChecked(true);
-    Sys().HorseLabels[1][1] = "left behind";
-    test::Dialogs().messages << "left behind";
+// Every control of every window, changed every way a test can change it,
+// comes back as at start: auto-sized labels at the size of their own text,
+// which they only get when nothing of the last test's caption and font is
+// left over.
+TEST_F(FreshProgramReset, EveryControlOfEveryWindowComesBackAsAtStart) {
+    const std::vector<std::string>& atStart = test::ControlsAtStart();
+    ASSERT_EQ(test::DescribeAllControls(), atStart);
+    for (Form* f : Forms().all)
+        for (QWidget* w : f->findChildren<QWidget*>()) ChangeEverything(w);
+    for (Form* f : Forms().all) ChangeEverything(f);
+    const std::vector<std::string> changed = test::DescribeAllControls();
+    ASSERT_EQ(changed.size(), atStart.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < atStart.size(); ++i) differing += changed[i] != atStart[i] ? 1 : 0;
+    ASSERT_GT(differing, atStart.size() * 9 / 10);
 
     test::FreshProgram();
-    EXPECT_TRUE(board->isHidden());
-    EXPECT_EQ(board->HorsePanel[4][3]->isHidden(), panelHidden);
-    EXPECT_EQ(board->CBStreck->isChecked(), streck);
-    EXPECT_EQ(board->Lordning->text(), order);
-    EXPECT_EQ(main->MarkCell[2][1][5]->color(), cell);
-    EXPECT_EQ(main->ABClista->item(1, 0) ? main->ABClista->item(1, 0)->text() : QString(), row);
-    EXPECT_EQ(main->RullistV->value(), scrolled);
-    EXPECT_EQ(procent->RadioButton1->isChecked(), first);
-    EXPECT_EQ(Sys().HorseLabels[1][1], labels);
+    const std::vector<std::string> again = test::DescribeAllControls();
+    ASSERT_EQ(again.size(), atStart.size());
+    int shown = 0;
+    for (std::size_t i = 0; i < atStart.size(); ++i)
+        if (again[i] != atStart[i] && ++shown <= 10) ADD_FAILURE() << "was " << atStart[i] << "\n is " << again[i];
+}
+
+// The data go back whole, the three row tables included.
+TEST_F(FreshProgramReset, DataAndRowTablesComeBack) {
+    const SystemTables atStart = Sys();
+    Sys().HorseLabels[1][1] = "left behind";
+    Sys().RowCount = 3;
+    Sys().RowTable[1][1] = 5;
+    Sys().CouponTable[7][1000000] = 9;
+    Sys().SingleRowCopy[4][77] = 2;
+
+    test::FreshProgram();
+    EXPECT_TRUE(static_cast<const SystemTables&>(Sys()) == atStart);
+    EXPECT_EQ(Sys().RowTable[1][1], 0);
+    EXPECT_EQ(Sys().CouponTable[7][1000000], 0);
+    EXPECT_EQ(Sys().SingleRowCopy[4][77], 0);
+}
+
+// A window's own members go back too: a teletext fetch that a test left
+// running does not keep the next fetch from showing its busy cursor.
+TEST_F(FreshProgramReset, AFetchLeftRunningDoesNotReachTheNextTest) {
+    Forms().ATGForm->StartTeletextFetch();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+
+    test::FreshProgram();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Forms().ATGForm->StartTeletextFetch();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+}
+
+// The printer, the hooks and the other state outside the windows.
+TEST_F(FreshProgramReset, PrinterHooksAndPlatformStateComeBack) {
+    const QtPrintSurface fresh;
+    const QString folder = QDir::currentPath();
+    const char separator = DecimalSeparator();
+    PrintFont big;
+    big.name = "Courier";
+    big.size = 31;
+    SystemPrinter().SetFont(big);
+    SystemPrinter().SetPenWidth(7);
+    SystemPrinter().SetPortrait(!SystemPrinter().Portrait());
+    SystemPrinter().SetPdfOutput(QDir::temp().filePath(QStringLiteral("left-behind.pdf")));
+    test::Dialogs().messages << "left behind";
+    test::Dialogs().answers << false;
+    ClickWatch::ScriptCancelAfter(3);
+    QApplication::clipboard()->setText(QStringLiteral("left behind"));
+    QDir::setCurrent(QDir::tempPath());
+    SetDecimalSeparator(separator == ',' ? '.' : ',');
+
+    test::FreshProgram();
+    EXPECT_EQ(SystemPrinter().Font(), fresh.Font());
+    EXPECT_EQ(SystemPrinter().PenWidth(), fresh.PenWidth());
+    EXPECT_EQ(SystemPrinter().Portrait(), fresh.Portrait());
+    EXPECT_TRUE(SystemPrinter().printer().outputFileName().isEmpty());
     EXPECT_TRUE(test::Dialogs().messages.isEmpty());
+    EXPECT_TRUE(test::Dialogs().answers.isEmpty());
+    ClickWatch watch;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(watch.Poll());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_EQ(DecimalSeparator(), separator);
 }

@@ -29,20 +29,11 @@ namespace {
 
 bool IsPdf(const QString& path) { return Bytes(path).startsWith("%PDF"); }
 
-class PdfPrintTest : public ::testing::Test {
+class PdfPrintTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        test::FreshProgram();
-        Dialogs().clear();
-        SetPrinter(nullptr);
         ChooseInPrintDialog(QString());
-    }
-    void TearDown() override {
-        QtPrintSurface::SetDialogHook(nullptr);
-        SystemPrinter().SetPdfOutput(QString());
-        Dialogs().clear();
-        test::ResetProgramData();
     }
     QString File(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     // The printer set-up dialog, answered "print to file" with `file` (empty:

@@ -14,15 +14,7 @@ using trabol::test::Find;
 
 namespace {
 
-class WebPageTest : public ::testing::Test {
-protected:
-    void SetUp() override { test::FreshProgram(); }
-    void TearDown() override {
-        SetOpenUrlHook(nullptr);
-        Dialogs().clear();
-        test::HideOtherWindows();
-    }
-};
+using WebPageTest = test::FreshProgramTest;
 
 // The two buttons that open a page of the web in the desktop's browser.
 struct PageButton {

@@ -29,29 +29,11 @@ using trabol::test::SetMark;
 
 namespace {
 
-class EstimateWindows : public ::testing::Test {
+class EstimateWindows : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        saved = std::make_unique<SystemTables>(Sys());
-        test::ResetProgramData();
-        Dialogs().clear();
-        chans = Forms().Chans;
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 16; ++h) {
-                chans->rr[leg][h]->setCaption(QString());
-                chans->rr[leg][h]->setColor(clWhite);
-            }
         for (QCheckBox* b : Boxes()) b->setChecked(true);
-        Forms().V75x->CBUtdelning->setChecked(false);
         Sys().AllLegsHavePercentages = 1;
-    }
-    void TearDown() override {
-        ClickWatch::ScriptCancelAfter(0);
-        chans->hide();
-        Forms().Utdelningen->hide();
-        static_cast<SystemTables&>(Sys()) = *saved;
-        for (int k = 5; k <= 7; ++k) chans->PayoutEdit(k)->setText(QStringLiteral("0,00"));
     }
     std::vector<QCheckBox*> Boxes() const {
         return {chans->CBVinnare, chans->CBVillkor, chans->CBABCD, chans->CBStartnr,
@@ -80,8 +62,7 @@ protected:
             r << l->caption();
         return r;
     }
-    TChans* chans = nullptr;
-    std::unique_ptr<SystemTables> saved;
+    TChans* chans = Forms().Chans;
 };
 
 }  // namespace

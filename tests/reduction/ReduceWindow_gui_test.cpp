@@ -28,43 +28,8 @@ using trabol::test::MarkRange;
 
 namespace {
 
-class ReduceWindowTest : public ::testing::Test {
+class ReduceWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        saved = std::make_unique<SystemTables>(Sys());
-        SetGlobalDefaults(Sys());
-        Sys().ProgramDir = saved->ProgramDir;
-        FillAbcdDistributionTexts(Sys());
-        Dialogs().clear();
-        r = Forms().ReduceraF;
-        p = Forms().Procent;
-        main = Forms().V75x;
-        for (QCheckBox* b : main->StakeBoxes) {
-            QSignalBlocker block(b);
-            b->setChecked(b->objectName() == "cb005euro");
-        }
-        main->ResetSystemDisplay();
-    }
-
-    void TearDown() override {
-        ClickWatch::ScriptCancelAfter(0);
-        ChooseStreck(p->RadioButton1);
-        for (QCheckBox* b : {r->CBVinnare, r->CBVillkor, r->CBABCD}) b->setChecked(true);
-        for (QCheckBox* b : {r->CBStartnr, r->CBChans, r->CBovrigt}) b->setChecked(false);
-        for (int leg = 1; leg <= 7; ++leg) r->LegBox[leg]->setChecked(true);
-        r->CheckBox8->setChecked(true);
-        r->RBSkillnad[1]->setChecked(true);
-        Forms().Slump->KnappNormal->setChecked(true);
-        for (QLineEdit* e : {r->Editradantal, Forms().Slump->slumpedit}) {
-            QSignalBlocker block(e);
-            e->setText(e == r->Editradantal ? "0" : "765");
-        }
-        r->hide();
-        static_cast<SystemTables&>(Sys()) = *saved;
-        main->ResetSystemDisplay();
-    }
-
     static void ChooseStreck(QRadioButton* b) { b->setChecked(true); }
 
     static void Leave(QWidget* edit) {
@@ -96,10 +61,9 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<SystemTables> saved;
-    TReduceraF* r = nullptr;
-    TProcent* p = nullptr;
-    TV75x* main = nullptr;
+    TReduceraF* r = Forms().ReduceraF;
+    TProcent* p = Forms().Procent;
+    TV75x* main = Forms().V75x;
 };
 
 }  // namespace

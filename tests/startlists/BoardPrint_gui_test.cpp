@@ -16,12 +16,9 @@ using trabol::test::Dialogs;
 
 namespace {
 
-class BoardPrintWindowTest : public ::testing::Test {
+class BoardPrintWindowTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        Dialogs().clear();
         SetPrinter(&printer);
         SystemData& d = Sys();
         d.StartListTrack = "Vermo";
@@ -30,11 +27,6 @@ protected:
             d.HorseLabels[leg][1] = " 1 Alfa";
             for (int h = 1; h <= 16; ++h) d.HorseDisplaySlot[leg][h] = h;
         }
-    }
-    void TearDown() override {
-        SetPrinter(nullptr);
-        FontDialog::SetScript(nullptr);
-        test::ResetProgramData();
     }
     RecordingSurface printer;
 };

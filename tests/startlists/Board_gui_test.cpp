@@ -14,36 +14,8 @@ using namespace trabol;
 
 namespace {
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        Reset();
-    }
-    void TearDown() override {
-        board->Close();
-        Forms().Markeraflera->Close();
-        Reset();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) {
-                board->HLabel[leg][h]->setText(QString::number(h));
-                board->HLabel[leg][h]->setStrikeOut(false);
-                board->HLabel[leg][h]->setFontColor(clBlack);
-                board->HorsePanel[leg][h]->setVisible(h != kHorses);
-            }
-    }
-    void Reset() {
-        test::ResetMarks();
-        SystemData& d = Sys();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int j = 0; j <= kHorses; ++j) d.OwnOrder[leg][j] = j;
-        d.DraggedPanelCode = 11;
-        board->ApplyTops(StartNumberTops());
-        board->Lordning->setText("oma");
-        board->CBStreck->setChecked(true);
-        board->CBRank->setChecked(false);
-        board->CBOdds->setChecked(false);
-    }
     // Fills leg `leg` with `n` horses and their percentages, as an import does.
     static void ImportLeg(int leg, int n) {
         SystemData& d = Sys();

@@ -11,24 +11,8 @@ using namespace trabol;
 
 namespace {
 
-class LegPopupTest : public ::testing::Test {
+class LegPopupTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::Dialogs().clear();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) panelPlace[leg][h] = board->HorsePanel[leg][h]->pos();
-        boardPlace = board->pos();
-    }
-    void TearDown() override {
-        board->ClosePopups();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) board->HorsePanel[leg][h]->move(panelPlace[leg][h]);
-        board->move(boardPlace);
-        test::ResetProgramData();
-        test::Dialogs().clear();
-    }
     bool OnlyOpen(int leg) {
         for (int k = 1; k <= kLegs; ++k) {
             const bool open = k == leg;
@@ -38,8 +22,6 @@ protected:
         return true;
     }
     TData* board = Forms().Data;
-    QPoint panelPlace[8][17];
-    QPoint boardPlace;
 };
 
 }  // namespace

@@ -22,27 +22,10 @@ using trabol::test::Find;
 
 namespace {
 
-class CaptureWindowTest : public ::testing::Test {
+class CaptureWindowTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        Dialogs().clear();
-        w = Forms().ATGBrowser;
-        savedCaptions = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
-    }
-    void TearDown() override {
-        for (Form* f : {(Form*)w, (Form*)Forms().Data, (Form*)Forms().InfoLinux, (Form*)Forms().InfoOmHemtning})
-            f->hide();
-        Forms().V75x->setCaption(savedCaptions[0]);
-        Forms().Data->setCaption(savedCaptions[1]);
-        Forms().Grafik->setCaption(savedCaptions[2]);
-        QApplication::clipboard()->clear();
-        test::ResetProgramData();
-    }
     void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
-    TATGBrowser* w = nullptr;
-    QStringList savedCaptions;
+    TATGBrowser* w = Forms().ATGBrowser;
 };
 
 }  // namespace

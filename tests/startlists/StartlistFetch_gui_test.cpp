@@ -26,30 +26,15 @@ using trabol::test::Find;
 
 namespace {
 
-class FetchTest : public ::testing::Test {
+class FetchTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::HideOtherWindows();
-        Dialogs().clear();
-        saved = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
         SetExportSiteForTests(server.Base());
         SetTeletextSiteForTests(server.Base());
         SetOpenUrlHook([this](const QString& url) { opened << url; return true; });
     }
-    void TearDown() override {
-        SetExportSiteForTests(QString());
-        SetTeletextSiteForTests(QString());
-        SetOpenUrlHook(nullptr);
-        Forms().V75x->setCaption(saved[0]);
-        Forms().Data->setCaption(saved[1]);
-        Forms().Grafik->setCaption(saved[2]);
-        QApplication::clipboard()->clear();
-        test::ResetProgramData();
-    }
     test::StartlistHttpServer server;
-    QStringList saved, opened;
+    QStringList opened;
 };
 
 QByteArray ExportLine(int leg, int nr, const char* name) {

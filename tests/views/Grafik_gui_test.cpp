@@ -17,25 +17,8 @@ using namespace trabol;
 
 namespace {
 
-class GrafikTest : public ::testing::Test {
+class GrafikTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::Dialogs().clear();
-    }
-    void TearDown() override {
-        g->hide();
-        Forms().ATGBrowser->hide();
-        test::ResetProgramData();
-        Forms().V75x->RecomputeSystemSize();
-        ClearMarkCells();
-        g->RepaintGraph();
-        // Back to the look of creation: every square shown.
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int grp = 1; grp <= kGroups; ++grp)
-                for (int h = 1; h <= kHorses; ++h) g->MarkSquare[leg][grp][h]->show();
-    }
     Label* L(const QString& name) { return test::Find<Label>(g, name); }
     TGrafik* g = Forms().Grafik;
 };

@@ -20,22 +20,7 @@ LegGraphWindow* Graf(int leg) {
     return w[leg];
 }
 
-class LegGraphTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::Dialogs().clear();
-    }
-    void TearDown() override {
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            Graf(leg)->hide();
-            Graf(leg)->setCaption(QStringLiteral("75-%1").arg(leg));
-        }
-        test::ResetProgramData();
-        test::Dialogs().clear();
-    }
-};
+using LegGraphTest = test::FreshProgramTest;
 
 }  // namespace
 

@@ -42,23 +42,8 @@ void SetSwitches(bool percent, bool odds, bool horse) {
     m.Signalhest->setBrushColor(horse ? clLime : clRed);
 }
 
-class LegStartListTest : public ::testing::Test {
+class LegStartListTest : public test::FreshProgramTest {
 protected:
-    void SetUp() override {
-        test::FreshProgram();
-        test::ResetProgramData();
-        test::HideOtherWindows();
-        // Each window as the program starts it.
-        for (int leg = 1; leg <= kLegs; ++leg) List(leg)->FormCreate();
-    }
-    void TearDown() override {
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            List(leg)->hide();
-            View(leg)->hide();
-        }
-        SetSwitches(true, false, true);
-        test::ResetProgramData();
-    }
 };
 
 }  // namespace
