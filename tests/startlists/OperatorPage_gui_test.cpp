@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
@@ -194,4 +195,18 @@ TEST_F(CaptureWindowTest, TabLayoutReadsDecimalPercentagesAndRefusesAnUnreadable
     EXPECT_TRUE(everyHorseShown());
     EXPECT_EQ(Sys().LegPercentages[1][1], 23);
     EXPECT_EQ(board->PLabel[1][1]->text(), "23");
+}
+
+TEST_F(CaptureWindowTest, TheTextAreaSaysWhenTheBrowserDidNotOpen) {
+    bool opens = true;
+    SetOpenUrlHook([&](const QString&) { return opens; });
+    auto* area = Find<QTextBrowser>(w, "WebBrowser1");
+    test::Press(Find<QPushButton>(w, "Button1"));
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen")));
+    opens = false;
+    test::Press(Find<QPushButton>(w, "Button1"));
+    SetOpenUrlHook(nullptr);
+    EXPECT_FALSE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen"))) << area->toPlainText().toStdString();
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Selainta ei voitu avata.")));
+    EXPECT_TRUE(area->toPlainText().contains(OperatorSite()));
 }
