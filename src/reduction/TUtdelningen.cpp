@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRowTop = 112, kRowHeight = 22;
 constexpr int kPublicLeft = 200, kSystemLeft = 460;
+// The bound column's heading while no Swedish game is named.
+constexpr const char* kNoGameHeading = "Jakauma 7 oikein [€]";
 
 int RowTop(int k) { return kRowTop + (k - 1) * kRowHeight; }
 
@@ -38,7 +40,7 @@ TUtdelningen::TUtdelningen()
     LabelUtdInsats = new Label(this, "LabelUtdInsats", QString::fromUtf8("Panos 0,05 €"), 104, 16, 90, 17);
     Text(this, "Oikeiden rivien jakauma", 210, 16, 200, 17)->setBold(true);
 
-    Label7 = new Label(this, "Label7", QString::fromUtf8("Jakauma 7 oikein [€]"), 16, 88, 170, 17);
+    Label7 = new Label(this, "Label7", QString::fromUtf8(kNoGameHeading), 16, 88, 170, 17);
     Text(this, "Pelaajien rivit", kPublicLeft, 88);
     Text(this, "Järjestelmän rivit", kSystemLeft, 88);
     Text(this, "lukum.", 712, 88);
@@ -80,6 +82,9 @@ void TUtdelningen::FormActivate() {
         Label7->setCaption(QStringLiteral("GS75, 7 oikein [€]"));
         LabelUtdInsats->setCaption(QString::fromUtf8("Panos 0,1 €"));
         ShowBounds(true);
+    } else {
+        // A Finnish list or none: the heading names no game.
+        Label7->setCaption(QString::fromUtf8(kNoGameHeading));
     }
 }
 

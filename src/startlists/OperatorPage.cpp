@@ -72,6 +72,20 @@ struct PercentDigits {
     long long used = 0;
 };
 
+// A percentage shown with decimals ("7,5" or "7.5": digits, one separator,
+// digits) as a whole percent, halves to the even neighbour.  False for any
+// other text.
+bool RoundDecimalPercent(const PageString& text, PageString& whole) {
+    const std::size_t sep = text.find_first_of(U",.");
+    if (sep == PageString::npos || sep == 0 || sep + 1 == text.size()) return false;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (k != sep && !IsDecimalDigit(text[k])) return false;
+    double value = 0;
+    if (!ParseReal(FromPage(text), value)) return false;
+    whole = PageNumber((long long)std::nearbyint(value));
+    return true;
+}
+
 PercentDigits ReadPercentDigits(const PageString& data, long long p) {
     const long long lo = std::max(1LL, p - 7);
     PageString run;
@@ -89,13 +103,9 @@ PercentDigits ReadPercentDigits(const PageString& data, long long p) {
         }
     }
     PercentDigits out;
-    if (separator) {
-        double value = 0;
-        if (ParseReal(FromPage(run), value)) {
-            out.text = PageNumber((long long)std::nearbyint(value));
-            out.used = (long long)run.size();
-            return out;
-        }
+    if (separator && RoundDecimalPercent(run, out.text)) {
+        out.used = (long long)run.size();
+        return out;
     }
     for (long long k = lo; k <= p - 1; ++k) {
         const char32_t c = data[std::size_t(k - 1)];
@@ -195,6 +205,19 @@ PageString CutTabSection(PageString& work, PageGame game, int leg) {
 
 }  // namespace
 
+void ClearHorse(SystemTables& d, int leg, int h) {
+    d.HorseLabels[leg][h].clear();
+    d.DriverNames[leg][h].clear();
+    d.HorseExtraTexts[leg][h].clear();
+    d.PercentTexts[leg][h].clear();
+    d.OddsTexts[leg][h].clear();
+    d.OddsTextCopies[leg][h].clear();
+    d.HorsePresent[leg][h] = 0;
+    d.HorseScratched[leg][h] = 0;
+    d.LegPercentages[leg][h] = 0;
+    d.HorseOdds[leg][h] = 0;
+}
+
 bool HoldsAnyHorse(const SystemTables& d) {
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= kHorses; ++h)
@@ -261,14 +284,10 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
-            d.HorseLabels[leg][h].clear();
-            d.HorsePresent[leg][h] = 0;
-            d.HorseScratched[leg][h] = 0;
-            d.DriverNames[leg][h].clear();
-            d.PercentTexts[leg][h].clear();
-            d.LegPercentages[leg][h] = 0;
+            ClearHorse(d, leg, h);
+            // A horse this layout does not list keeps the odds text "0", as
+            // the board's own clearing leaves it.
             d.OddsTexts[leg][h] = "0";
-            d.OddsTextCopies[leg][h].clear();
         }
         d.LegHeadings[leg].clear();
     }
@@ -313,27 +332,14 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
     SetGameWords(d, game);
     for (int leg = 1; leg <= kLegs; ++leg) {
         d.LegHeadings[leg].clear();
-        for (int h = 1; h <= kHorses; ++h) d.HorsePresent[leg][h] = 0;
+        for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
     }
     ReadTabHeadings(d, SplitPageLines(text), game);
-    for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= kHorses; ++h) {
-            d.HorseLabels[leg][h].clear();
-            d.DriverNames[leg][h].clear();
-            d.OddsTexts[leg][h].clear();
-            d.OddsTextCopies[leg][h].clear();
-            d.PercentTexts[leg][h].clear();
-            d.HorseOdds[leg][h] = 0;
-            d.LegPercentages[leg][h] = 0;
-            d.HorseScratched[leg][h] = 0;
-        }
-    }
     d.AllLegsHavePercentages = 0;
     d.StartListsExist = 0;
     d.TrackName = d.StartListTrack;
 
     PageString work = text;
-    bool decimals = false;  // the page shows decimal percentages: stop storing them
     for (int leg = 1; leg <= kLegs; ++leg) {
         const PageLines section = SplitPageLines(CutTabSection(work, game, leg));
         int r = 0;
@@ -348,19 +354,18 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
                                                                    : driver);
             d.HorseScratched[leg][r] = ContainsAfterStart(row, U"EJ") ? 1 : 0;
             const PageString third = TakeField(row);
-            const PageString percent = Copy(third, 1, (long long)Pos(U"%", third) - 1);
-            if (ContainsAfterStart(percent, U",")) {
-                if (!decimals && leg == 1 && r == 1)
-                    report.messages.push_back(game == PageGame::V75
-                                                  ? "Ta bort V75%DET. under Anpassa så att procenten visas som heltal."
-                                                  : "Ta bort GS75%DET. under Anpassa så att procenten visas som heltal.");
-                decimals = true;
-            }
-            if (decimals) continue;
+            PageString percent = Copy(third, 1, (long long)Pos(U"%", third) - 1);
             std::int32_t value = 0;
             if (!PageInt(percent, value)) {
-                before.RestoreTo(d);
-                return Refused("'" + QuotedField(FromPage(percent)) + "' is not a valid integer value");
+                // A page that shows decimals ("7,5") is read as the line
+                // layout reads it: rounded to a whole percent.
+                PageString whole;
+                if (!RoundDecimalPercent(TrimTrailingBlanks(TrimLeadingBlanks(percent)), whole) ||
+                    !PageInt(whole, value)) {
+                    before.RestoreTo(d);
+                    return Refused("'" + QuotedField(FromPage(percent)) + "' is not a valid integer value");
+                }
+                percent = whole;
             }
             d.PercentTexts[leg][r] = FromPage(percent);
             d.LegPercentages[leg][r] = value;

@@ -38,6 +38,15 @@ inline ImportReport Refused(std::string message) {
 // wipe the lists the user has.
 bool HoldsAnyHorse(const SystemTables& d);
 
+// Empties one horse of the start-list tables, every field an import writes,
+// so that nothing of an earlier list stays beside the new one.
+void ClearHorse(SystemTables& d, int leg, int h);
+
+// The game code of a Finnish (Toto 75) list.  Every import leaves a code that
+// names the list it brought: "Laske" of the payout distribution takes the game
+// from it, and only "v75" and "gs75" make the game a Swedish one.
+inline constexpr const char* kFinnishGameCode = "t75";
+
 // "V75" / "GS75", "v75" / "gs75", and the leg marker "V75-3" / "GS75-3",
 // which is also the graph window's heading of the leg.
 std::string PageGameName(PageGame game);

@@ -35,20 +35,6 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
-void ClearStartNumber16(SystemData& d, int leg) {
-    constexpr int h = kHorses;
-    d.HorseLabels[leg][h].clear();
-    d.DriverNames[leg][h].clear();
-    d.HorseExtraTexts[leg][h].clear();
-    d.PercentTexts[leg][h].clear();
-    d.OddsTexts[leg][h].clear();
-    d.OddsTextCopies[leg][h].clear();
-    d.HorsePresent[leg][h] = 0;
-    d.HorseScratched[leg][h] = 0;
-    d.LegPercentages[leg][h] = 0;
-    d.HorseOdds[leg][h] = 0;
-}
-
 }  // namespace
 
 ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
@@ -60,6 +46,7 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
         if (n == 0) continue;
         for (int leg = 1; leg <= kLegs; ++leg) d.PercentTexts[leg][n] = FromPage(Copy(lines[i], 5 * leg + 3, 2));
     }
+    d.GameCode = kFinnishGameCode;
     return report;
 }
 
@@ -81,8 +68,8 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     const StartListBackup before(d);
     // No page lists a sixteenth horse: what stands there is left from
     // another road's list and must go with it.
-    ClearStartNumber16(d, left);
-    if (right > 0) ClearStartNumber16(d, right);
+    ClearHorse(d, left, kHorses);
+    if (right > 0) ClearHorse(d, right, kHorses);
     if (pageCode == 12) {
         const PageString& marker = lines[0];
         const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
@@ -119,6 +106,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     d.StartListsExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
     d.StartListGame = "Toto 75";
+    d.GameCode = kFinnishGameCode;
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
     return report;

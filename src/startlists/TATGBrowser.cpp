@@ -119,8 +119,11 @@ void TATGBrowser::resizeEvent(QResizeEvent* e) {
 
 void TATGBrowser::Button1Click() {
     const QString site = OperatorSite();
-    WebBrowser1->setHtml(QStringLiteral("<p>Sivu <a href=\"%1\">%1</a> avautuu selaimeen.</p>").arg(site.toHtmlEscaped()));
-    OpenInDefaultBrowser(site);
+    const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped());
+    if (OpenInDefaultBrowser(site))
+        WebBrowser1->setHtml(QStringLiteral("<p>Sivu %1 avautuu selaimeen.</p>").arg(link));
+    else
+        WebBrowser1->setHtml(QStringLiteral("<p>Selainta ei voitu avata. Avaa sivu %1 selaimessa.</p>").arg(link));
 }
 
 void TATGBrowser::ImportLines(PageGame game) {

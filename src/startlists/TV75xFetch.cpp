@@ -28,7 +28,8 @@ void TV75x::FetchStartLists() {
     TATG* work = Forms().ATGForm;
     Sys().FirstPageLoadCount = 0;
     for (int page = 1; page <= 5; ++page) work->WebBrowser[std::size_t(page)]->setOffline(true);
-    Sys().GameKind = 1;
+    // The game becomes the Finnish one when the last page has brought the
+    // lists: a fetch that brings none changes nothing.
     work->StartTeletextFetch();
 }
 

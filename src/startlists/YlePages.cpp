@@ -177,6 +177,8 @@ void ReadTeletextStatusPage(SystemData& d, std::string_view source) {
     }
     d.BoardReloadPending = 1;
     d.PercentagesExist = 1;
+    d.GameKind = 1;
+    d.GameCode = kFinnishGameCode;
 }
 
 ImportCaptions TeletextCaptions(const SystemData& d) {

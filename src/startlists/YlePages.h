@@ -52,7 +52,8 @@ inline constexpr const char* kTeletextNotAvailable =
 // page holds a start list; false means the chain stops here, with `message`
 // to show (empty when it was shown by an earlier load of the page).
 bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source, std::string& message);
-// Page 5: percentages of every present horse, the flags for the refresh.
+// Page 5: percentages of every present horse, the flags for the refresh,
+// and the game: the Finnish one.
 void ReadTeletextStatusPage(SystemData& d, std::string_view source);
 
 ImportCaptions TeletextCaptions(const SystemData& d);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
@@ -146,4 +147,49 @@ TEST_F(CaptureWindowTest, OpenedFromTheBoardAndTheMainWindow) {
     w->hide();
     test::Press(Find<QPushButton>(Forms().V75x, "Button34"));
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(CaptureWindowTest, TabLayoutReadsDecimalPercentagesAndRefusesAnUnreadablePageWhole) {
+    TData* board = Forms().Data;
+    auto everyHorseShown = [board] {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 2; ++h)
+                if (board->HorsePanel[leg][h]->isHidden()) return false;
+        return true;
+    };
+    w->Show();
+    std::string page = test::TabPage("V75", " ↑");
+    page.replace(page.find("\t40%", page.find("V75-4\n")), 4, "\t7,5%");
+    Copy(page);
+    test::Press(Find<QPushButton>(w, "KnV75"));
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    EXPECT_TRUE(everyHorseShown());
+    EXPECT_EQ(board->PLabel[4][1]->text(), "8");
+    EXPECT_EQ(Sys().LegPercentages[4][1], 8);
+
+    // A percentage that is no number at all: the page is refused whole.
+    w->Show();
+    page.replace(page.find("\t60%", page.find("V75-6\n")), 4, "\t6 0%");
+    page.replace(page.find("\t23%"), 4, "\t21%");
+    Copy(page);
+    test::Press(Find<QPushButton>(w, "KnV75"));
+    EXPECT_EQ(Dialogs().messages, QStringList{QStringLiteral("'6 0' is not a valid integer value")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(everyHorseShown());
+    EXPECT_EQ(Sys().LegPercentages[1][1], 23);
+    EXPECT_EQ(board->PLabel[1][1]->text(), "23");
+}
+
+TEST_F(CaptureWindowTest, TheTextAreaSaysWhenTheBrowserDidNotOpen) {
+    bool opens = true;
+    SetOpenUrlHook([&](const QString&) { return opens; });
+    auto* area = Find<QTextBrowser>(w, "WebBrowser1");
+    test::Press(Find<QPushButton>(w, "Button1"));
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen")));
+    opens = false;
+    test::Press(Find<QPushButton>(w, "Button1"));
+    SetOpenUrlHook(nullptr);
+    EXPECT_FALSE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen"))) << area->toPlainText().toStdString();
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Selainta ei voitu avata.")));
+    EXPECT_TRUE(area->toPlainText().contains(OperatorSite()));
 }

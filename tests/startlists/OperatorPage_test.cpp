@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/SystemData.h"
+#include "startlists/ExportFetch.h"
 #include "startlists/OperatorPage.h"
+#include "startlists/PastedToto.h"
 #include "StartlistImportFixtures.h"
 
 using namespace trabol;
@@ -278,26 +282,35 @@ TEST(OperatorTabPage, GS75DriverKeepsItsTab) {
     EXPECT_EQ(d->LegPercentages[2][1], 40);
 }
 
-TEST(OperatorTabPage, DecimalPercentagesStopStoringFromThatRowOn) {
-    auto d = Fresh();
-    std::string t = test::TabPage("V75", " ↑");
-    t.replace(t.find("\t70%"), 4, "\t70,5%");
-    ImportReport r = ImportTabPage(*d, t, PageGame::V75);
-    ASSERT_FALSE(r.refused);
-    // Not the first row of leg 1: no message.
-    EXPECT_TRUE(r.messages.empty());
-    EXPECT_EQ(d->HorsePresent[1][1], 1);
-    EXPECT_EQ(d->HorsePresent[1][2], 0);
-    EXPECT_EQ(d->HorseLabels[1][2], "2 Brave Heart");
-    EXPECT_EQ(d->HorsePresent[3][1], 0);
-    EXPECT_EQ(d->PercentTexts[3][1], "");
-    EXPECT_EQ(d->HorseLabels[3][1], "1 Horse 3A");
-
-    t = test::TabPage("V75", " ↑");
-    t.replace(t.find("\t23%"), 4, "\t23,1%");
-    r = ImportTabPage(*d, t, PageGame::V75);
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], "Ta bort V75%DET. under Anpassa så att procenten visas som heltal.");
+TEST(OperatorTabPage, DecimalPercentagesAreRoundedAsTheLineLayoutRoundsThem) {
+    struct Case {
+        const char* row;    // the percentage field it replaces
+        const char* shown;  // as the page shows it
+        const char* text;
+        int value;
+    } cases[] = {
+        {"\t23%", "23,1", "23", 23},   // the first row of leg 1
+        {"\t40%", "7,5", "8", 8},      // halves to the even neighbour
+        {"\t40%", "70,5", "70", 70},
+        {"\t40%", "7.5", "8", 8},
+        {"\t40%", " 6,49 ", "6", 6},
+    };
+    for (const Case& c : cases) {
+        auto d = Fresh();
+        std::string t = test::TabPage("V75", " ↑");
+        t.replace(t.find(c.row), std::string(c.row).size(), std::string("\t") + c.shown + "%");
+        const ImportReport r = ImportTabPage(*d, t, PageGame::V75);
+        ASSERT_FALSE(r.refused) << c.shown;
+        EXPECT_TRUE(r.messages.empty()) << c.shown;
+        const int leg = std::string(c.row) == "\t23%" ? 1 : 2;
+        EXPECT_EQ(d->PercentTexts[leg][1], c.text) << c.shown;
+        EXPECT_EQ(d->LegPercentages[leg][1], c.value) << c.shown;
+        EXPECT_EQ(d->HorsePresent[leg][1], 1) << c.shown;
+        // The rows after it are read as ever.
+        EXPECT_EQ(d->OddsTexts[2][1], "2,10") << c.shown;
+        EXPECT_EQ(d->LegPercentages[7][2], 60) << c.shown;
+        EXPECT_EQ(d->HorsePresent[7][2], 1) << c.shown;
+    }
 }
 
 TEST(OperatorTabPage, BadInputChangesNothing) {
@@ -306,6 +319,11 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
     const auto before = std::make_unique<SystemData>(*d);
     std::string bad = test::TabPage("V75", " ↑");
     bad.replace(bad.find("\t40%"), 4, "\t4 0%");
+    // Decimals that are no number, in a later leg: nothing read before stays.
+    std::string badDecimal = test::TabPage("V75", " ↑");
+    badDecimal.replace(badDecimal.find("\t60%", badDecimal.find("V75-5\n")), 4, "\t7,5,1%");
+    std::string oneSidedDecimal = test::TabPage("V75", " ↑");
+    oneSidedDecimal.replace(oneSidedDecimal.find("\t60%", oneSidedDecimal.find("V75-5\n")), 4, "\t,5%");
     struct Case {
         std::string text;
         PageGame game;
@@ -315,6 +333,8 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
         {"V75-1\nV75-1", PageGame::V75, "Den här delen är för V75. Följ ordningen 1-4."},
         {test::TabPage("V75", ""), PageGame::GS75, "Den här delen är för GS75. Följ ordningen 1-4."},
         {bad, PageGame::V75, "'4 0' is not a valid integer value"},
+        {badDecimal, PageGame::V75, "'7,5,1' is not a valid integer value"},
+        {oneSidedDecimal, PageGame::V75, "',5' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         ImportReport r = ImportTabPage(*d, c.text, c.game);
@@ -352,4 +372,62 @@ TEST(OperatorTabPage, RowsAndSectionsEdgeCases) {
     EXPECT_EQ(d->HorseLabels[2][1], "1 Horse 2B");
     EXPECT_EQ(d->HorsePresent[4][1], 0);
     EXPECT_EQ(d->HorseLabels[4][1], "");
+}
+
+namespace {
+
+// Every field an import writes, set for one horse of an earlier list.
+void SeedEarlierHorse(SystemTables& d, int leg, int h) {
+    d.HorseLabels[leg][h] = "5 Old Horse";
+    d.DriverNames[leg][h] = "Old Driver";
+    d.HorseExtraTexts[leg][h] = "a.125";
+    d.PercentTexts[leg][h] = "31";
+    d.OddsTexts[leg][h] = "10,5";
+    d.OddsTextCopies[leg][h] = "10,5";
+    d.HorsePresent[leg][h] = 1;
+    d.HorseScratched[leg][h] = 1;
+    d.LegPercentages[leg][h] = 31;
+    d.HorseOdds[leg][h] = 105;
+}
+
+}  // namespace
+
+TEST(StartListRoads, ANewListLeavesNothingOfAnEarlierHorse) {
+    struct Road {
+        const char* name;
+        int leg, horse;  // a horse the new list does not name
+        std::function<ImportReport(SystemData&)> import;
+        const char* oddsText;
+    } roads[] = {
+        {"lines", 2, 5, [](SystemData& d) { return ImportLinePage(d, test::LinePageV75(), PageGame::V75); }, "0"},
+        {"tabs", 2, 5, [](SystemData& d) { return ImportTabPage(d, test::TabPage("V75", " ↑"), PageGame::V75); }, ""},
+        {"Toto 75 page", 2, 16,
+         [](SystemData& d) { return PasteTotoStartListText(d, test::StartListPage(1, 2, 3, 3), 12); }, ""},
+    };
+    for (const Road& road : roads) {
+        auto d = Fresh();
+        SeedEarlierHorse(*d, road.leg, road.horse);
+        ASSERT_FALSE(road.import(*d).refused) << road.name;
+        const int leg = road.leg, h = road.horse;
+        EXPECT_EQ(d->HorseLabels[leg][h], "") << road.name;
+        EXPECT_EQ(d->DriverNames[leg][h], "") << road.name;
+        EXPECT_EQ(d->HorseExtraTexts[leg][h], "") << road.name;
+        EXPECT_EQ(d->PercentTexts[leg][h], "") << road.name;
+        EXPECT_EQ(d->OddsTexts[leg][h], road.oddsText) << road.name;
+        EXPECT_EQ(d->HorsePresent[leg][h], 0) << road.name;
+        EXPECT_EQ(d->HorseScratched[leg][h], 0) << road.name;
+        EXPECT_EQ(d->LegPercentages[leg][h], 0) << road.name;
+        EXPECT_EQ(d->HorseOdds[leg][h], 0) << road.name;
+    }
+}
+
+TEST(OperatorLinePage, OddsOfAFetchedExportGoWithItsList) {
+    auto d = Fresh();
+    d->GameCode = "v75";
+    const std::string line = "2024-12-14;V75;Solvalla;S;13.12 18:00;VM;x;y;3;5;105;12;Old Horse;Kusk\n";
+    ASSERT_FALSE(ImportStartListExport(*d, line, "example.org").refused);
+    ASSERT_EQ(d->HorseOdds[3][5], 105);
+    ASSERT_FALSE(ImportLinePage(*d, test::LinePageV75(), PageGame::V75).refused);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 16; ++h) EXPECT_EQ(d->HorseOdds[leg][h], 0) << leg << " " << h;
 }

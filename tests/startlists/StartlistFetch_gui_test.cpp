@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <functional>
 
 #include "StartlistHttpServer.h"
 #include "StartlistImportFixtures.h"
@@ -13,6 +14,7 @@
 #include "platform/HttpGet.h"
 #include "platform/PageLoader.h"
 #include "platform/WebAccess.h"
+#include "reduction/TUtdelningen.h"
 #include "startlists/OperatorPage.h"
 #include "startlists/StartListFetchUi.h"
 #include "startlists/TATG.h"
@@ -26,12 +28,23 @@ using trabol::test::Find;
 
 namespace {
 
+QByteArray TeletextPage(const char* title, int horses);
+QByteArray StatusPage();
+
 class FetchTest : public test::FreshProgramTest {
 protected:
     void SetUp() override {
         SetExportSiteForTests(server.Base());
         SetTeletextSiteForTests(server.Base());
         SetOpenUrlHook([this](const QString& url) { opened << url; return true; });
+    }
+    // The five teletext pages, with this many horses a leg on pages 1 to 4.
+    void ServeTeletext(int page1, int page2, int page3, int page4) {
+        server.Set(TeletextPagePath(1), TeletextPage("T75 Vermo 1-2", page1));
+        server.Set(TeletextPagePath(2), TeletextPage("T75 Vermo 3-4", page2));
+        server.Set(TeletextPagePath(3), TeletextPage("T75 Vermo 5-6", page3));
+        server.Set(TeletextPagePath(4), TeletextPage("T75 Vermo 7", page4));
+        server.Set(TeletextPagePath(5), StatusPage());
     }
     test::StartlistHttpServer server;
     QStringList opened;
@@ -143,11 +156,7 @@ TEST_F(FetchTest, ExportFetchFailuresChangeOnlyTheGameName) {
 }
 
 TEST_F(FetchTest, TeletextChainLoadsFivePagesOneAfterTheOther) {
-    server.Set(TeletextPagePath(1), TeletextPage("T75 Vermo 1-2", 10));
-    server.Set(TeletextPagePath(2), TeletextPage("T75 Vermo 3-4", 9));
-    server.Set(TeletextPagePath(3), TeletextPage("T75 Vermo 5-6", 8));
-    server.Set(TeletextPagePath(4), TeletextPage("T75 Vermo 7", 12));
-    server.Set(TeletextPagePath(5), StatusPage());
+    ServeTeletext(10, 9, 8, 12);
     TATG* work = Forms().ATGForm;
     QSignalSpy last(work->WebBrowser[5], &PageLoader::DownloadComplete);
     Find<QPushButton>(Forms().V75x, "Button35")->click();
@@ -232,4 +241,72 @@ TEST_F(FetchTest, TotoPastesFromTheClipboard) {
     Forms().Data->Button28Click();
     EXPECT_TRUE(Dialogs().messages.isEmpty());
     EXPECT_EQ(Sys().PercentTexts[1][2], "33");
+}
+
+TEST_F(FetchTest, LaskeKeepsTheFinnishGameOfEveryFinnishList) {
+    ServeTeletext(4, 4, 4, 4);
+    auto row = [](const QString& left, const QString& right) { return (" " + left).leftJustified(20) + right + "\n"; };
+    struct Road {
+        const char* name;
+        std::function<void()> bring;
+    } roads[] = {
+        {"Toto 75 start list",
+         [&] {
+             QApplication::clipboard()->setText(" Lähtölistat Vermo (15) la 14.12.\n\n" + row("T75-1 2100 m", "Lähtö 2 T75-2") +
+                                                "\n" + row(" 1 NOT READ", " 1 NOT READ") + row(" 1 Ahti", " 1 Bertta"));
+             Forms().Data->Button24Click();
+         }},
+        {"Toto 75 distribution",
+         [] {
+             QApplication::clipboard()->setText(QStringLiteral("TOTO75-PELIN\n  2    33   44\n"));
+             Forms().Data->Button28Click();
+         }},
+        {"teletext",
+         [] {
+             QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
+             Forms().V75x->FetchStartLists();
+             ASSERT_TRUE(last.wait(20000));
+             QApplication::processEvents();
+         }},
+    };
+    SystemData& d = Sys();
+    TUtdelningen* u = Forms().Utdelningen;
+    for (const Road& road : roads) {
+        ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+        u->FormActivate();
+        ASSERT_EQ(u->Label7->caption(), QStringLiteral("V75, 7 oikein [€]"));
+        road.bring();
+        d.GameKind = 1;  // the user plays the Finnish game
+        u->FormActivate();
+        u->Button1->click();
+        EXPECT_EQ(d.GameKind, 1) << road.name;
+        EXPECT_NE(d.GameCode, "v75") << road.name;
+        EXPECT_NE(d.GameCode, "gs75") << road.name;
+        EXPECT_EQ(u->Label7->caption(), QStringLiteral("Jakauma 7 oikein [€]")) << road.name;
+    }
+}
+
+TEST_F(FetchTest, ARefusedTeletextFetchLeavesTheGame) {
+    struct Case {
+        const char* name;
+        int lastPage;  // the page whose load ends the fetch
+        QByteArray startListPage;
+    } cases[] = {
+        {"no start list on the first page", 1, "<html>Ei sivua</html>\n"},
+        {"pages without any horse", 5, TeletextPage("T75 Vermo", 0)},
+    };
+    SystemData& d = Sys();
+    ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+    for (const Case& c : cases) {
+        for (int page = 1; page <= 4; ++page) server.Set(TeletextPagePath(page), c.startListPage);
+        server.Set(TeletextPagePath(5), StatusPage());
+        d.GameKind = 2;
+        QSignalSpy last(Forms().ATGForm->WebBrowser[std::size_t(c.lastPage)], &PageLoader::DownloadComplete);
+        Forms().V75x->FetchStartLists();
+        ASSERT_TRUE(last.wait(20000)) << c.name;
+        QApplication::processEvents();
+        EXPECT_EQ(d.GameKind, 2) << c.name;
+        EXPECT_EQ(d.GameCode, "v75") << c.name;
+        EXPECT_EQ(d.HorseLabels[1][1], "1 Ultion Face") << c.name;
+    }
 }
