@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include "markdisplay/MarkDisplayUi.h"
 #include "core/FormsUi.h"
@@ -21,6 +20,7 @@
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/PayoutEntryUi.h"
+#include "reduction/PayoutText.h"
 #include "reduction/TChans.h"
 
 namespace trabol {
@@ -79,20 +79,19 @@ PrintFont PaperPrintFont(const PaperWindow* paper, const PrintFont& own) {
 TRetta2::TRetta2()
     : Form(QStringLiteral("Retta2"), QStringLiteral("Oikea rivi"), kClientWidth, kClientHeight),
       FontDialogV75res(PrintFont{}) {
-    // The client area scrolls sideways to the operator's reserve order.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The operator's reserve order lies right of the client area; the
+    // window scrolls to it only where the screen is small (FormCreate).
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    SetScrollBars(800);
     auto* canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("Canvas"));
     canvas->setFixedSize(kCanvasWidth, kClientHeight);
     SetBackground(canvas, clBlue);
-    scroll->setWidget(canvas);
-    const int bar = scroll->horizontalScrollBar()->sizeHint().height();
-    scroll->setGeometry(0, 0, kClientWidth, kClientHeight + bar);
-    setFixedSize(kClientWidth, kClientHeight + bar);
+    ScrollBox->setWidget(canvas);
+    ScrollBox->setGeometry(0, 0, kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight);
     setColor(clBlue);
 
     BuildGrids(canvas);
@@ -170,7 +169,8 @@ void TRetta2::BuildResultBlock(QWidget* canvas) {
         const int y = top + 22 + i * 24;
         text(names[i], 16, y);
         *counts[i] = CountLabel(canvas, countNames[i], 86, y, 76);
-        *edits[i] = MakeEdit(canvas, QString::fromLatin1(editNames[i]), QStringLiteral("0,00"), 170, y - 2, 100, 21);
+        *edits[i] = MakeEdit(canvas, QString::fromLatin1(editNames[i]), QString::fromStdString(DesignedPayoutText()),
+                             170, y - 2, 100, 21);
         (*edits[i])->setFrame(false);
         SetBackground(*edits[i], clWhite);
         (*edits[i])->setAlignment(Qt::AlignRight);
@@ -276,8 +276,15 @@ void TRetta2::BuildReserveOrderBlock(QWidget* canvas) {
 void TRetta2::FormCreate() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    SetScrollBars(s.width());
     if (s.width() > 800) move(x() + s.width() / 2 - 400, y() + s.height() / 2 - 300);
     for (auto& leg : Sys().Scratched) leg.fill(0);
+}
+
+void TRetta2::SetScrollBars(int screenWidth) {
+    const Qt::ScrollBarPolicy policy = screenWidth < 800 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    ScrollBox->setHorizontalScrollBarPolicy(policy);
+    ScrollBox->setVerticalScrollBarPolicy(policy);
 }
 
 void TRetta2::FormActivate() {

@@ -83,6 +83,10 @@ public:
     void Button7Click();    // "Tekstitied."
     void Button9Click();    // "Tallenna tulos"
     void TuroClick(int leg, int position);
+    // Both scroll bars on a screen narrower than 800 pixels, none otherwise.
+    void SetScrollBars(int screenWidth);
+
+    QScrollArea* ScrollBox = nullptr;
 
 private:
     void BuildGrids(QWidget* canvas);

@@ -89,6 +89,8 @@ void PaintToggledMark(const MarkToggle& t) {
         board.MarkSquare[leg][g][h]->setBrushColor(c);
         graph.MarkSquare[leg][g][h]->setBrushColor(c);
         board.HorsePanel[leg][h]->setColor(c);
+        // A marked horse's name is bold, as the repaint after a load shows it.
+        board.HLabel[leg][h]->setBold(true);
         board.HLabel[leg][h]->setColor(c);
         board.PLabel[leg][h]->setColor(c);
         board.OLabel[leg][h]->setColor(c);

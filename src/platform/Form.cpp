@@ -10,6 +10,10 @@
 namespace trabol {
 namespace {
 std::function<void(Form*)> g_modalHook;
+// The window of the program that last became active.  Dialogs and other
+// programs do not change it, so the focus coming back from them finds the
+// window still in place and its activation handler does not run again.
+Form* g_activeForm = nullptr;
 }
 
 Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight)
@@ -20,6 +24,10 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
+}
+
+Form::~Form() {
+    if (g_activeForm == this) g_activeForm = nullptr;
 }
 
 void Form::setColor(Colour c) { SetBackground(this, c); }
@@ -42,7 +50,7 @@ void Form::Show() {
 }
 
 void Form::ActivateOnShow() {
-    activatedOnShow_ = true;
+    g_activeForm = this;
     FormActivate();
 }
 
@@ -82,14 +90,17 @@ bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // An activation that reaches a window after it was hidden again is
         // stale: a hidden window is not the user's active window.
-        if (activatedOnShow_) activatedOnShow_ = false;
-        else if (isVisible()) FormActivate();
+        if (isVisible() && g_activeForm != this) {
+            g_activeForm = this;
+            FormActivate();
+        }
     }
     return QWidget::event(e);
 }
 
 void Form::hideEvent(QHideEvent* e) {
-    activatedOnShow_ = false;
+    // The window that the desktop activates next is a new active window.
+    if (g_activeForm == this) g_activeForm = nullptr;
     QWidget::hideEvent(e);
 }
 

@@ -16,6 +16,7 @@ class Form : public QWidget {
 public:
     // `name` is the window's reference name (objectName), `caption` its title.
     Form(const QString& name, const QString& caption, int clientWidth, int clientHeight);
+    ~Form() override;
 
     void setColor(Colour c);
     // A single fixed border: the window keeps its size and offers the system
@@ -45,7 +46,11 @@ public:
     template <typename T = QWidget>
     T* ctl(const QString& name) const { return findChild<T*>(name); }
 
-    // Handlers a window may give.
+    // Handlers a window may give.  FormActivate runs when the window is shown
+    // and when it becomes the program's active window coming from another of
+    // its windows; not when the desktop gives it back the focus from one of
+    // its own dialogs (file, print, font, colour, message) or from another
+    // program.
     virtual void FormCreate() {}
     virtual void FormShow() {}
     virtual void FormActivate() {}
@@ -65,7 +70,6 @@ private:
     // that normally follows is not handled a second time.
     void ActivateOnShow();
     int modalResult_ = 0;
-    bool activatedOnShow_ = false;
 };
 
 }  // namespace trabol

@@ -63,4 +63,6 @@ std::string FormatPayoutText(double payout) {
     return t;
 }
 
+std::string DesignedPayoutText() { return std::string("0") + DecimalSeparator() + "00"; }
+
 }  // namespace trabol

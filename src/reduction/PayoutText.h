@@ -22,6 +22,10 @@ std::optional<double> ParsePayoutText(const std::string& text);
 // with leading blanks ("12.5" -> "     12,50").
 std::string FormatPayoutText(double payout);
 
+// The entries' text before any payout is given: "0,00" with the user's
+// decimal separator, so that it matches the payouts shown beside it.
+std::string DesignedPayoutText();
+
 // Leaving an entry: the payout the text gives, or `old` when it gives none.
 inline double AcceptPayoutText(const std::string& text, double old) {
     return ParsePayoutText(text).value_or(old);

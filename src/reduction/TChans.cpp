@@ -10,6 +10,7 @@
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/PayoutEntryUi.h"
+#include "reduction/PayoutText.h"
 #include "reduction/WinEstimate.h"
 
 namespace trabol {
@@ -108,9 +109,10 @@ void TChans::BuildResultTable() {
     Caption(this, "7 oikein", 16, 278);
     Caption(this, "6 oikein", 16, 302);
     Label* five = Caption(this, "5 oikein", 16, 326);
-    Utd7Edit = MakeEdit(this, "Utd7Edit", QStringLiteral("0,00"), 90, 276, 90, 21);
-    Utd6Edit = MakeEdit(this, "Utd6Edit", QStringLiteral("0,00"), 90, 300, 90, 21);
-    Utd5Edit = MakeEdit(this, "Utd5Edit", QStringLiteral("0,00"), 90, 324, 90, 21);
+    const QString zero = QString::fromStdString(DesignedPayoutText());
+    Utd7Edit = MakeEdit(this, "Utd7Edit", zero, 90, 276, 90, 21);
+    Utd6Edit = MakeEdit(this, "Utd6Edit", zero, 90, 300, 90, 21);
+    Utd5Edit = MakeEdit(this, "Utd5Edit", zero, 90, 324, 90, 21);
     for (int k = 5; k <= 7; ++k) {
         PayoutEdit(k)->setAlignment(Qt::AlignRight);
         OnEntryExit(PayoutEdit(k), [this, k] { PayoutEditExit(k); });

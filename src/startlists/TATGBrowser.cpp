@@ -2,7 +2,9 @@
 
 #include <QResizeEvent>
 #include <QTextBrowser>
+#include <QTextOption>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
@@ -19,7 +21,7 @@ namespace trabol {
 
 namespace {
 constexpr int kStripHeight = 72;
-constexpr int kBrowserHeight = 693;
+constexpr int kClientWidth = 1123, kClientHeight = 765;
 
 Label* StripText(QWidget* parent, const QString& caption, int x, int y, bool bold = false) {
     Label* l = MakeText(parent, caption, x, y);
@@ -28,15 +30,19 @@ Label* StripText(QWidget* parent, const QString& caption, int x, int y, bool bol
 }
 }  // namespace
 
-TATGBrowser::TATGBrowser() : Form(QStringLiteral("ATGBrowser"), QStringLiteral(" ATG-sivu"), 1123, 765) {
+TATGBrowser::TATGBrowser() : Form(QStringLiteral("ATGBrowser"), QStringLiteral(" ATG-sivu"), kClientWidth, kClientHeight) {
     setColor(clSilver);
     BuildStrip();
     // The page itself is shown by the user's own web browser; this area
     // tells where it went.
     WebBrowser1 = new QTextBrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(0, kStripHeight, 1121, kBrowserHeight);
+    WebBrowser1->setGeometry(0, kStripHeight, kClientWidth, kClientHeight - kStripHeight);
     WebBrowser1->setOpenLinks(false);
+    // The text wraps at the area's width, however long a word: no sideways
+    // scroll bar.
+    WebBrowser1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBackground(WebBrowser1, clWhite);
     WebBrowser1->setHtml(QStringLiteral("<p>Paina kohdan 1 painiketta: ATG:n sivusto avautuu selaimeen. Tee siellä "
                                         "vaiheet 2-4 ja paina sitten kohdan 5 painiketta.</p>"));
@@ -114,7 +120,9 @@ void TATGBrowser::FormActivate() {
 
 void TATGBrowser::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
-    if (WebBrowser1) WebBrowser1->resize(frameGeometry().width(), kBrowserHeight);
+    // The area fills the window below the strip; wider or lower, its edge
+    // and scroll bar would be cut off by the window's edge.
+    if (WebBrowser1) WebBrowser1->setGeometry(0, kStripHeight, width(), std::max(0, height() - kStripHeight));
 }
 
 void TATGBrowser::Button1Click() {

@@ -27,6 +27,11 @@ namespace {
 
 constexpr int kColumnPitch = 127;
 constexpr int ColumnLeft(int leg) { return 8 + kColumnPitch * (leg - 1); }
+// The line under the sixteenth slot, whose panel is 26 pixels high; the
+// button strip begins below it, so that a sixteenth horse shows whole.
+constexpr int kSlotsBottom = SlotTop(kHorses) + 26;
+constexpr int kStripTop = kSlotsBottom + 8;
+constexpr int kStripHeight = 78;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -45,7 +50,7 @@ void SetPoCaption(Label* po, const QString& text) {
 }  // namespace
 
 TData::TData()
-    : Form(QStringLiteral("Data"), QStringLiteral("Lähtölistat"), 905, 550),
+    : Form(QStringLiteral("Data"), QStringLiteral("Lähtölistat"), 905, kStripTop + kStripHeight),
       FontDialog1(PrintFont{"MS Sans Serif", 8}) {
     setColor(clLightYellow);
     QFont f(QStringLiteral("Courier"));
@@ -68,12 +73,13 @@ void TData::BuildHeaders() {
         s->setPenColor(clBlack);
     };
     static const char* const kInnerLines[] = {"Shape65", "LinjeV10", "LinjeV11", "Shape70", "LinjeV4", "LinjeV5"};
-    line(QStringLiteral("LinjeV1"), 7, 8, 1, 457);
-    for (int i = 0; i < 6; ++i) line(QString::fromLatin1(kInnerLines[i]), ColumnLeft(i + 2) - 1, 8, 1, 457);
-    line(QStringLiteral("LinjeV2"), 896, 8, 1, 457);
+    const int height = kSlotsBottom - 8 + 1;
+    line(QStringLiteral("LinjeV1"), 7, 8, 1, height);
+    for (int i = 0; i < 6; ++i) line(QString::fromLatin1(kInnerLines[i]), ColumnLeft(i + 2) - 1, 8, 1, height);
+    line(QStringLiteral("LinjeV2"), 896, 8, 1, height);
     line(QStringLiteral("LinjeH1"), 7, 7, 890, 1);
     line(QStringLiteral("LinjeH2"), 7, 28, 890, 1);
-    line(QStringLiteral("LinjeH3"), 7, 464, 890, 1);
+    line(QStringLiteral("LinjeH3"), 7, kSlotsBottom, 890, 1);
     for (int leg = 1; leg <= kLegs; ++leg) {
         Kavd[leg] = MakeButton(this, QStringLiteral("Kavd%1").arg(leg), QString::number(leg), ColumnLeft(leg) + 2, 10,
                                48, 16);
@@ -91,8 +97,10 @@ void TData::BuildHorseRows() {
         for (int h = 1; h <= kHorses; ++h) {
             const bool last = h == kHorses;
             const QString id = QStringLiteral("%1%2").arg(leg).arg(h);
+            // The sixteenth panel stands one pixel further right and is one
+            // narrower, so that it keeps clear of the column's right line.
             auto* panel = new Panel(this, QStringLiteral("Panel") + id, QString(), ColumnLeft(leg) + (last ? 1 : 0),
-                                    SlotTop(h), 126, last ? 26 : 29);
+                                    SlotTop(h), last ? 125 : 126, last ? kSlotsBottom - SlotTop(h) : 29);
             panel->setColor(clLightYellow);
             panel->installEventFilter(this);
             HorsePanel[leg][h] = panel;
@@ -150,7 +158,7 @@ void TData::BuildHorseRows() {
 // The grey strip below the slots: two rows of buttons, the two visible
 // column boxes, the counts, the order on show and the group legend.
 void TData::BuildStrip() {
-    auto* strip = new Panel(this, QStringLiteral("Bottenpanel"), QString(), 0, 472, 905, 78);
+    auto* strip = new Panel(this, QStringLiteral("Bottenpanel"), QString(), 0, kStripTop, 905, kStripHeight);
     strip->setColor(clBtnFace);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);

@@ -1,8 +1,6 @@
 #include "views/LegWindowsUi.h"
 
-#include <QGuiApplication>
 #include <QHideEvent>
-#include <QWindow>
 
 #include "core/FormsUi.h"
 #include "core/InfoWindowsUi.h"
@@ -125,28 +123,18 @@ LegGraphWindow::LegGraphWindow(const LegGraphMember& member)
 
     Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Paluu"), 325, 529, 65, 23);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        if (w && w != windowHandle()) messageJustShown_ = false;
-    });
 }
 
 void LegGraphWindow::FormShow() {
-    messageJustShown_ = false;
     move(CentredOnMainWindow(frameGeometry().size()));
 }
 
 void LegGraphWindow::FormActivate() {
-    if (messageJustShown_) {
-        messageJustShown_ = false;
-        return;
-    }
     if (Sys().StartListsExist != 0) {
         DrawLegGraph();
         return;
     }
     ShowMessage(kNoStartList);
-    messageJustShown_ = true;
 }
 
 void LegGraphWindow::DrawLegGraph() {

@@ -57,10 +57,6 @@ public:
 
 private:
     LegGraphMember member_;
-    // Set once the "no start list" message has been closed, until this
-    // window or another one next becomes active: the return of focus from
-    // the message box is not a new activation.
-    bool messageJustShown_ = false;
 };
 
 // ---- Leg start-list windows beside the main window ("Lähtö 1" .. "Lähtö 7") ------------

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "grading/TRettningsinfo.h"
 #include "gui_support.h"
 #include "platform/QtPrintSurface.h"
+#include "platform/dialog_return.h"
 #include "platform/RecordingSurface.h"
 #include "reduction/TChans.h"
 
@@ -280,3 +285,68 @@ TEST_F(ResultHelp, HelpWindowText) {
 }
 
 }  // namespace
+
+// Printing to a file, the report, the font and the printer dialogs hand the
+// focus back to the window: the result stays on it and prints again.  Coming
+// back from another window of the program clears it, as before.
+TEST_F(ResultWindow, ResultOutlivesTheWindowsDialogs) {
+    SmallSystem();
+    SystemData& d = Sys();
+    for (int leg = 1; leg <= 7; ++leg) w->SetWinner(leg, 1);
+    w->Show();
+    QApplication::processEvents();
+    w->Button1->click();
+    ASSERT_EQ(w->N7rett->caption(), "1 st");
+    const auto stillShown = [&](const char* after) {
+        EXPECT_EQ(d.RowsGraded, 1) << after;
+        EXPECT_EQ(w->N7rett->caption(), "1 st") << after;
+        EXPECT_EQ(w->Visaantal->caption(), "2 kpl kuponkeja") << after;
+        EXPECT_EQ(w->Rettlista->item(1, 0)->text(), "      1") << after;
+    };
+
+    w->Button3->click();   // "Tulosta"
+    test::ReturnFromDialog(w);
+    stillShown("Tulosta");
+    w->Button3->click();
+    EXPECT_EQ(printer.Documents(), 2);
+
+    QTemporaryDir dir;
+    Dialogs().fileNames = {dir.filePath("tulos")};
+    w->Button7->click();   // "Tekstitied."
+    test::ReturnFromDialog(w);
+    stillShown("Tekstitied.");
+
+    FontDialog::SetScript([](PrintFont&) { return true; });
+    w->Button4->click();   // "Kirjasin"
+    test::ReturnFromDialog(w);
+    stillShown("Kirjasin");
+    QtPrintSurface::SetDialogHook([](QPrinter&) { return false; });
+    w->Button5->click();   // "Tulostin"
+    test::ReturnFromDialog(w);
+    stillShown("Tulostin");
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join('|').toStdString();
+
+    w->Button6->click();   // "?": the help window
+    test::ActivateFrom(Forms().Rettningsinfo, w);
+    EXPECT_EQ(d.RowsGraded, 0);
+    EXPECT_EQ(w->N7rett->caption(), "");
+    Forms().Rettningsinfo->hide();
+}
+
+// Scroll bars only on a screen narrower than 800 pixels; the window is its
+// client area, nothing more, on any other.
+TEST_F(ResultWindow, ScrollBarsOnlyOnASmallScreen) {
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    ASSERT_GE(screen, 800);
+    w->Show();
+    EXPECT_FALSE(w->ScrollBox->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(w->ScrollBox->verticalScrollBar()->isVisible());
+    EXPECT_EQ(w->size(), QSize(745, 431));
+    for (const int width : {1280, 800, 799, 640}) {
+        w->SetScrollBars(width);
+        QApplication::processEvents();
+        EXPECT_EQ(w->ScrollBox->horizontalScrollBar()->isVisible(), width < 800) << width;
+        EXPECT_EQ(w->ScrollBox->verticalScrollBar()->isVisible(), width < 800) << width;
+    }
+    w->SetScrollBars(screen);
+}

@@ -314,3 +314,30 @@ TEST_F(MarksTest, ClearAllMarksAsksAndClearsEveryDisplay) {
     EXPECT_EQ(board->Antalkusar->text(), "0");
     EXPECT_FALSE(Forms().ReduceraF->isVisible());
 }
+
+// Names of marked horses look the same whether the marks were given by
+// presses or repainted as a load repaints them: bold while marked.
+TEST_F(MarksTest, ANameIsBoldWhileMarkedOnBothPaths) {
+    TData* board = Forms().Data;
+    PressCell(4, 1, 9);                                    // set
+    PressCell(2, 2, 16);                                   // set, the sixteenth horse
+    PressCell(6, 2, 3);
+    PressCell(6, 4, 3);                                    // move
+    Press(Find(board, Square(1, 3, 7)));                   // set on the board
+    PressCell(5, 1, 2);
+    PressCell(5, 1, 2);                                    // set and clear
+    const auto boldNames = [board] {
+        std::vector<bool> bold;
+        for (int leg = 1; leg <= kLegs; ++leg)
+            for (int h = 1; h <= kHorses; ++h) bold.push_back(board->HLabel[leg][h]->bold());
+        return bold;
+    };
+    const std::vector<bool> pressed = boldNames();
+    EXPECT_TRUE(board->HLabel[4][9]->bold());
+    EXPECT_TRUE(board->HLabel[2][16]->bold());
+    EXPECT_TRUE(board->HLabel[6][3]->bold());
+    EXPECT_TRUE(board->HLabel[1][7]->bold());
+    EXPECT_FALSE(board->HLabel[5][2]->bold());
+    PaintStartListMarks();   // as after loading these marks
+    EXPECT_EQ(boldNames(), pressed);
+}

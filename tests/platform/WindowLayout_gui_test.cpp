@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <map>
 #include <set>
 #include <string>
@@ -18,8 +20,10 @@
 #include "conditions/TRadvillkor.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
+#include "gui_support.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
 #include "views/TStartlista1.h"
 
@@ -81,8 +85,6 @@ const Outside kPlacedOutside[] = {
     // System percentages: the public-percentage block and the unused choices.
     {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Keyboard},
     {"Procent:RadioButton*", Reach::Keyboard}, {"Procent:GroupBox*", Reach::Nothing},
-    // Capture window: the page area takes the window's outer width when shown.
-    {"ATGBrowser:WebBrowser1", Reach::Nothing, true},
 };
 
 bool Matches(std::string_view pattern, std::string_view control) {
@@ -250,4 +252,50 @@ TEST(WindowLayout, TabAndSpacePressALegButtonOutsideTheMainWindow) {
     QTest::keyClick(leg1, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(main->focusWidget(), before);
     Forms().Startlista1->hide();
+}
+
+using BoardLayout = test::FreshProgramTest;
+
+// A leg of sixteen horses: the sixteenth slot of every leg shows whole, its
+// squares and percentage uncovered, while slots 1 to 15 stay where they are.
+TEST_F(BoardLayout, TheSixteenthSlotOfEveryLegShowsWhole) {
+    TData* board = Forms().Data;
+    for (int leg = 1; leg <= kLegs; ++leg) board->HorsePanel[leg][kHorses]->show();
+    std::vector<Finding> found;
+    Walk(board, board, found);
+    for (const Finding& f : found)
+        if (!PlacedOutside(f.control)) ADD_FAILURE() << f.control << " " << f.fault;
+    const QRect strip = board->findChild<QWidget*>(QStringLiteral("Bottenpanel"))->geometry();
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        const QWidget* panel = board->HorsePanel[leg][kHorses];
+        EXPECT_TRUE(board->rect().contains(panel->geometry())) << leg;
+        EXPECT_LT(panel->geometry().bottom(), strip.top()) << leg;
+        for (int g = 1; g <= kGroups; ++g) {
+            EXPECT_TRUE(panel->rect().contains(board->MarkSquare[leg][g][kHorses]->geometry())) << leg << " " << g;
+        }
+        EXPECT_TRUE(panel->rect().contains(board->PLabel[leg][kHorses]->geometry())) << leg;
+        for (int h = 1; h <= kHorses; ++h) EXPECT_EQ(board->HorsePanel[leg][h]->y(), 29 * h) << leg << " " << h;
+    }
+}
+
+// The capture window's page area ends at the window's edges, shown or
+// resized, and never scrolls sideways: no scroll bar is cut by an edge.
+TEST_F(BoardLayout, TheCaptureWindowsPageAreaEndsAtItsEdges) {
+    TATGBrowser* w = Forms().ATGBrowser;
+    QTextBrowser* page = w->WebBrowser1;
+    page->setPlainText(QString(400, QLatin1Char('x')));
+    w->Show();
+    QApplication::processEvents();
+    for (const QSize size : {QSize(1123, 765), QSize(900, 500), QSize(1200, 800)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        std::vector<Finding> found;
+        Walk(w, w, found);
+        for (const Finding& f : found)
+            if (f.control.rfind("ATGBrowser:WebBrowser1", 0) == 0) ADD_FAILURE() << f.control << " " << f.fault << " at " << size.width();
+        EXPECT_EQ(page->geometry().bottomRight(), w->rect().bottomRight()) << size.width();
+        EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << size.width();
+    }
+    w->resize(1123, 765);
+    w->hide();
 }

@@ -9,11 +9,13 @@
 #include "../core/system_fixture.h"
 #include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
+#include "core/LineFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "grading/TRetta2.h"
 #include "gui_support.h"
 #include "platform/Busy.h"
+#include "reduction/PayoutText.h"
 #include "reduction/TChans.h"
 #include "reduction/TInfoVchans.h"
 #include "reduction/TUtdelningen.h"
@@ -311,4 +313,26 @@ TEST_F(EstimateWindows, HelpOnWinProbabilities) {
     help->Show();
     Find<QPushButton>(help, "Button1")->click();
     EXPECT_FALSE(help->isVisible());
+}
+
+using PayoutEntryLook = test::FreshProgramTest;
+
+// The payout entries of both windows, as the program creates them, show the
+// user's decimal separator, as do the payouts given in them later: one
+// separator down the column.
+TEST_F(PayoutEntryLook, EntriesShowTheUsersDecimalSeparatorFromTheStart) {
+    const char saved = DecimalSeparator();
+    for (const char sep : {'.', ','}) {
+        SetDecimalSeparator(sep);
+        TRetta2 result;
+        TChans chans;
+        const QString zero = QStringLiteral("0") + QLatin1Char(sep) + QStringLiteral("00");
+        for (int k = 5; k <= 7; ++k) {
+            EXPECT_EQ(result.PayoutEdit(k)->text(), zero) << sep << " " << k;
+            EXPECT_EQ(chans.PayoutEdit(k)->text(), zero) << sep << " " << k;
+        }
+        // A payout given later shows the same separator.
+        EXPECT_EQ(FormatPayoutText(10000), std::string("  10000") + sep + "00") << sep;
+    }
+    SetDecimalSeparator(saved);
 }

@@ -8,6 +8,7 @@
 #include "views/TGraf5.h"
 #include "views/TGraf6.h"
 #include "views/TGraf7.h"
+#include "platform/dialog_return.h"
 #include "views/view_gui_support.h"
 
 using namespace trabol;
@@ -101,7 +102,7 @@ TEST_F(LegGraphTest, WithoutStartListsTheDrawingStays) {
     EXPECT_EQ(test::Dialogs().messages, QStringList{"Hae ensin lähtölista."});
     EXPECT_EQ(w->NameLabel[1]->text(), " 1 Horse 6-1");
     // The return from the message box is not a new activation.
-    w->FormActivate();
+    test::ReturnFromDialog(w);
     EXPECT_EQ(test::Dialogs().messages.size(), 1);
     w->hide();
 
