@@ -72,15 +72,9 @@ const WindowCase kCases[] = {
 class DialogReturn : public test::FreshProgramTest {
 protected:
     void SetUp() override {
-        test::FreshProgramTest::SetUp();
-        test::ResetProgramData();
         SystemData& d = Sys();
         d.SystemExists = 1;
         d.CouponCount = 5;
-    }
-    void TearDown() override {
-        test::HideOtherWindows();
-        test::ResetProgramData();
     }
 };
 
