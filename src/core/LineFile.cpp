@@ -1,5 +1,6 @@
 #include "core/LineFile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -278,49 +279,108 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The folder part of a path, "." for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a new, empty temporary file in the target's folder and gives its
+// descriptor.  The name is short whatever the target's length, so that any
+// name the file system takes can be saved.  A target that exists and that
+// this user may not write is refused: a file made read-only stays as it is.
+int CreateTemp(const std::string& path, PreparedFile& out) {
+    static std::atomic<unsigned> serial{0};
+    out.target = SaveTarget(path);
+    if (::faccessat(AT_FDCWD, out.target.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, out.target.c_str(), W_OK, AT_EACCESS) != 0)
+        return -1;
+    const std::string folder = FolderOf(out.target);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        out.temp = folder + "/.~" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        // 0666 less the umask, as a new file of the same name would get.
+        fd = ::open(out.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return -1;
+    }
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+    return fd;
+}
+
 // Writes `bytes` to a new temporary file in the target's folder.  On failure
 // the temporary file is gone again.
 bool Prepare(const std::string& path, std::string_view bytes, PreparedFile& out) {
-    static std::atomic<unsigned> serial{0};
-    out.target = SaveTarget(path);
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        out.temp = out.target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
-        // 0666 less the umask, as a new file of the same name would get.
-        fd = ::open(out.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
+    const int fd = CreateTemp(path, out);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) == 0 && written) return true;
     ::unlink(out.temp.c_str());
     return false;
 }
 
+// Flushes a file that another writer has closed.
+bool SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+// The rename is on disk only once the folder is: until then a power cut
+// could bring the earlier file back.
 bool Commit(const PreparedFile& file) {
-    if (::rename(file.temp.c_str(), file.target.c_str()) == 0) return true;
-    ::unlink(file.temp.c_str());
-    return false;
+    if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+        ::unlink(file.temp.c_str());
+        return false;
+    }
+    const int dir = ::open(FolderOf(file.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    const bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced;
 }
 
 }  // namespace
 
-bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut) {
+bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut,
+                       std::size_t longestLine) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string bytes(limit + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (in.bad()) return false;
-    bytes.resize(std::size_t(in.gcount()));
-    cut = bytes.size() > limit;
-    if (cut) {
-        bytes.resize(limit);
-        DropSplitCharacter(bytes);
+    // Read in pieces, so that a large bound costs nothing for a small file,
+    // and stop in a line far longer than `longestLine` in any encoding.
+    const std::size_t longestRun = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;
+    std::string bytes;
+    std::size_t run = 0;  // bytes since the last line end
+    while (bytes.size() <= limit && run <= longestRun && in) {
+        const std::size_t old = bytes.size();
+        bytes.resize(old + std::min<std::size_t>(1 << 20, limit + 1 - old));
+        in.read(bytes.data() + old, std::streamsize(bytes.size() - old));
+        if (in.bad()) return false;
+        bytes.resize(old + std::size_t(in.gcount()));
+        for (std::size_t i = old; i < bytes.size(); ++i) run = bytes[i] == '\n' || bytes[i] == '\r' ? 0 : run + 1;
     }
+    cut = bytes.size() > limit || run > longestRun;
+    if (bytes.size() > limit) bytes.resize(limit);
+    if (cut) DropSplitCharacter(bytes);
     lines = DecodeLines(bytes);
+    // The first line too long ends what is shown, on a whole character.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() <= longestLine) continue;
+        std::size_t end = longestLine;
+        while (end > 0 && (static_cast<unsigned char>(lines[i][end]) & 0xC0) == 0x80) --end;
+        lines[i].resize(end);
+        lines.resize(i + 1);
+        cut = true;
+        break;
+    }
     return true;
+}
+
+std::string FileTooLargeMessage(const std::string& name) {
+    return "Tiedosto " + name + " on liian suuri: vain alku näytetään.";
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {
@@ -355,12 +415,36 @@ bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
         dropTemps(i + 1);
         // Put back the files already replaced.
         for (std::size_t k = 0; k < i; ++k) {
-            if (earlier[k]) WriteFileBytes(ready[k].target, *earlier[k]);
+            if (earlier[k]) (void)WriteFileBytes(ready[k].target, *earlier[k]);
             else ::unlink(ready[k].target.c_str());
         }
         return false;
     }
     return true;
+}
+
+FileReplacement::FileReplacement(const std::string& path) {
+    PreparedFile file;
+    const int fd = CreateTemp(path, file);
+    if (fd < 0) return;
+    ::close(fd);
+    target_ = std::move(file.target);
+    temp_ = std::move(file.temp);
+}
+
+FileReplacement::~FileReplacement() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool FileReplacement::Finish() {
+    if (temp_.empty()) return false;
+    const PreparedFile file{target_, temp_};
+    temp_.clear();
+    if (!SyncFile(file.temp)) {
+        ::unlink(file.temp.c_str());
+        return false;
+    }
+    return Commit(file);
 }
 
 bool FileExists(const std::string& path) {

@@ -25,23 +25,49 @@ std::string EncodeLines(const std::vector<std::string>& lines);
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 // Reads no more than the first `limit` bytes, ending the part read on a whole
-// character; `cut` tells whether the file went on beyond it.
-bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut);
+// character; `cut` tells whether the file went on beyond it.  A line longer
+// than `longestLine` bytes ends the reading too, cut to that length.
+bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut,
+                       std::size_t longestLine = SIZE_MAX);
+// What a window says when it shows only the beginning of the file `name`.
+std::string FileTooLargeMessage(const std::string& name);
 
 // Every save writes a temporary file beside the target, flushes it to disk
 // and renames it over the target, so that a write that fails half-way (a
 // full disk, a size limit) leaves the earlier file as it was and no
 // temporary file behind.  The target keeps its permissions; a symbolic link
-// stays and its file is replaced.
-bool WriteFileBytes(const std::string& path, std::string_view bytes);
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// stays and its file is replaced.  A file this user may not write is not
+// replaced.  True only when the new content and its name are on disk.
+[[nodiscard]] bool WriteFileBytes(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 // Files that only make sense together: either every one is replaced or none
 // is (an earlier file replaced before a later one failed is put back).
 struct TextFileContent {
     std::string path;
     std::vector<std::string> lines;
 };
-bool WriteTextFilesTogether(const std::vector<TextFileContent>& files);
+[[nodiscard]] bool WriteTextFilesTogether(const std::vector<TextFileContent>& files);
+
+// The same replacement for a file another writer fills (a printed PDF): it
+// writes TempPath(), a new empty file beside `path`, and Finish() puts it in
+// place.  A replacement dropped unfinished removes its temporary file and
+// leaves the earlier file as it was.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // False when no temporary file could be made (or the target may not be
+    // written).
+    bool Ready() const { return !temp_.empty(); }
+    const std::string& TempPath() const { return temp_; }
+    [[nodiscard]] bool Finish();
+
+private:
+    std::string target_, temp_;
+};
+
 bool FileExists(const std::string& path);
 // The path with its extension (the last "." of the file name on) replaced by
 // `extension` (".eko"), or `extension` added when the name has none.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/LineFile.h"
+#include "output/PaperSettings.h"
 
 namespace trabol {
 
@@ -81,8 +82,8 @@ bool ReadAll(LineReader& in, CouponSettings& s, SystemData& d, PrintFont& printe
 
     if (!in.Text(t)) return false;
     printer.name = s.font.name = t;
-    if (!in.Number(v)) return false;
-    printer.size = s.font.size = SpinBounds{1, kLargestFontSize}.Clamp(v);
+    if (!in.Text(t) || !ReadFontSize(t, s.font.size)) return false;
+    printer.size = s.font.size;
     if (!in.Text(t)) return false;
     d.CouponPrintPortrait = t == "Portrait" ? 1 : 0;
     if (!in.Text(t)) return false;

@@ -28,6 +28,13 @@ const char* SpacingWord(LineSpacing s) {
 
 }  // namespace
 
+bool ReadFontSize(const std::string& line, double& size) {
+    std::int32_t v = 0;
+    if (!ParseInt32(line, v)) return false;
+    size = std::clamp(v, 1, kLargestFontSize);
+    return true;
+}
+
 std::vector<std::string> PaperSettingsLines(const PaperFileSettings& s, bool portrait) {
     std::vector<std::string> lines{Word(s.rank, "Rank"),       Word(s.chances, "Chanser"),
                                    Word(s.winners, "Vinnare"), Word(s.conditions, "Villkor"),
@@ -63,10 +70,7 @@ bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings&
     else if (sp == "litet") s.spacing = LineSpacing::Small;
     if (!has(11)) return false;
     s.font.name = lines[11];
-    std::int32_t size = 0;
-    // A size below one point could print nothing at all: read as no number.
-    if (!has(12) || !ParseInt32(lines[12], size) || size < 1) return false;
-    s.font.size = std::min(size, kLargestFontSize);
+    if (!has(12) || !ReadFontSize(lines[12], s.font.size)) return false;
     // Line 13 holds the orientation when saved; the window does not restore it.
     if (!has(14)) return false;
     s.font.bold = lines[14] == "Fet";
@@ -90,9 +94,7 @@ std::vector<std::string> NoteSettingsLines(const PrintFont& font, int memoWidth)
 bool ReadNoteSettings(const std::vector<std::string>& lines, PrintFont& font, int& width) {
     if (lines.size() < 1) return false;
     font.name = lines[0];
-    std::int32_t size = 0;
-    if (lines.size() < 2 || !ParseInt32(lines[1], size) || size < 1) return false;
-    font.size = std::min(size, kLargestFontSize);
+    if (lines.size() < 2 || !ReadFontSize(lines[1], font.size)) return false;
     font.bold = font.italic = font.underline = font.strikeOut = false;
     if (lines.size() < 3) return false;
     font.bold = lines[2] == "Fet";

@@ -14,6 +14,12 @@ namespace trabol {
 // Extra space between printed lines: a share of the line height.
 enum class LineSpacing { ExtraLarge, Large, Normal, Small, None };
 
+// A font size line of any settings file: a whole number, brought into
+// 1..kLargestFontSize (a size of 0 or below, as files from a font dialog
+// that was cancelled hold, reads as 1).  False, and `size` as it was, when
+// the line is no whole number.
+bool ReadFontSize(const std::string& line, double& size);
+
 // What "ninst.pap" carries.
 struct PaperFileSettings {
     // "Rankkaus", "Voittomahd.", "Voittaja", "Ehdot ABCD", "Kupongit", "Oma teksti"
@@ -32,7 +38,7 @@ std::vector<std::string> PaperSettingsLines(const PaperFileSettings& s, bool por
 // Reads the lines into `s` from the top.  A missing line or a font size that
 // is no number ends the reading there: what was read stays, the rest keeps
 // its value.  A margin that is no number reads as 0; one outside 0..999 is
-// brought into that range, a font size above kLargestFontSize down to it.
+// brought into that range, the font size as ReadFontSize reads it.
 // True when every line was read.
 bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings& s);
 
@@ -47,7 +53,7 @@ std::vector<std::string> NoteSettingsLines(const PrintFont& font, int memoWidth)
 
 // Applies the seven lines in order to `font` and `width`; the first line that
 // is missing or no whole number stops it and returns false, keeping what the
-// lines before it set.  A font size above kLargestFontSize reads as that.
+// lines before it set.  The font size reads as ReadFontSize reads it.
 bool ReadNoteSettings(const std::vector<std::string>& lines, PrintFont& font, int& width);
 
 }  // namespace trabol

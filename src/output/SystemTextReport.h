@@ -3,6 +3,7 @@
 // block; and the coupons of a chosen range with their reserve horses.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ struct TextReportOptions {
     std::string priceCaption;       // the price as the main window shows it
     std::string fullSizeCaption;    // the unreduced row count as shown
 };
+
+// The most of a text file the text window opens: more than the largest
+// report a system gives (1 000 000 coupons with every horse of every leg,
+// 509 890 727 bytes), so that every report opens whole.  The memo lays out a
+// long line slowly: a line far longer than any report's ends the opening too.
+constexpr std::size_t kTextFileLimit = std::size_t(512) << 20;
+constexpr std::size_t kTextFileLongestLine = 64 * 1024;
 
 // The report's lines; false (and no lines) when no system exists.
 bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/LineFile.h"
 #include "core/SystemData.h"
@@ -92,7 +93,10 @@ void TEgentext::FormCreate() {
 
 void TEgentext::ApplyMemoFont() { Memo1->setFont(ToQFont(FontDialogMemo.font)); }
 
+// A width from the settings file is held to the window, so that the memo
+// stays in sight and the width buttons can reach it.
 void TEgentext::SetMemoWidth(int width) {
+    width = std::clamp(width, 1, kClientWidth);
     Memo1->setGeometry(RoundHalfEven((kClientWidth - width) / 2.0), kMemoTop, width, Memo1->height());
 }
 
@@ -155,7 +159,7 @@ void TEgentext::LesainClick() {
     }
     ApplyMemoFont();
     for (const QString& name : cutFiles)
-        ShowMessage(QStringLiteral("Tiedosto ") + name + QStringLiteral(" on liian suuri: vain alku näytetään."));
+        ShowMessage(FileTooLargeMessage(name.toStdString()));
 }
 
 std::vector<std::string> TEgentext::DisplayedLines() const {

@@ -161,12 +161,13 @@ void TTextfil::Button2Click() {
     OwnDialogOpening();
     const QString chosen = AskOpenFileName(this, QStringLiteral("Avaa"), openPath_, kFilter);
     std::vector<std::string> lines;
-    bool read = false;
+    bool read = false, cut = false;
     std::string path;
     if (!chosen.isEmpty()) {
         path = ReportPath(chosen);
         if (!FileExists(path)) ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
-        else if (!ReadTextLines(path, lines)) ShowMessage("Tiedostoa " + path + " ei voi avata.");
+        else if (!ReadTextLinesUpTo(path, kTextFileLimit, lines, cut, kTextFileLongestLine))
+            ShowMessage("Tiedostoa " + path + " ei voi avata.");
         else read = true;
     }
     OwnDialogClosed();
@@ -177,6 +178,7 @@ void TTextfil::Button2Click() {
     QStringList shown;
     for (const std::string& line : lines) shown << Q(line);
     SetMemoLines(shown);
+    if (cut) ShowMessage(FileTooLargeMessage(path));
 }
 
 void TTextfil::Button4Click() {

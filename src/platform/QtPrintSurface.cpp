@@ -18,6 +18,28 @@ PrintSurface* g_printerOverride = nullptr;
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+const QString kPrintFailed = QStringLiteral("Tulostus ei onnistunut.");
+
+// A PDF written to its end: it closes with "%%EOF" and its "startxref"
+// points at the cross-reference table, so nothing went missing on the way.
+bool CompletePdf(const std::string& path) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes) || bytes.compare(0, 5, "%PDF-") != 0) return false;
+    auto blank = [](char c) { return c == '\n' || c == '\r' || c == ' '; };
+    std::string_view rest = bytes;
+    while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+    if (!rest.ends_with("%%EOF")) return false;
+    rest.remove_suffix(5);
+    const std::size_t start = rest.rfind("startxref");
+    if (start == std::string_view::npos) return false;
+    std::string_view number = rest.substr(start + 9);
+    while (!number.empty() && blank(number.front())) number.remove_prefix(1);
+    while (!number.empty() && blank(number.back())) number.remove_suffix(1);
+    std::int64_t offset = 0;
+    return ParseInt(number, offset) && offset >= 0 && std::size_t(offset) < start &&
+           bytes.compare(std::size_t(offset), 4, "xref") == 0;
+}
+
 }  // namespace
 
 QFont ToQFont(const PrintFont& f) {
@@ -43,7 +65,7 @@ PrintFont FromQFont(const QFont& q, Colour color) {
     return f;
 }
 
-QtPrintSurface::QtPrintSurface() : printer_(QPrinter::HighResolution) {}
+QtPrintSurface::QtPrintSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (painter_.isActive()) painter_.end();
@@ -51,11 +73,11 @@ QtPrintSurface::~QtPrintSurface() {
 
 void QtPrintSurface::SetPdfOutput(const QString& path) {
     if (path.isEmpty()) {
-        printer_.setOutputFileName(QString());
-        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_->setOutputFileName(QString());
+        printer_->setOutputFormat(QPrinter::NativeFormat);
     } else {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(path);
     }
 }
 
@@ -63,21 +85,21 @@ void QtPrintSurface::SetDialogHook(std::function<bool(QPrinter&)> hook) { g_prin
 
 bool QtPrintSurface::Accepted(bool accepted) {
     if (accepted) {
-        const QString file = printer_.outputFileName();
+        const QString file = printer_->outputFileName();
         agreedFile_ = !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
     }
     return accepted;
 }
 
 bool QtPrintSurface::ShowPrintDialog(QWidget* parent) {
-    if (g_printDialogHook) return Accepted(g_printDialogHook(printer_));
-    QPrintDialog dialog(&printer_, parent);
+    if (g_printDialogHook) return Accepted(g_printDialogHook(*printer_));
+    QPrintDialog dialog(printer_.get(), parent);
     return Accepted(dialog.exec() == QDialog::Accepted);
 }
 
 bool QtPrintSurface::ShowPrinterSetupDialog(QWidget* parent) {
-    if (g_printDialogHook) return Accepted(g_printDialogHook(printer_));
-    QPrintDialog dialog(&printer_, parent);
+    if (g_printDialogHook) return Accepted(g_printDialogHook(*printer_));
+    QPrintDialog dialog(printer_.get(), parent);
     dialog.setWindowTitle(QStringLiteral("Tulostimen asetukset"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return Accepted(dialog.exec() == QDialog::Accepted);
@@ -86,14 +108,14 @@ bool QtPrintSurface::ShowPrinterSetupDialog(QWidget* parent) {
 // Without a printer, or with printing to a file chosen, the documents go to
 // PDF files.
 bool QtPrintSurface::ToFile() const {
-    return printer_.outputFormat() == QPrinter::PdfFormat || !printer_.outputFileName().isEmpty();
+    return printer_->outputFormat() == QPrinter::PdfFormat || !printer_->outputFileName().isEmpty();
 }
 
 // The file of the document about to begin: the one named in the print dialog
 // since the last document, else one the user picks now.  An existing file is
 // replaced only when the user agrees.
 bool QtPrintSurface::ChooseOutputFile() {
-    QString file = printer_.outputFileName();
+    QString file = printer_->outputFileName();
     const bool agreed = !file.isEmpty() && file == agreedFile_;
     if (file.isEmpty()) {
         file = AskSaveFileName(nullptr, QStringLiteral("Tulosta PDF-tiedostoon"), QString(),
@@ -105,7 +127,7 @@ bool QtPrintSurface::ChooseOutputFile() {
         ForgetOutputFile();
         return false;
     }
-    printer_.setOutputFileName(file);
+    printer_->setOutputFileName(file);
     return true;
 }
 
@@ -113,23 +135,23 @@ bool QtPrintSurface::ChooseOutputFile() {
 // asks for a file of its own.  Only possible while no document is open.
 void QtPrintSurface::ForgetOutputFile() {
     agreedFile_.clear();
-    if (printer_.outputFileName().isEmpty()) return;
-    const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
-    printer_.setOutputFileName(QString());
-    if (pdf) printer_.setOutputFormat(QPrinter::PdfFormat);
+    if (printer_->outputFileName().isEmpty()) return;
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    printer_->setOutputFileName(QString());
+    if (pdf) printer_->setOutputFormat(QPrinter::PdfFormat);
 }
 
-int QtPrintSurface::PageWidth() const { return printer_.width(); }
-int QtPrintSurface::PageHeight() const { return printer_.height(); }
-int QtPrintSurface::PageWidthMm() const { return printer_.widthMM(); }
-int QtPrintSurface::PageHeightMm() const { return printer_.heightMM(); }
-int QtPrintSurface::Resolution() const { return printer_.logicalDpiY(); }
+int QtPrintSurface::PageWidth() const { return printer_->width(); }
+int QtPrintSurface::PageHeight() const { return printer_->height(); }
+int QtPrintSurface::PageWidthMm() const { return printer_->widthMM(); }
+int QtPrintSurface::PageHeightMm() const { return printer_->heightMM(); }
+int QtPrintSurface::Resolution() const { return printer_->logicalDpiY(); }
 
-bool QtPrintSurface::Portrait() const { return printer_.pageLayout().orientation() == QPageLayout::Portrait; }
+bool QtPrintSurface::Portrait() const { return printer_->pageLayout().orientation() == QPageLayout::Portrait; }
 
 void QtPrintSurface::SetPortrait(bool portrait) {
     if (Printing()) return;
-    printer_.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer_->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void QtPrintSurface::SetFont(const PrintFont& font) {
@@ -148,7 +170,7 @@ void QtPrintSurface::ApplyPen() {
 
 int QtPrintSurface::TextWidth(std::string_view text) const {
     if (painter_.isActive()) return painter_.fontMetrics().horizontalAdvance(Text(text));
-    return QFontMetrics(ToQFont(font_), &printer_).horizontalAdvance(Text(text));
+    return QFontMetrics(ToQFont(font_), printer_.get()).horizontalAdvance(Text(text));
 }
 
 void QtPrintSurface::Line(int x1, int y1, int x2, int y2) {
@@ -165,11 +187,16 @@ void QtPrintSurface::TextOut(int x, int y, std::string_view text) {
 
 bool QtPrintSurface::BeginDoc(const std::string& title) {
     if (painter_.isActive()) return false;
-    printer_.setDocName(QString::fromStdString(title));
-    if (ToFile() && !ChooseOutputFile()) return false;
-    if (!painter_.begin(&printer_)) {
+    printer_->setDocName(QString::fromStdString(title));
+    if (ToFile()) {
+        if (!ChooseOutputFile()) return false;
+        pdf_ = std::make_unique<FileReplacement>(printer_->outputFileName().toStdString());
+        if (pdf_->Ready()) printer_->setOutputFileName(QString::fromStdString(pdf_->TempPath()));
+    }
+    if ((pdf_ && !pdf_->Ready()) || !painter_.begin(printer_.get())) {
+        pdf_.reset();
         ForgetOutputFile();
-        ShowMessage(QStringLiteral("Tulostus ei onnistunut."));
+        ShowMessage(kPrintFailed);
         return false;
     }
     painter_.setFont(ToQFont(font_));
@@ -177,13 +204,36 @@ bool QtPrintSurface::BeginDoc(const std::string& title) {
 }
 
 void QtPrintSurface::NewPage() {
-    if (painter_.isActive()) printer_.newPage();
+    if (painter_.isActive()) printer_->newPage();
 }
 
 void QtPrintSurface::EndDoc() {
     if (!painter_.isActive()) return;
-    painter_.end();
+    bool ended = painter_.end();
+    const bool toFile = pdf_ != nullptr;
+    if (toFile) ended = ended && CompletePdf(pdf_->TempPath()) && pdf_->Finish();
+    pdf_.reset();
     ForgetOutputFile();
+    if (ended) return;
+    if (toFile) RenewPrinter();
+    ShowMessage(kPrintFailed);
+}
+
+// A PDF writer that once failed to write fails every later document too: a
+// new printer of the same settings takes over.
+void QtPrintSurface::RenewPrinter() {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(printer_->outputFormat());
+    if (printer_->outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(printer_->printerName());
+    fresh->setPageLayout(printer_->pageLayout());
+    fresh->setCopyCount(printer_->copyCount());
+    fresh->setCollateCopies(printer_->collateCopies());
+    fresh->setColorMode(printer_->colorMode());
+    fresh->setDuplex(printer_->duplex());
+    fresh->setFullPage(printer_->fullPage());
+    fresh->setPageOrder(printer_->pageOrder());
+    fresh->setPdfVersion(printer_->pdfVersion());
+    printer_ = std::move(fresh);
 }
 
 namespace {

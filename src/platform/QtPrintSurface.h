@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/LineFile.h"
 #include "platform/PrintSurface.h"
 
 class QWidget;
@@ -23,7 +24,7 @@ public:
     QtPrintSurface();
     ~QtPrintSurface() override;
 
-    QPrinter& printer() { return printer_; }
+    QPrinter& printer() { return *printer_; }
     // Sends the next document to the PDF file `path` instead of the printer
     // (empty path: back to the printer).
     void SetPdfOutput(const QString& path);
@@ -56,6 +57,9 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
 
+    // A document for a PDF file is written beside it and put in its place
+    // only when it ended well: a failed print keeps the earlier file and says
+    // so.
     bool BeginDoc(const std::string& title) override;
     void NewPage() override;
     void EndDoc() override;
@@ -68,13 +72,17 @@ private:
     bool ChooseOutputFile();
     void ForgetOutputFile();
 
-    mutable QPrinter printer_;
+    void RenewPrinter();
+
+    std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     PrintFont font_;
     int pen_ = 1;
     // The file named in the print dialog when it already existed there: the
     // dialog has asked about overwriting it.
     QString agreedFile_;
+    // The PDF file of the open document, while it is written.
+    std::unique_ptr<FileReplacement> pdf_;
 };
 
 // The program's one printer, shared by every printout: its font, pen and

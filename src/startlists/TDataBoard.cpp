@@ -238,7 +238,7 @@ void TData::SparaKnappClick() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
     if (FileExists(path) && !AskWriteSystemOver(path)) return;
-    WriteTextLines(path, OwnOrderFileLines(Sys()));
+    if (!WriteTextLines(path, OwnOrderFileLines(Sys()))) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
 }
 
 void TData::HemtaKnappClick() {

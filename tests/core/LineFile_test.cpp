@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "core/LineFile.h"
+#include "child_process.h"
 #include "file_size_limit.h"
 
 using namespace trabol;
@@ -228,4 +231,96 @@ TEST_F(SaveFolder, ABoundedReadTakesTheBeginningOnly) {
     bool cut = false;
     EXPECT_FALSE(ReadTextLinesUpTo(Path("puuttuu.mmo"), 10, untouched, cut));
     EXPECT_EQ(untouched, std::vector<std::string>{"x"});
+}
+
+// Any name the file system takes can be saved, the longest too: the
+// temporary file does not lengthen it.
+TEST_F(SaveFolder, TheLongestNameCanBeSaved) {
+    for (std::size_t length : {240u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".Tr7";
+        ASSERT_TRUE(WriteTextLines(Path(name.c_str()), {"Trabol 7"})) << length;
+        ASSERT_TRUE(WriteTextLines(Path(name.c_str()), {"uusi"})) << length;
+        EXPECT_EQ(Bytes(Path(name.c_str())), "uusi\r\n") << length;
+        EXPECT_EQ(Names(), std::set<std::string>{name}) << length;
+        fs::remove(Path(name.c_str()));
+    }
+}
+
+namespace {
+
+// A save by a user who is not root, in a folder that user may write: a file
+// made read-only (or one in a read-only folder) is refused and stays as it
+// was, mode and all.  The exit code tells what went wrong.
+int ReadOnlySave(const fs::path& dir) {
+    const std::string file = (dir / "lukittu.Tr7").string();
+    if (!WriteTextLines(file, {"vanha"})) return 11;
+    ::chmod(file.c_str(), 0444);
+    if (WriteTextLines(file, {"uusi"})) return 12;
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes) || bytes != "vanha\r\n") return 13;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || (st.st_mode & 07777) != 0444) return 14;
+    const fs::path folder = dir / "lukittu";
+    fs::create_directory(folder);
+    const std::string inside = (folder / "x.Tr7").string();
+    if (!WriteTextLines(inside, {"vanha"})) return 15;
+    ::chmod(folder.c_str(), 0555);
+    const bool saved = WriteTextLines(inside, {"uusi"});
+    ::chmod(folder.c_str(), 0755);
+    if (saved) return 16;
+    if (!ReadFileBytes(inside, bytes) || bytes != "vanha\r\n") return 17;
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++names;
+    if (names != 2) return 18;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(SaveFolder, AReadOnlyFileIsNotReplaced) {
+    const int failed = test::RunAsUserNotRoot(dir.string(), [&] { return ReadOnlySave(dir); });
+    if (failed == test::kNoChild) GTEST_SKIP() << "cannot run as a user who is not root";
+    EXPECT_EQ(failed, 0);
+}
+
+namespace {
+
+// Every fsync of the test program passes here on its way to the system: a
+// folder flushed is noted with what its file held at that moment.
+struct FolderSync {
+    ino_t folder;
+    std::string content;
+};
+std::vector<FolderSync> g_folderSyncs;
+std::string g_watchedFile;
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    struct stat st {};
+    if (!g_watchedFile.empty() && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::string bytes;
+        ReadFileBytes(g_watchedFile, bytes);
+        g_folderSyncs.push_back({st.st_ino, bytes});
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+// A save is on disk when it says so: after the rename the folder is flushed
+// too, so that a power cut cannot bring the earlier file back.
+TEST_F(SaveFolder, TheFolderIsFlushedAfterTheRename) {
+    const std::string file = Path("lauantai.Tr7");
+    ASSERT_TRUE(WriteTextLines(file, {"vanha"}));
+    g_watchedFile = file;
+    g_folderSyncs.clear();
+    const bool saved = WriteTextLines(file, {"uusi"});
+    const bool together = WriteTextFilesTogether({{file, {"kolmas"}}});
+    g_watchedFile.clear();
+    EXPECT_TRUE(saved && together);
+    struct stat folder {};
+    ASSERT_EQ(::stat(dir.c_str(), &folder), 0);
+    std::vector<std::string> seen;
+    for (const FolderSync& s : g_folderSyncs)
+        if (s.folder == folder.st_ino) seen.push_back(s.content);
+    EXPECT_EQ(seen, (std::vector<std::string>{"uusi\r\n", "kolmas\r\n"}));
 }

@@ -197,3 +197,20 @@ TEST_F(NoteWindow, AnOversizedNotesFileOpensItsBeginning) {
     EXPECT_EQ(w->Memo1->document()->blockCount(), 2000);
     EXPECT_TRUE(Dialogs().messages.isEmpty());
 }
+
+// A width from the settings file never puts the memo out of the window's
+// reach: it is held to the window and the narrowing button takes it from there.
+TEST_F(NoteWindow, AStoredWidthIsHeldToTheWindow) {
+    for (auto [stored, width] : {std::pair{"2147483647", 743}, {"744", 743}, {"743", 743}, {"400", 400}}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                                 "ejGenomstruken", stored}));
+        ASSERT_TRUE(WriteTextLines("inst2.mmo", {"teksti"}));
+        w->LesainClick();
+        EXPECT_EQ(w->Memo1->width(), width);
+        EXPECT_GE(w->Memo1->x(), 0);
+        EXPECT_LE(w->Memo1->x() + w->Memo1->width(), 743);
+        w->SpinButton1DownClick();
+        EXPECT_EQ(w->Memo1->width(), width - 6);
+    }
+}

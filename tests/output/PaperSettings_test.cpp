@@ -142,3 +142,24 @@ TEST(NoteSettings, FontSizesAboveTheDialogsLargestAreBroughtDown) {
         EXPECT_EQ(f.size, size) << text;
     }
 }
+
+// One rule for a font size in every settings file: a size below one point
+// reads as one, and the rest of the file is read on.
+TEST(NoteSettings, ASizeBelowOnePointReadsAsOne) {
+    for (const char* text : {"0", "-3", "-2147483648"}) {
+        std::vector<std::string> paper = PaperSettingsLines(PaperFileSettings{}, true);
+        paper[12] = text;
+        paper[17] = "Genomstruken";
+        PaperFileSettings s;
+        EXPECT_TRUE(ReadPaperSettings(paper, s)) << text;
+        EXPECT_EQ(s.font.size, 1) << text;
+        EXPECT_TRUE(s.font.strikeOut) << text;
+        std::vector<std::string> notes = NoteSettingsLines(PrintFont{}, 285);
+        notes[1] = text;
+        PrintFont f;
+        int width = 0;
+        EXPECT_TRUE(ReadNoteSettings(notes, f, width)) << text;
+        EXPECT_EQ(f.size, 1) << text;
+        EXPECT_EQ(width, 285) << text;
+    }
+}

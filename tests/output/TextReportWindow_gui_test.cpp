@@ -139,3 +139,37 @@ TEST_F(TextWindowTest, HelpWindowText) {
 }
 
 }  // namespace
+
+// "Avaa" of a file no report comes near shows its beginning with the notes'
+// message, where reading it whole would freeze the program; a large report
+// opens whole.
+TEST_F(TextWindowTest, OpeningAHugeFileShowsItsBeginning) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        QString firstLine;
+        int lines;
+        bool cut;
+    } cases[] = {
+        {"ten megabytes on one line", std::string(10 << 20, 'x'), QString(64 * 1024, 'x'), 1, true},
+        {"a long report", [] {
+             std::string s;
+             for (int i = 0; i < 200000; ++i) s += "L\xE4ht\xF6 1:   1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16   Var. 16, 15\r\n";
+             return s;
+         }(),
+         QString::fromUtf8("Lähtö 1:   1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16   Var. 16, 15"), 200000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileBytes(Path("iso.txt"), c.bytes));
+        Dialogs().clear();
+        Dialogs().fileNames << QString::fromStdString(Path("iso.txt"));
+        w->Button2->click();
+        const QStringList shown = w->MemoLines();
+        ASSERT_EQ(shown.size(), c.lines);
+        EXPECT_EQ(shown.first(), c.firstLine);
+        EXPECT_EQ(Dialogs().messages, c.cut ? QStringList{QString::fromStdString(
+                                                  "Tiedosto " + Path("iso.txt") + " on liian suuri: vain alku näytetään.")}
+                                            : QStringList{});
+    }
+}

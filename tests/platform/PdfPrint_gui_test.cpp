@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include "core/TInformation.h"
 #include "grading/TEkonomi.h"
 #include "grading/TRetta2.h"
+#include "file_size_limit.h"
+#include "child_process.h"
 #include "gui_support.h"
 #include "output/TFyllikup.h"
 #include "output/TSkriva.h"
@@ -28,6 +31,12 @@ using trabol::test::Find;
 namespace {
 
 bool IsPdf(const QString& path) { return Bytes(path).startsWith("%PDF"); }
+
+// Every printout of the program, with what it needs to print something.
+struct Printout {
+    const char* name;
+    std::function<void()> print;
+};
 
 class PdfPrintTest : public test::FreshProgramTest {
 protected:
@@ -48,18 +57,13 @@ protected:
     }
     static void Click(Form* w, const char* button) { Find<QPushButton>(w, button)->click(); }
     static void PrintMemo() { Click(Forms().InfoR, "Button2"); }
+    static std::vector<Printout> AllPrintouts();
 
     QTemporaryDir dir;
 };
 
-// Every printout of the program, with what it needs to print something.
-struct Printout {
-    const char* name;
-    std::function<void()> print;
-};
-
-TEST_F(PdfPrintTest, EveryPrintoutWritesAFileOfItsOwnAndLeavesTheEarlierOnes) {
-    const Printout printouts[] = {
+std::vector<Printout> PdfPrintTest::AllPrintouts() {
+    return {
         {"instructions", [] { Click(Forms().Information, "Button2"); }},
         {"system help", [] { Click(Forms().InfoR, "Button2"); }},
         {"test coupon", [] { Click(Forms().Fyllikup, "Button4"); }},
@@ -88,6 +92,10 @@ TEST_F(PdfPrintTest, EveryPrintoutWritesAFileOfItsOwnAndLeavesTheEarlierOnes) {
          }},
         {"ledger", [] { Click(Forms().Ekonomi, "Button4"); }},
     };
+}
+
+TEST_F(PdfPrintTest, EveryPrintoutWritesAFileOfItsOwnAndLeavesTheEarlierOnes) {
+    const std::vector<Printout> printouts = AllPrintouts();
     QStringList files;
     QList<QByteArray> written;
     for (const Printout& p : printouts) {
@@ -165,6 +173,93 @@ TEST_F(PdfPrintTest, ANameWithoutExtensionGetsPdfAndCancellingPrintsNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ohje.pdf")});
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     EXPECT_FALSE(SystemPrinter().Printing());
+}
+
+// A print that runs out of room half-way keeps the earlier PDF byte for
+// byte, leaves no temporary file and says so; the next print works again.
+TEST_F(PdfPrintTest, AFailedPrintKeepsTheEarlierFile) {
+    for (const Printout& p : AllPrintouts()) {
+        SCOPED_TRACE(p.name);
+        const QString file = File(p.name) + QStringLiteral(".pdf");
+        Dialogs().clear();
+        Dialogs().fileNames = {file};
+        p.print();
+        ASSERT_TRUE(IsPdf(file)) << Dialogs().messages.join("|").toStdString();
+        const QByteArray earlier = Bytes(file);
+        ASSERT_GT(earlier.size(), 2048);
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        Dialogs().clear();
+        Dialogs().fileNames = {file};
+        Dialogs().answers = {true};
+        {
+            test::FileSizeLimit fullDisk(2048);
+            p.print();
+        }
+        EXPECT_EQ(Dialogs().messages, (QStringList{"Tallennetaanko tiedoston " + QFileInfo(file).fileName() + " päälle?",
+                                                   "Tulostus ei onnistunut."}));
+        EXPECT_EQ(Bytes(file), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
+        EXPECT_FALSE(SystemPrinter().Printing());
+    }
+    // A failed print does not spoil the next one.
+    Dialogs().clear();
+    Dialogs().fileNames = {File("seuraava.pdf")};
+    PrintMemo();
+    EXPECT_TRUE(IsPdf(File("seuraava.pdf")));
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+}
+
+TEST_F(PdfPrintTest, AFullDiskKeepsTheEarlierFile) {
+    const std::string folder = dir.path().toStdString();
+    const QString file = File("ohje.pdf");
+    const int failed = test::RunOnSmallDisk(folder, 1024 * 1024, [&] {
+        Dialogs().clear();
+        Dialogs().fileNames = {file};
+        PrintMemo();
+        const QByteArray earlier = Bytes(file);
+        if (!IsPdf(file) || !test::FillDisk(folder, 4096)) return 1;
+        Dialogs().fileNames = {file};
+        Dialogs().answers = {true};
+        PrintMemo();
+        if (Dialogs().messages.size() != 2 || Dialogs().messages.last() != "Tulostus ei onnistunut.") return 2;
+        if (Bytes(file) != earlier) return 3;
+        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{"ohje.pdf", "täysi"}) return 4;
+        return 0;
+    });
+    if (failed == test::kNoChild) GTEST_SKIP() << "no disk of its own to fill";
+    EXPECT_EQ(failed, 0);
+}
+
+// A PDF the user made read-only, or one in a read-only folder, stays; the
+// print says it failed.
+TEST_F(PdfPrintTest, AReadOnlyFileIsNotReplaced) {
+    const int failed = test::RunAsUserNotRoot(dir.path().toStdString(), [&] {
+        const QString file = File("ohje.pdf"), inFolder = File("kansio/ohje.pdf");
+        if (!QDir(dir.path()).mkdir("kansio")) return 1;
+        for (const QString& f : {file, inFolder}) {
+            Dialogs().clear();
+            Dialogs().fileNames = {f};
+            PrintMemo();
+        }
+        const QByteArray earlier = Bytes(file), earlierInFolder = Bytes(inFolder);
+        if (!IsPdf(file) || !IsPdf(inFolder)) return 2;
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QFile::setPermissions(File("kansio"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        for (const QString& f : {file, inFolder}) {
+            Dialogs().clear();
+            Dialogs().fileNames = {f};
+            Dialogs().answers = {true};
+            PrintMemo();
+            if (Dialogs().messages.size() != 2 || Dialogs().messages.last() != "Tulostus ei onnistunut.") return 3;
+        }
+        QFile::setPermissions(File("kansio"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (Bytes(file) != earlier || Bytes(inFolder) != earlierInFolder) return 4;
+        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{"ohje.pdf"}) return 5;
+        if (QDir(File("kansio")).entryList(QDir::Files | QDir::Hidden) != QStringList{"ohje.pdf"}) return 6;
+        return 0;
+    });
+    if (failed == test::kNoChild) GTEST_SKIP() << "cannot run as a user who is not root";
+    EXPECT_EQ(failed, 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "conditions/TChansvillkor.h"
 #include "core/LineFile.h"
+#include "file_size_limit.h"
 #include "marks/mark_gui_support.h"
 #include "startlists/TF22.h"
 #include "startlists/TMarkeraflera.h"
@@ -383,4 +385,29 @@ TEST_F(BoardTest, WhereADropCountsDependsOnTheControlTakingIt) {
         board->DropOn(w, at);
         EXPECT_EQ(d.DropY, -1) << w->objectName().toStdString();
     }
+}
+
+// A save of the own order that fails says so, as the system save does, and
+// keeps the earlier file.
+TEST_F(BoardTest, AFailedOwnOrderSaveSaysSoAndKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    auto& script = test::Dialogs();
+    const QString name = dir.path() + "/oma.odg";
+    script.fileNames = {name};
+    board->ctl<QPushButton>("SparaKnapp")->click();
+    const QByteArray earlier = test::Bytes(name);
+    ASSERT_FALSE(earlier.isEmpty());
+    Sys().OwnOrder[7][1] = 16;
+    Sys().OwnOrder[7][16] = 1;
+    script.clear();
+    script.fileNames = {name};
+    script.answers = {true};
+    {
+        test::FileSizeLimit fullDisk(64);
+        board->ctl<QPushButton>("SparaKnapp")->click();
+    }
+    EXPECT_EQ(script.messages, (QStringList{"Kirjoitetaanko järjestelmän oma.odg päälle?",
+                                            "Tiedostoa " + name + " ei voi tallentaa."}));
+    EXPECT_EQ(test::Bytes(name), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"oma.odg"});
 }
