@@ -108,6 +108,7 @@ ControlState Record(QWidget* w) {
         s.fontColor = sh->penColor();
     }
     if (auto* l = qobject_cast<QLabel*>(w)) s.text = l->text();
+    if (auto* l = qobject_cast<Label*>(w)) s.text = l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         s.text = b->text();
         s.checked = b->isChecked();
@@ -203,6 +204,7 @@ void Restore(const ControlState& s) {
     if (w->autoFillBackground() != s.autoFill) w->setAutoFillBackground(s.autoFill);
     if (w->font() != s.font) w->setFont(s.font);
     if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != s.text) l->setText(s.text);
+    if (auto* l = qobject_cast<Label*>(w); l && l->text() != s.text) l->setText(s.text);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->text() != s.text) b->setText(s.text);
         RestoreChecked(b, s.checked);

@@ -40,8 +40,8 @@ protected:
     }
     void TearDown() override {
         FreshProgram();
-        main->senastsparade1->clear();
-        main->senastsparade2->clear();
+        main->senastsparade1->setText(QString());
+        main->senastsparade2->setText(QString());
     }
 
     // The program and its main window as they are at start.
@@ -70,7 +70,7 @@ protected:
         for (int leg = 1; leg <= kLegs; ++leg)
             for (int g = 1; g <= kGroups; ++g)
                 for (int h = 1; h <= kHorses; ++h) {
-                    main->MarkCell[leg][g][h]->clear();
+                    main->MarkCell[leg][g][h]->setText(QString());
                     main->MarkCell[leg][g][h]->setColor(clWhite);
                 }
         Sys().SystemName.clear();
