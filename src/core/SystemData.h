@@ -46,8 +46,13 @@ public:
         if (this != &other) std::memcpy(cells_.get(), other.cells_.get(), kCells * sizeof(T));
         return *this;
     }
-    RowSlices(RowSlices&&) = default;
-    RowSlices& operator=(RowSlices&&) = default;
+    // A move takes the cells without copying them and leaves a usable table
+    // behind: a fresh zeroed one, or after an assignment the other's cells.
+    RowSlices(RowSlices&& other) : RowSlices() { cells_.swap(other.cells_); }
+    RowSlices& operator=(RowSlices&& other) noexcept {
+        cells_.swap(other.cells_);
+        return *this;
+    }
     T* operator[](int slice) { return cells_.get() + std::size_t(slice) * kStride; }
     const T* operator[](int slice) const { return cells_.get() + std::size_t(slice) * kStride; }
     void clear() { std::memset(cells_.get(), 0, kCells * sizeof(T)); }

@@ -206,7 +206,7 @@ void TFyllikup::BuildMergePanel() {
 
 void TFyllikup::FormCreate() {
     SystemData& d = Sys();
-    for (int leg = 1; leg <= kLegs; ++leg) Lavd[std::size_t(leg)]->clear();
+    for (int leg = 1; leg <= kLegs; ++leg) Lavd[std::size_t(leg)]->setText(QString());
     PlaceOnScreen(190, 110);
     CouponSettings defaults;
     defaults.font = FontDialogV75.font;

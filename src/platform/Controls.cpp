@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/Colors.h"
 
@@ -17,7 +19,13 @@ void SetBackground(QWidget* w, Colour c) {
 }
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
-    : QLabel(caption, parent) {
+    : QFrame(parent) {
+    setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
+    // QLabel keeps an empty first text as no text at all.
+    if (!caption.isEmpty()) {
+        text_ = caption;
+        hasText_ = true;
+    }
     setObjectName(name);
     if (w < 0 || h < 0) {
         // Built with a height alone, it keeps that height and fits its width.
@@ -36,8 +44,59 @@ void Label::setAutoSize(bool on) {
 }
 
 void Label::setText(const QString& text) {
-    QLabel::setText(text);
+    if (text != text_) {
+        text_ = text;
+        hasText_ = true;
+        TextChanged();
+    }
+    // Refits even when the text stays, as it always has.
     FitText();
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+    alignment &= Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask;
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    TextChanged();
+}
+
+void Label::TextChanged() {
+    hintValid_ = false;
+    updateGeometry();
+    update();
+}
+
+int Label::TextFlags() const {
+    const Qt::LayoutDirection direction = text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return int(QStyle::visualAlignment(direction, QFlag(int(alignment_) | Qt::TextExpandTabs)));
+}
+
+// What QLabel gives for plain text: the text's bounding box (centring left
+// out, as it only rounds), the frame's indent of one "x" on an aligned side,
+// and the contents margins.
+QSize Label::sizeHint() const {
+    if (!hintValid_) {
+        ensurePolished();
+        const QFontMetrics fm = fontMetrics();
+        const QMargins cm = contentsMargins();
+        const int marginsWidth = cm.left() + cm.right();
+        int hextra = 0, vextra = 0;
+        QRect box;
+        if (hasText_) {
+            const int align = TextFlags();
+            if (const int indent = frameWidth() ? fm.horizontalAdvance(u'x') : 0; indent > 0) {
+                if (align & (Qt::AlignLeft | Qt::AlignRight)) hextra += indent;
+                if (align & (Qt::AlignTop | Qt::AlignBottom)) vextra += indent;
+            }
+            const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+            box = fm.boundingRect(0, 0, 2000 - hextra - marginsWidth, 2000, flags, text_);
+        } else {
+            box = QRect(0, 0, fm.averageCharWidth(), fm.lineSpacing());
+        }
+        hint_ = QSize(box.width() + hextra + marginsWidth, box.height() + vextra + cm.top() + cm.bottom());
+        hintValid_ = true;
+    }
+    return hint_.expandedTo(minimumSize());
 }
 
 void Label::FitText() {
@@ -48,8 +107,14 @@ void Label::FitText() {
 }
 
 void Label::changeEvent(QEvent* e) {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) FitText();
+    QFrame::changeEvent(e);
+    const QEvent::Type type = e->type();
+    // As with QLabel, a label never given a text keeps the size it had over a
+    // font change.
+    if (type == QEvent::ContentsRectChange || type == QEvent::StyleChange ||
+        ((type == QEvent::FontChange || type == QEvent::ApplicationFontChange) && hasText_))
+        TextChanged();
+    if (type == QEvent::FontChange) FitText();
 }
 
 void Label::setOutlinedOnLikeColour(bool on) {
@@ -62,8 +127,26 @@ bool Label::outlined() const {
            window()->palette().color(QPalette::Window) == palette().color(QPalette::Window);
 }
 
-void Label::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
+void Label::paintEvent(QPaintEvent*) {
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        if (hasText_) {
+            // The contents less the frame's indent of half an "x" on an aligned side.
+            QRect r = contentsRect();
+            const int align = TextFlags();
+            if (const int indent = frameWidth() ? fontMetrics().horizontalAdvance(u'x') / 2 : 0; indent > 0) {
+                if (align & Qt::AlignLeft) r.setLeft(r.left() + indent);
+                if (align & Qt::AlignRight) r.setRight(r.right() - indent);
+                if (align & Qt::AlignTop) r.setTop(r.top() + indent);
+                if (align & Qt::AlignBottom) r.setBottom(r.bottom() - indent);
+            }
+            QStyleOption option;
+            option.initFrom(this);
+            const int direction = text_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+            style()->drawItemText(&painter, r, align | direction, option.palette, isEnabled(), text_, foregroundRole());
+        }
+    }
     if (!outlined()) return;
     QPainter p(this);
     p.setPen(QColor(64, 64, 64));
@@ -106,13 +189,14 @@ void Label::setFontSpec(const QString& family, int pixelHeight, bool bold) {
 
 void Label::mousePressEvent(QMouseEvent* e) {
     emit mouseDown(e->button(), e->position().toPoint());
-    QLabel::mousePressEvent(e);
+    // Passed on to the parent, as a plain-text QLabel does.
+    QFrame::mousePressEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     emit mouseUp(e->button(), e->position().toPoint());
     if (rect().contains(e->position().toPoint())) emit clicked();
-    QLabel::mouseReleaseEvent(e);
+    QFrame::mouseReleaseEvent(e);
 }
 
 Shape::Shape(QWidget* parent, const QString& name, int x, int y, int w, int h, Colour brush)

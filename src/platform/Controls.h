@@ -19,14 +19,25 @@ namespace trabol {
 // a size (w or h negative) it is auto-sized: it fits its text whenever the
 // text or the font changes, a right-aligned one keeping its right edge and any
 // other growing to the right.  Given a height alone it keeps that height.
-class Label : public QLabel {
+//
+// It holds and draws its text itself, sized and drawn as a plain-text QLabel
+// is, rather than deriving from QLabel: QLabel::setText is not virtual, so a
+// text set through a QLabel*, the "text" property or the meta-object system
+// would skip the refit.  Here each of those ends in Label::setText.  The text
+// is always shown as written, never read as rich text.
+class Label : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    // Hides QLabel::setText so that every caption change refits an auto-sized label.
-    void setText(const QString& text);
+    QString text() const { return text_; }
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     // Draws a thin dark frame while the label's colour is its window's, so
     // that an opaque label of the window's own colour still shows.
     void setOutlinedOnLikeColour(bool on);
@@ -44,6 +55,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
 
+public slots:
+    void setText(const QString& text);
+
 signals:
     void mouseDown(Qt::MouseButton button, QPoint pos);
     void mouseUp(Qt::MouseButton button, QPoint pos);
@@ -57,6 +71,14 @@ protected:
 
 private:
     void FitText();
+    void TextChanged();
+    int TextFlags() const;
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    // Like QLabel, a label never given a text is sized as one average character.
+    bool hasText_ = false;
+    mutable QSize hint_;
+    mutable bool hintValid_ = false;
     Colour color_ = clBtnFace;
     Colour fontColor_ = clBlack;
     bool autoSize_ = false;

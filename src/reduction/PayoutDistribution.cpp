@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "reduction/WinEstimate.h"
@@ -21,37 +22,50 @@ constexpr std::array<std::int64_t, 15> kLeastU = {0, 130001, 72001, 40626, 22808
 // percentages is a whole number, so u >= b exactly when the product
 // passes b x 10^5 - 50 000, where an exact half goes to the even one.
 //
-// Neighbouring thresholds lie less than a factor 2 apart, so a binary
-// power range [2^e, 2^(e+1)) holds at most two of them: the exponent of a
-// product picks the classes below its range and the two thresholds to
-// compare with, instead of comparing with all fourteen.
+// A binary power range [2^e, 2^(e+1)) spans a factor 2 and every bound is
+// about 3.1 times the next-but-one (never less than 3.1), so a range holds
+// at most two bounds: the exponent of a product picks the classes below its
+// range and the two bounds to compare with, instead of comparing with all
+// fourteen.  The table is built while compiling, and a range with a third
+// bound stops the build.
 struct ClassThresholds {
     std::array<double, 15> least{};
     struct Range {
-        std::array<double, 2> inside{};   // thresholds within the range, ascending, then +inf
-        int below = 0;                    // thresholds at or below its start
+        // Bounds within the range, ascending; a slot without one is NaN,
+        // which no comparison passes, so +infinity (in the top range, above
+        // all fourteen bounds) comes out as class 1.
+        std::array<double, 2> inside{};
+        int below = 0;                    // bounds at or below its start
     };
     std::array<Range, 2048> range{};      // by the biased exponent of a product
-    ClassThresholds() {
+    constexpr ClassThresholds() {
         for (int k = 1; k <= 14; ++k) {
             const std::int64_t b = kLeastU[std::size_t(k)];
             least[std::size_t(k)] = double(b * 100000 - 50000 + (b % 2 == 0 ? 0 : 1));
         }
+        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+        constexpr double kInf = std::numeric_limits<double>::infinity();
         for (int e = 0; e < 2048; ++e) {
             Range& r = range[std::size_t(e)];
-            const double start = std::ldexp(1.0, e - 1023), end = std::ldexp(1.0, e - 1022);
-            r.inside.fill(std::numeric_limits<double>::infinity());
+            // Exponent 0 holds the denormals from 0 up; 2047 holds +infinity.
+            const double start = std::bit_cast<double>(std::uint64_t(e) << 52);
+            const double end = e < 2047 ? std::bit_cast<double>(std::uint64_t(e + 1) << 52) : kInf;
+            r.inside = {kNone, kNone};
             std::size_t n = 0;
             for (int k = 14; k >= 1; --k) {
                 const double t = least[std::size_t(k)];
-                if (t <= start) ++r.below;
-                else if (t < end) r.inside[n++] = t;
+                if (t <= start) {
+                    ++r.below;
+                } else if (t < end) {
+                    if (n == r.inside.size()) throw std::logic_error("three payout class bounds in one binary range");
+                    r.inside[n++] = t;
+                }
             }
         }
     }
     // Classes 1..14 above their thresholds, from the top; every smaller
     // positive product is class 15, so no product above 0 falls between
-    // two classes.
+    // two classes.  0, negatives and NaN have no class.
     int Of(double product) const {
         if (!(product > 0)) return 0;
         const Range& r = range[std::bit_cast<std::uint64_t>(product) >> 52];
@@ -59,10 +73,7 @@ struct ClassThresholds {
     }
 };
 
-const ClassThresholds& Thresholds() {
-    static const ClassThresholds t;
-    return t;
-}
+constexpr ClassThresholds kThresholds;
 
 // One leg's entries: the horses above 1 % in start-number order, then the
 // 1 % horses together (value 1, counted as many times as there are).
@@ -72,7 +83,7 @@ struct LegEntries {
 
 }  // namespace
 
-int PayoutClass(double product) { return Thresholds().Of(product); }
+int PayoutClass(double product) { return kThresholds.Of(product); }
 
 PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
     PublicPayoutDistribution out;
@@ -97,7 +108,7 @@ PublicPayoutDistribution PublicPayoutShares(const SystemData& d) {
     // Such a leg counts 0 in every combination: no combination has a class.
     if (out.legsWithoutEntries > 0) return out;
 
-    const ClassThresholds& classes = Thresholds();
+    const ClassThresholds& classes = kThresholds;
     double sum[kPayoutClasses + 1] = {};
     // Consecutive combinations mostly fall in one class: its running total
     // stays in a register until the class changes, and every class still

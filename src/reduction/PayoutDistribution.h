@@ -16,7 +16,8 @@ constexpr int kPayoutClasses = 15;
 // The class 1..15 of a row whose seven whole percentages multiply to
 // `product` (a whole number), from u = product x 10^-5 rounded (halves to even): class 1 for
 // u above 130 000 down to class 14 for u from 73 to 130, and class 15 for
-// every smaller product above 0.  0 for a product of 0 (no class).
+// every smaller product above 0.  0 (no class) for 0, a negative product or
+// NaN; +infinity lies above every bound: class 1.
 int PayoutClass(double product);
 
 struct PublicPayoutDistribution {

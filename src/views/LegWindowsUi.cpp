@@ -14,9 +14,7 @@ namespace trabol {
 // ---- Label helpers -----------------------------------------------------------------
 
 Label* MakeDataLabel(QWidget* parent, const QString& name, int x, int y, int w, int h) {
-    auto* label = new Label(parent, name, QString(), x, y, w, h);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return new Label(parent, name, QString(), x, y, w, h);
 }
 
 void SetDataText(Label* label, const QString& text) { label->setText(text); }

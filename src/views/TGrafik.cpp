@@ -57,7 +57,6 @@ void TGrafik::BuildLegBlocks() {
         const int x0 = LegLeft(leg), y0 = LegTop(leg);
         LAvd[leg] = new Label(this, QStringLiteral("LAvd%1").arg(leg), QString(), x0 + 17, y0 + 9, -1, -1);
         LAvd[leg]->setFontSpec(QStringLiteral("Arial"), 13, true);
-        LAvd[leg]->setTextFormat(Qt::PlainText);
         Prop[leg][1] = MakeDataLabel(this, QStringLiteral("Prop%1%2").arg(leg).arg(1), x0 + 85, y0 + 10);
         Prop[leg][2] = MakeDataLabel(this, QStringLiteral("Prop%1%2").arg(leg).arg(2), x0 + 80, y0 + 19);
         for (int h = 1; h <= kHorses; ++h) {

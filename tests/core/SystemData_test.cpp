@@ -120,3 +120,36 @@ TEST(SystemDataDates, SaturdayOfTheWeek) {
     };
     for (const auto& c : cases) EXPECT_EQ(SaturdayOfWeek(c.y, c.m, c.d), c.expected) << c.y << "-" << c.m << "-" << c.d;
 }
+
+// A row table left behind by a move can still be indexed, cleared, compared
+// and assigned; the move itself hands the cells over.
+TEST(RowSlicesMove, LeavesAUsableTable) {
+    auto zero = std::make_unique<RowSlices<byte>>();
+    auto a = std::make_unique<RowSlices<byte>>();
+    (*a)[3][7] = 42;
+    (*a)[7][kRowCapacity] = 9;
+    const byte* cells = (*a)[0];
+
+    RowSlices<byte> b(std::move(*a));
+    EXPECT_EQ(b[0], cells);
+    EXPECT_EQ(b[3][7], 42);
+    EXPECT_EQ((*a)[3][7], 0);
+    EXPECT_TRUE(*a == *zero);
+    (*a)[1][1] = 5;
+    a->clear();
+    EXPECT_TRUE(*a == *zero);
+    *a = b;
+    EXPECT_TRUE(*a == b);
+
+    RowSlices<byte> c;
+    c = std::move(b);
+    EXPECT_EQ(c[0], cells);
+    EXPECT_EQ(c[7][kRowCapacity], 9);
+    EXPECT_EQ(b[3][7], 0);   // b now holds c's former, empty cells
+    b[2][2] = 1;
+    EXPECT_FALSE(b == *zero);
+    b.clear();
+    EXPECT_TRUE(b == *zero);
+    b = c;
+    EXPECT_TRUE(b == c);
+}

@@ -121,6 +121,7 @@ QRect VisibleArea(const QWidget* parent) {
 QString Describe(const QWidget* w) {
     if (!w->objectName().isEmpty()) return w->objectName();
     if (auto* l = qobject_cast<const QLabel*>(w)) return QStringLiteral("\"%1\"").arg(l->text());
+    if (auto* l = qobject_cast<const Label*>(w)) return QStringLiteral("\"%1\"").arg(l->text());
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("\"%1\"").arg(b->text());
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return QStringLiteral("\"%1\"").arg(g->title());
     return QString::fromUtf8(w->metaObject()->className());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -48,6 +50,37 @@ TEST(PayoutClass, AgreesWithTheTableOverEveryMagnitude) {
         const int bits = int(rng() % 50) + 1;
         const double p = double(rng() >> (64 - bits));
         ASSERT_EQ(PayoutClass(p), test::PlainPayoutClass(p)) << p;
+    }
+}
+
+TEST(PayoutClass, EveryDoubleHasADefinedClass) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double product;
+        int expected;
+    } cases[] = {
+        {0.0, 0},
+        {-0.0, 0},
+        {-1.0, 0},
+        {-1e300, 0},
+        {-inf, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {-std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::denorm_min(), 15},
+        {std::numeric_limits<double>::min(), 15},
+        {0.5, 15},
+        {std::numeric_limits<double>::max(), 1},
+        {inf, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PayoutClass(c.product), c.expected) << c.product;
+
+    // Each class's least product, and the doubles right beside it.
+    const std::int64_t least[15] = {0, 130001, 72001, 40626, 22808, 13001, 7201, 4063, 2282, 1301, 721, 407, 229, 131, 73};
+    for (int k = 1; k <= 14; ++k) {
+        const double bound = double(least[k] * 100000 - 50000 + least[k] % 2);
+        EXPECT_EQ(PayoutClass(bound), k) << bound;
+        EXPECT_EQ(PayoutClass(std::nextafter(bound, inf)), k) << bound;
+        EXPECT_EQ(PayoutClass(std::nextafter(bound, 0.0)), k + 1) << bound;
     }
 }
 
