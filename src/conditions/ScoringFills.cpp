@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "conditions/ScoringConditions.h"
+#include "core/LineFile.h"
 
 namespace trabol {
 namespace {

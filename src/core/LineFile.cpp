@@ -524,4 +524,15 @@ bool ParseReal(std::string_view text, double& value) {
     return true;
 }
 
+std::string CutText(const std::string& text, std::size_t n) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == n) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
 }  // namespace trabol

@@ -85,4 +85,11 @@ char DecimalSeparator();
 std::string FormatReal(double value);
 bool ParseReal(std::string_view text, double& value);
 
+// Cuts a text to at most n characters (UTF-8 aware), as a short text is stored.
+std::string CutText(const std::string& text, std::size_t n);
+// A bad field as a refusal message quotes it: its first 40 characters, so a
+// damaged file or paste never fills a message box.
+inline constexpr std::size_t kQuotedFieldChars = 40;
+inline std::string QuotedField(const std::string& text) { return CutText(text, kQuotedFieldChars); }
+
 }  // namespace trabol

@@ -78,17 +78,6 @@ void InitGlobalDefaults() {
     d.StartListDate = SaturdayOfWeek(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::string CutText(const std::string& text, std::size_t n) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == n) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
-
 std::string SaturdayOfWeek(int year, int month, int day) {
     std::tm date{};
     date.tm_year = year - 1900;

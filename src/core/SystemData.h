@@ -337,14 +337,6 @@ SystemData& Sys();
 // the builder's generator from the clock.  Runs once; later calls do nothing.
 void InitGlobalDefaults();
 
-// Cuts a text to at most n characters (UTF-8 aware), as a short text is stored.
-std::string CutText(const std::string& text, std::size_t n);
-
-// A bad field as a refusal message quotes it: its first 40 characters, so a
-// damaged file or paste never fills a message box.
-inline constexpr std::size_t kQuotedFieldChars = 40;
-inline std::string QuotedField(const std::string& text) { return CutText(text, kQuotedFieldChars); }
-
 // The date of the Saturday of the week holding (year, month, day), today when
 // that is a Saturday, as "YYYY-MM-DD".
 std::string SaturdayOfWeek(int year, int month, int day);

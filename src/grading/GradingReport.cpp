@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LineFile.h"
 #include "grading/Grading.h"
 
 namespace trabol {

@@ -146,7 +146,7 @@ void TTextfil::SparaClick() {
         return;
     }
     const std::string path = ReportPath(chosen);
-    const bool write = !FileExists(path) || AskWriteSystemOver(path);
+    const bool write = !FileExists(path) || AskWriteOver(path);
     if (write) {
         std::vector<std::string> lines;
         for (const QString& line : MemoLines()) lines.push_back(line.toStdString());

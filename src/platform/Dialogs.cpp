@@ -67,7 +67,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-bool AskWriteSystemOver(const std::string& path) {
+bool AskWriteOver(const std::string& path) {
     return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
 }
 

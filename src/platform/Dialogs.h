@@ -37,9 +37,10 @@ inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)
 // AskYesNo.
 bool AskOkCancel(const QString& text);
 // The questions before a save replaces the file at `path`, naming the file:
-// "Kirjoitetaanko järjestelmän X päälle?" for a system and the files saved
-// like one, "Tallennetaanko tiedoston X päälle?" for the others.
-bool AskWriteSystemOver(const std::string& path);
+// "Kirjoitetaanko järjestelmän X päälle?" (asked for a system, a csv, an own
+// order and a text report) and "Tallennetaanko tiedoston X päälle?" (asked
+// for the others).
+bool AskWriteOver(const std::string& path);
 bool AskSaveFileOver(const std::string& path);
 
 // Empty when cancelled.

@@ -324,3 +324,10 @@ TEST_F(SaveFolder, TheFolderIsFlushedAfterTheRename) {
         if (s.folder == folder.st_ino) seen.push_back(s.content);
     EXPECT_EQ(seen, (std::vector<std::string>{"uusi\r\n", "kolmas\r\n"}));
 }
+
+TEST(TextHelpers, CommentsKeepTheirFirstFortyCharacters) {
+    std::string fifty(50, 'x');
+    EXPECT_EQ(CutText(fifty, 40).size(), 40u);
+    EXPECT_EQ(CutText("äöå", 2), "äö");
+    EXPECT_EQ(CutText("abc", 40), "abc");
+}

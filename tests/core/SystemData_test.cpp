@@ -101,13 +101,6 @@ TEST(SystemDataDefaults, StartUpGivesTheProgramsSystemItsDefaults) {
     EXPECT_TRUE(d == *fresh);
 }
 
-TEST(SystemDataTexts, CommentsKeepTheirFirstFortyCharacters) {
-    std::string fifty(50, 'x');
-    EXPECT_EQ(CutText(fifty, 40).size(), 40u);
-    EXPECT_EQ(CutText("äöå", 2), "äö");
-    EXPECT_EQ(CutText("abc", 40), "abc");
-}
-
 TEST(SystemDataDates, SaturdayOfTheWeek) {
     const struct {
         int y, m, d;
