@@ -5,16 +5,22 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps program-deps build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+program-deps:
+	@bash scripts/install-deps.sh program
+
 # The window tests run shuffled in this fixed order; GUI_TEST_SEED=n picks another.
 GUI_TEST_SEED ?= 1
 
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGUI_TEST_SEED=$(GUI_TEST_SEED)
+
+# Everything: the program, the tests and the benchmarks.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGUI_TEST_SEED=$(GUI_TEST_SEED)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program keeps its settings files and saved systems in the folder it
@@ -23,7 +29,11 @@ PROGRAM_DIR ?= $(HOME)/TrabolT7
 # The windows are all built at start; on a heap of huge pages that takes a
 # few thousand page faults fewer (about a third of the start-up time).
 START_TUNABLES ?= glibc.malloc.hugetlb=1
-run: build
+# Only the program is built for it; the tests and benchmarks wait for
+# `make test` and `make bench`.
+run: program-deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target trabol
 	mkdir -p "$(PROGRAM_DIR)"
 	cd "$(PROGRAM_DIR)" && GLIBC_TUNABLES=$(START_TUNABLES) "$(abspath $(BUILD))/trabol"
 
@@ -37,7 +47,9 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target trabol_bench
 	./$(BUILD)/bench/trabol_bench
 
 clean:

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# only those that are missing.
+# Installs the Debian packages that are missing: with "program", only what
+# building and running the program needs; otherwise those and what the
+# tests, the benchmarks and the fuzzers need too.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl1-mesa-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
-  clang libclang-rt-14-dev
 )
+if [ "${1:-all}" != "program" ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
