@@ -321,9 +321,10 @@ bool Prepare(const std::string& path, std::string_view bytes, PreparedFile& out)
     return false;
 }
 
-// Flushes a file that another writer has closed.
-bool SyncFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Flushes a file that another writer has closed, or a folder
+// (`flags` O_DIRECTORY).
+bool SyncPath(const std::string& path, int flags = 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
@@ -336,11 +337,7 @@ bool Commit(const PreparedFile& file) {
         ::unlink(file.temp.c_str());
         return false;
     }
-    const int dir = ::open(FolderOf(file.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return false;
-    const bool synced = ::fsync(dir) == 0;
-    ::close(dir);
-    return synced;
+    return SyncPath(FolderOf(file.target), O_DIRECTORY);
 }
 
 }  // namespace
@@ -440,7 +437,7 @@ bool FileReplacement::Finish() {
     if (temp_.empty()) return false;
     const PreparedFile file{target_, temp_};
     temp_.clear();
-    if (!SyncFile(file.temp)) {
+    if (!SyncPath(file.temp)) {
         ::unlink(file.temp.c_str());
         return false;
     }
