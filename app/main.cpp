@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Fonts.h"

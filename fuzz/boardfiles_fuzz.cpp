@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "board_program.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "fuzz_check.h"
 #include "startlists/BoardFiles.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -14,6 +14,7 @@
 #include "conditions/ScoringConditions.h"
 #include "conditions/ScoringFile.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "fuzz_check.h"
 

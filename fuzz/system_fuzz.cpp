@@ -13,6 +13,7 @@
 #include "SystemFileExample.h"
 #include "conditions/AbcdDistributions.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "fuzz_check.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "platform/Busy.h"
 #include "platform/Controls.h"
 #include "platform/HttpGet.h"

@@ -1,6 +1,7 @@
 #include "conditions/HorseConditions.h"
 
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 

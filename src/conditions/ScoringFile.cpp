@@ -4,6 +4,7 @@
 
 #include "conditions/ScoringConditions.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 namespace {

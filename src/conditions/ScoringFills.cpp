@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "conditions/ScoringConditions.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 namespace {

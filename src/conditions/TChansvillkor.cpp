@@ -10,6 +10,7 @@
 #include "conditions/TInfoChans.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Dialogs.h"
@@ -474,7 +475,7 @@ void TChansvillkor::Button6Click() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceStrExtension(chosen.toStdString());
     lastSavePath_ = Q(path);
-    if (FileExists(path) && !AskSaveFileOver(path)) return;
+    if (FileExists(path) && !AskSaveOverFile(path)) return;
     if (!WriteTextLines(path, ScoringFileLines(Sys(), Sys().ScoringCurrent)))
         ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/MainCommands.h"
 
 namespace trabol {

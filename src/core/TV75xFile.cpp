@@ -78,7 +78,7 @@ void TV75x::SaveSystemFile() {
     if (chosen.isEmpty()) return;
     const std::vector<std::string> lines = WriteSystemFile(Sys(), FileWindowState());
     const QString path = Q(ForceSystemFileExtension(S(chosen)));
-    if (FileExists(S(path)) && !AskWriteOver(S(path))) return;
+    if (FileExists(S(path)) && !AskWriteOverSystem(S(path))) return;
     const QString name = Q(FileNameOf(S(path)));
     if (!WriteTextLines(S(path), lines)) {
         ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei voi tallentaa."));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "grading/Grading.h"
 
 namespace trabol {

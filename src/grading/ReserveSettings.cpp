@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "platform/PrintSurface.h"
 
 namespace trabol {

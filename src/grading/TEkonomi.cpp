@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "platform/Controls.h"

@@ -504,7 +504,7 @@ void TRetta2::Button7Click() {
     const std::string path = ReportFilePath(chosen.toStdString());
     reportPath_ = QString::fromStdString(path);
     const std::vector<std::string> lines = GradingReportLines(d);
-    if (FileExists(path) && !AskSaveFileOver(path)) return;
+    if (FileExists(path) && !AskSaveOverFile(path)) return;
     if (!WriteTextLines(path, lines))
         ShowMessage(QStringLiteral("Tiedostoa ") + reportPath_ + QStringLiteral(" ei voi tallentaa."));
 }

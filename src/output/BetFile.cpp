@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <chrono>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "output/ReservePairs.h"
 
 namespace trabol {

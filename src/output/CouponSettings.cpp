@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/LineFile.h"
-#include "output/PaperSettings.h"
+#include "core/NumberText.h"
+#include "output/FontSize.h"
 
 namespace trabol {
 

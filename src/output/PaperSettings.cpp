@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
+#include "output/FontSize.h"
 
 namespace trabol {
 namespace {
@@ -27,13 +28,6 @@ const char* SpacingWord(LineSpacing s) {
 }
 
 }  // namespace
-
-bool ReadFontSize(const std::string& line, double& size) {
-    std::int32_t v = 0;
-    if (!ParseInt32(line, v)) return false;
-    size = std::clamp(v, 1, kLargestFontSize);
-    return true;
-}
 
 std::vector<std::string> PaperSettingsLines(const PaperFileSettings& s, bool portrait) {
     std::vector<std::string> lines{Word(s.rank, "Rank"),       Word(s.chances, "Chanser"),

@@ -14,12 +14,6 @@ namespace trabol {
 // Extra space between printed lines: a share of the line height.
 enum class LineSpacing { ExtraLarge, Large, Normal, Small, None };
 
-// A font size line of any settings file: a whole number, brought into
-// 1..kLargestFontSize (a size of 0 or below, as files from a font dialog
-// that was cancelled hold, reads as 1).  False, and `size` as it was, when
-// the line is no whole number.
-bool ReadFontSize(const std::string& line, double& size);
-
 // What "ninst.pap" carries.
 struct PaperFileSettings {
     // "Rankkaus", "Voittomahd.", "Voittaja", "Ehdot ABCD", "Kupongit", "Oma teksti"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "output/ReservePairs.h"
 
 namespace trabol {

@@ -8,6 +8,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
@@ -146,7 +147,7 @@ void TTextfil::SparaClick() {
         return;
     }
     const std::string path = ReportPath(chosen);
-    const bool write = !FileExists(path) || AskWriteOver(path);
+    const bool write = !FileExists(path) || AskWriteOverSystem(path);
     if (write) {
         std::vector<std::string> lines;
         for (const QString& line : MemoLines()) lines.push_back(line.toStdString());

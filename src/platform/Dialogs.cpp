@@ -67,11 +67,11 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-bool AskWriteOver(const std::string& path) {
+bool AskWriteOverSystem(const std::string& path) {
     return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
 }
 
-bool AskSaveFileOver(const std::string& path) {
+bool AskSaveOverFile(const std::string& path) {
     return AskYesNo("Tallennetaanko tiedoston " + FileNameOf(path) + " päälle?");
 }
 

@@ -36,12 +36,13 @@ inline bool AskYesNo(const char* text) { return AskYesNo(QString::fromUtf8(text)
 // A confirmation with the buttons OK and Cancel; true for OK.  Scripted like
 // AskYesNo.
 bool AskOkCancel(const QString& text);
-// The questions before a save replaces the file at `path`, naming the file:
-// "Kirjoitetaanko järjestelmän X päälle?" (asked for a system, a csv, an own
-// order and a text report) and "Tallennetaanko tiedoston X päälle?" (asked
-// for the others).
-bool AskWriteOver(const std::string& path);
-bool AskSaveFileOver(const std::string& path);
+// The questions before a save replaces the file at `path`, naming the file.
+// "Kirjoitetaanko järjestelmän X päälle?" (write over the system X) is asked
+// for a system, a csv, an own order and a text report alike.
+bool AskWriteOverSystem(const std::string& path);
+// "Tallennetaanko tiedoston X päälle?" (save over the file X): a scoring
+// condition, a grading report and a PDF print.
+bool AskSaveOverFile(const std::string& path);
 
 // Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);

@@ -8,6 +8,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 namespace {
@@ -123,7 +124,7 @@ bool QtPrintSurface::ChooseOutputFile() {
         if (file.isEmpty()) return false;
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
     }
-    if (!agreed && QFileInfo::exists(file) && !AskSaveFileOver(file.toStdString())) {
+    if (!agreed && QFileInfo::exists(file) && !AskSaveOverFile(file.toStdString())) {
         ForgetOutputFile();
         return false;
     }

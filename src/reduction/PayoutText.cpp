@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "reduction/ReducedBuilder.h"
 
 namespace trabol {

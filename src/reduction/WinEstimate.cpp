@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "conditions/ScoringConditions.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/RowWalk.h"
 
 namespace trabol {

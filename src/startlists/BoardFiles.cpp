@@ -1,7 +1,7 @@
 #include "startlists/BoardFiles.h"
 
 #include "conditions/ScoringFile.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "conditions/ScoringFile.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 

@@ -1,6 +1,7 @@
 #include "startlists/BoardPrint.h"
 
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
 

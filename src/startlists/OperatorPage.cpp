@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "startlists/StartListBackup.h"
 
 namespace trabol {

@@ -1,6 +1,6 @@
 #include "startlists/PageText.h"
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 

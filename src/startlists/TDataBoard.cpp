@@ -237,7 +237,7 @@ void TData::SparaKnappClick() {
     const QString chosen = AskSaveFileName(this, QString(), Q(lastOrderFile_), QStringLiteral("Egen ordning (*.odg)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
-    if (FileExists(path) && !AskWriteOver(path)) return;
+    if (FileExists(path) && !AskWriteOverSystem(path)) return;
     if (!WriteTextLines(path, OwnOrderFileLines(Sys()))) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
 }
 

@@ -40,7 +40,7 @@ void TData::Button15Click() {
         AskSaveFileName(this, QStringLiteral("Tallenna csv"), QString(), QString::fromUtf8("För kalkylprogram (*.csv)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceCsvExtension(chosen.toStdString());
-    if (FileExists(path) && !AskWriteOver(path)) return;
+    if (FileExists(path) && !AskWriteOverSystem(path)) return;
     if (!WriteTextLines(path, BoardCsvLines(d))) ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 

@@ -5,6 +5,7 @@
 #include "ScoringFileExample.h"
 #include "conditions/ScoringFile.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 
 using namespace trabol;
 

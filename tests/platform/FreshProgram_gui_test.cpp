@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/Busy.h"
 #include "platform/Controls.h"

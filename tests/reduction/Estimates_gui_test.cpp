@@ -9,7 +9,7 @@
 #include "../core/system_fixture.h"
 #include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "grading/TRetta2.h"

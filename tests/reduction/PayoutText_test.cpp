@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "reduction/PayoutText.h"
 
 using namespace trabol;
