@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "core/FormsUi.h"
+#include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -9,6 +10,7 @@
 #include "platform/Translations.h"
 
 int main(int argc, char** argv) {
+    trabol::IgnoreFileSizeSignal();
     trabol::InitGlobalDefaults();
     QApplication app(argc, argv);
     // One style everywhere, so the colours the windows set are the colours shown.

@@ -490,7 +490,7 @@ void TChansvillkor::Button7Click() {
     }
     lastOpenPath_ = Q(path);
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) {
+    if (!ReadTextLines(path, lines, kSmallFileLimit)) {
         ShowMessage("Prosentteja ei voinut ladata.\nTiedostoa " + path + " ei voitu lukea.");
         return;
     }

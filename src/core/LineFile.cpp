@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -202,18 +203,38 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The size first, so that a file far too large is refused unread; a
+    // file that grows (or a pipe) is read to one byte past the bound.
+    struct stat st {};
+    std::string data;
+    bool ok = ::fstat(fd, &st) == 0 && !(S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) > limit);
+    if (ok && S_ISREG(st.st_mode)) data.reserve(std::size_t(st.st_size) + 1);
+    while (ok) {
+        const std::size_t old = data.size(), left = limit - std::min(limit, old);
+        const std::size_t piece = left >= (1u << 20) ? std::size_t(1) << 20 : left + 1;
+        data.resize(old + piece);
+        const ssize_t n = ::read(fd, data.data() + old, piece);
+        if (n < 0 && errno == EINTR) {
+            data.resize(old);
+            continue;
+        }
+        ok = n >= 0;
+        data.resize(old + std::size_t(std::max<ssize_t>(n, 0)));
+        if (n <= 0) break;
+        ok = data.size() <= limit;
+    }
+    ::close(fd);
+    if (!ok) return false;
     bytes = std::move(data);
     return true;
 }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::size_t limit) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) return false;
+    if (!ReadFileBytes(path, bytes, limit)) return false;
     lines = DecodeLines(bytes);
     return true;
 }
@@ -250,17 +271,6 @@ struct PreparedFile {
     std::string temp;    // the complete new content
 };
 
-// A symbolic link stays a link: the file it points at is the one replaced.
-std::string SaveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -278,24 +288,54 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new, empty temporary file in the target's folder and gives its
-// descriptor.  The name is short whatever the target's length, so that any
-// name the file system takes can be saved.  A target that exists and that
-// this user may not write is refused: a file made read-only stays as it is.
-int CreateTemp(const std::string& path, PreparedFile& out) {
+// A symbolic link stays a link: the file it points at is the one replaced,
+// also one that does not exist yet.  A chain of links is followed as the
+// system would follow it; none when it does not end (a loop).
+std::optional<std::string> SaveTarget(const std::string& path) {
+    std::string target = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
+        if (n <= 0 || std::size_t(n) >= to.size()) return std::nullopt;
+        to.resize(std::size_t(n));
+        target = to.front() == '/' ? to : FolderOf(target) + "/" + to;
+    }
+    return std::nullopt;
+}
+
+// Makes a new name beside `target` with `make` (which fails with EEXIST
+// when the name is taken) and gives what `make` gave.  The name is short
+// whatever the target's length, so that any name the file system takes can
+// be saved.
+template <typename Make>
+int CreateBeside(const std::string& target, std::string& name, Make make) {
     static std::atomic<unsigned> serial{0};
-    out.target = SaveTarget(path);
+    const std::string folder = FolderOf(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + "/.~" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        const int made = make(name);
+        if (made >= 0 || errno != EEXIST) return made;
+    }
+    return -1;
+}
+
+// Creates a new, empty temporary file in the target's folder and gives its
+// descriptor.  A target that exists and that this user may not write is
+// refused: a file made read-only stays as it is.
+int CreateTemp(const std::string& path, PreparedFile& out) {
+    std::optional<std::string> target = SaveTarget(path);
+    if (!target) return -1;
+    out.target = std::move(*target);
     if (::faccessat(AT_FDCWD, out.target.c_str(), F_OK, AT_EACCESS) == 0 &&
         ::faccessat(AT_FDCWD, out.target.c_str(), W_OK, AT_EACCESS) != 0)
         return -1;
-    const std::string folder = FolderOf(out.target);
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        out.temp = folder + "/.~" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
-        // 0666 less the umask, as a new file of the same name would get.
-        fd = ::open(out.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return -1;
-    }
+    // 0666 less the umask, as a new file of the same name would get.
+    const int fd = CreateBeside(out.target, out.temp,
+                                [](const std::string& name) {
+                                    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                });
     if (fd < 0) return -1;
     struct stat st {};
     if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
@@ -313,23 +353,34 @@ bool Prepare(const std::string& path, std::string_view bytes, PreparedFile& out)
     return false;
 }
 
-// Flushes a file that another writer has closed, or a folder
-// (`flags` O_DIRECTORY).
-bool SyncPath(const std::string& path, int flags = 0) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+// Flushes a file that another writer has closed.
+bool SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 }
 
-// The rename is on disk only once the folder is: until then a power cut
-// could bring the earlier file back.
+// Until the folder is on disk a power cut could bring an earlier name back.
+// The folder is flushed as far as the system lets this user: one the user
+// may write but not read cannot be opened for it (and a descriptor that
+// only names it takes no flush), and the system writes it in its own time.
+// The renames are done whatever this gives, so it is no failure of a save.
+void FlushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+// Once the rename is done the save is done: the new content stands there.
 bool Commit(const PreparedFile& file) {
     if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
         ::unlink(file.temp.c_str());
         return false;
     }
-    return SyncPath(FolderOf(file.target), O_DIRECTORY);
+    FlushFolder(FolderOf(file.target));
+    return true;
 }
 
 }  // namespace
@@ -381,35 +432,78 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     return WriteFileBytes(path, EncodeLines(lines));
 }
 
+namespace {
+
+// The earlier content of `target` under a new name beside it, to put back
+// with one rename: a second name of the same file where the file system
+// takes one, else a flushed copy.
+bool KeepEarlier(const std::string& target, std::string& backup) {
+    if (CreateBeside(target, backup, [&](const std::string& name) { return ::link(target.c_str(), name.c_str()); }) == 0)
+        return true;
+    backup.clear();
+    std::string bytes;
+    PreparedFile copy;
+    if (!ReadFileBytes(target, bytes) || !Prepare(target, bytes, copy)) return false;
+    backup = std::move(copy.temp);
+    return true;
+}
+
+}  // namespace
+
+// Everything that can fail for want of room or rights is done before the
+// first file is replaced: the new contents are written and flushed, and the
+// earlier ones kept beside their files.  What is left are renames within
+// each file's own folder; one that fails is undone by renaming the earlier
+// files back.
 bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
-    std::vector<PreparedFile> ready;
-    std::vector<std::optional<std::string>> earlier;  // content to put back; none when there was no file
-    auto dropTemps = [&](std::size_t from) {
-        for (std::size_t k = from; k < ready.size(); ++k) ::unlink(ready[k].temp.c_str());
+    struct Replacement {
+        PreparedFile file;
+        std::string backup;  // the earlier file; empty when there was none
+        bool done = false;
+        bool kept = false;  // the earlier file could not be put back: its copy stays
+    };
+    std::vector<Replacement> steps;
+    steps.reserve(files.size());
+    auto cleanUp = [&] {
+        for (const Replacement& r : steps) {
+            if (!r.done) ::unlink(r.file.temp.c_str());
+            if (!r.backup.empty() && !r.kept) ::unlink(r.backup.c_str());
+        }
     };
     for (const TextFileContent& f : files) {
-        std::optional<std::string> before;
-        const std::string target = SaveTarget(f.path);
-        if (FileExists(target)) before.emplace();
-        PreparedFile file;
-        if ((before && !ReadFileBytes(target, *before)) || !Prepare(f.path, EncodeLines(f.lines), file)) {
-            dropTemps(0);
+        Replacement& r = steps.emplace_back();
+        if (!Prepare(f.path, EncodeLines(f.lines), r.file)) {
+            steps.pop_back();
+            cleanUp();
             return false;
         }
-        ready.push_back(std::move(file));
-        earlier.push_back(std::move(before));
-    }
-    for (std::size_t i = 0; i < ready.size(); ++i) {
-        if (Commit(ready[i])) continue;
-        dropTemps(i + 1);
-        // Put back the files already replaced.
-        for (std::size_t k = 0; k < i; ++k) {
-            if (earlier[k]) (void)WriteFileBytes(ready[k].target, *earlier[k]);
-            else ::unlink(ready[k].target.c_str());
+        if (FileExists(r.file.target) && !KeepEarlier(r.file.target, r.backup)) {
+            cleanUp();
+            return false;
         }
-        return false;
     }
-    return true;
+    bool replaced = true;
+    for (Replacement& r : steps) {
+        r.done = ::rename(r.file.temp.c_str(), r.file.target.c_str()) == 0;
+        if (!r.done) {
+            replaced = false;
+            break;
+        }
+    }
+    if (!replaced) {
+        for (Replacement& r : steps) {
+            if (!r.done) continue;
+            if (r.backup.empty()) {
+                ::unlink(r.file.target.c_str());
+            } else {
+                r.kept = ::rename(r.backup.c_str(), r.file.target.c_str()) != 0;
+                if (!r.kept) r.backup.clear();
+            }
+        }
+    }
+    for (const Replacement& r : steps) FlushFolder(FolderOf(r.file.target));
+    cleanUp();
+    return replaced;
 }
 
 FileReplacement::FileReplacement(const std::string& path) {
@@ -429,12 +523,14 @@ bool FileReplacement::Finish() {
     if (temp_.empty()) return false;
     const PreparedFile file{target_, temp_};
     temp_.clear();
-    if (!SyncPath(file.temp)) {
+    if (!SyncFile(file.temp)) {
         ::unlink(file.temp.c_str());
         return false;
     }
     return Commit(file);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FileExists(const std::string& path) {
     struct stat st {};

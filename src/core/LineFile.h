@@ -21,9 +21,15 @@ std::vector<std::string> DecodeLines(std::string_view bytes);
 std::string EncodeLines(const std::vector<std::string>& lines);
 
 // Whole-file reads and writes.  False when the file cannot be opened, read
-// or written; a failed read leaves `lines` untouched.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// or written; a failed read leaves `lines` untouched.  A read is refused
+// when the file holds more than `limit` bytes, before it is read whole: a
+// file picked by mistake neither holds the program nor fills its memory.
+// Each reader's bound lies well above the largest file of its kind.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::size_t limit);
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limit = SIZE_MAX);
+// The bound of the small files: settings, a scoring condition, the own
+// order.  The largest of them the program writes holds 642 bytes.
+inline constexpr std::size_t kSmallFileLimit = std::size_t(1) << 20;
 // Reads no more than the first `limit` bytes, ending the part read on a whole
 // character; `cut` tells whether the file went on beyond it.  A line longer
 // than `longestLine` bytes ends the reading too, cut to that length.
@@ -36,12 +42,15 @@ std::string FileTooLargeMessage(const std::string& name);
 // and renames it over the target, so that a write that fails half-way (a
 // full disk, a size limit) leaves the earlier file as it was and no
 // temporary file behind.  The target keeps its permissions; a symbolic link
-// stays and its file is replaced.  A file this user may not write is not
-// replaced.  True only when the new content and its name are on disk.
+// stays and its file is replaced (made, when the link points at no file
+// yet; a link that leads round in a loop is refused).  A file this user may
+// not write is not replaced.  False only when the earlier file is still in
+// place; true when the new content stands under its name (its folder then
+// flushed as far as the system lets this user).
 [[nodiscard]] bool WriteFileBytes(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 // Files that only make sense together: either every one is replaced or none
-// is (an earlier file replaced before a later one failed is put back).
+// is, whichever step fails.
 struct TextFileContent {
     std::string path;
     std::vector<std::string> lines;
@@ -67,6 +76,11 @@ public:
 private:
     std::string target_, temp_;
 };
+
+// A write past the process's file size limit must fail as a write and be
+// told as a failed save, not end the program: the program ignores the
+// signal that limit sends.  Called once at start.
+void IgnoreFileSizeSignal();
 
 bool FileExists(const std::string& path);
 // The path with its extension (the last "." of the file name on) replaced by

@@ -42,6 +42,11 @@ struct SystemFileWindowState {
     bool operator==(const SystemFileWindowState&) const = default;
 };
 
+// The bound of a system file read: the largest the program writes, every
+// coupon of 1,000,000 holding every horse and every number at its widest,
+// holds 49.1 MB; the rest is room for long texts.
+inline constexpr std::size_t kSystemFileLimit = std::size_t(64) << 20;
+
 // The lines of the system file of `d` (coupons 1..CouponCount of RowTable).
 std::vector<std::string> WriteSystemFile(const SystemData& d, const SystemFileWindowState& window);
 

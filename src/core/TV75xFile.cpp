@@ -113,7 +113,7 @@ void TV75x::LoadSystemFile() {
     LoadedSystem loaded;
     {
         std::vector<std::string> lines;
-        if (!ReadTextLines(S(path), lines)) {
+        if (!ReadTextLines(S(path), lines, kSystemFileLimit)) {
             ShowMessage(QStringLiteral("Tiedostoa ei voi avata."));
             return;
         }

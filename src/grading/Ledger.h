@@ -20,6 +20,10 @@ struct Ledger {
     bool operator==(const Ledger&) const = default;
 };
 
+// The bound of a ledger file read: 500 cells typed full (32,767 characters,
+// the cell editor's limit) make 16.4 MB.
+constexpr std::size_t kLedgerFileLimit = std::size_t(32) << 20;
+
 // The file's 500 lines: line 5 * r + k + 1 holds row r, column k.
 std::vector<std::string> LedgerFileLines(const Ledger& ledger);
 // Reads the 500 lines of a ledger file (lines after the 500th are ignored).

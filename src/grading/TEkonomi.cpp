@@ -91,7 +91,7 @@ void TEkonomi::Button2Click() {
     }
     std::vector<std::string> lines;
     Ledger read;
-    if (!ReadTextLines(path, lines) || !ParseLedgerFile(lines, read)) {
+    if (!ReadTextLines(path, lines, kLedgerFileLimit) || !ParseLedgerFile(lines, read)) {
         ShowMessage(LedgerFileDamagedText(path));
         return;
     }

@@ -221,7 +221,7 @@ void TFyllikup::LoadSettingsFile() {
     const std::string path = d.ProgramDir + kCouponSettingsFileName;
     if (!FileExists(path)) return;
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) lines.clear();  // read as a file that ends at once
+    if (!ReadTextLines(path, lines, kSmallFileLimit)) lines.clear();  // read as a file that ends at once
     CouponSettings s = CurrentSettings();
     PrintFont printerFont = Printer().Font();
     ApplyCouponSettingsLines(lines, s, d, printerFont);

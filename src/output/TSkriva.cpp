@@ -117,7 +117,7 @@ void TSkriva::FormCreate() {
 void TSkriva::LoadSettings() {
     std::vector<std::string> lines;
     const std::string path = Sys().ProgramDir + kPaperSettingsFile;
-    if (!FileExists(path) || !ReadTextLines(path, lines)) return;
+    if (!FileExists(path) || !ReadTextLines(path, lines, kSmallFileLimit)) return;
     PaperFileSettings s = FileSettings();
     const bool fontRead = lines.size() > 11;
     ReadPaperSettings(lines, s);

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 
+#include "platform/Busy.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "core/NumberText.h"
@@ -201,6 +202,9 @@ bool QtPrintSurface::BeginDoc(const std::string& title) {
         return false;
     }
     painter_.setFont(ToQFont(font_));
+    // From here to the end of the document the program draws and writes
+    // without taking input, for a large system a minute and more.
+    busy_.emplace();
     return true;
 }
 
@@ -215,6 +219,7 @@ void QtPrintSurface::EndDoc() {
     if (toFile) ended = ended && CompletePdf(pdf_->TempPath()) && pdf_->Finish();
     pdf_.reset();
     ForgetOutputFile();
+    busy_.reset();
     if (ended) return;
     if (toFile) RenewPrinter();
     ShowMessage(kPrintFailed);

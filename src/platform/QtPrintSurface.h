@@ -8,8 +8,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/LineFile.h"
+#include "platform/Busy.h"
 #include "platform/PrintSurface.h"
 
 class QWidget;
@@ -59,7 +61,8 @@ public:
 
     // A document for a PDF file is written beside it and put in its place
     // only when it ended well: a failed print keeps the earlier file and says
-    // so.
+    // so.  An open document shows the busy cursor, gone again before a
+    // failure is told.
     bool BeginDoc(const std::string& title) override;
     void NewPage() override;
     void EndDoc() override;
@@ -83,6 +86,8 @@ private:
     QString agreedFile_;
     // The PDF file of the open document, while it is written.
     std::unique_ptr<FileReplacement> pdf_;
+    // The busy cursor of the open document.
+    std::optional<BusyCursor> busy_;
 };
 
 // The program's one printer, shared by every printout: its font, pen and

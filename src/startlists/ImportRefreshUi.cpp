@@ -12,9 +12,10 @@
 
 namespace trabol {
 
-QString ClipboardText() {
+std::string PastedText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text() : QString();
+    if (!clipboard) return {};
+    return clipboard->text().left(qsizetype(kPageTextLimit) + 1).toStdString();
 }
 
 void ShowImportMessages(const ImportReport& report) {

@@ -10,8 +10,10 @@
 
 namespace trabol {
 
-// The clipboard's plain text (empty when it holds none).
-QString ClipboardText();
+// The clipboard's plain text in UTF-8 (empty when it holds none), cut one
+// character past the bound of a paste: a paste far too large is refused
+// all the same, unconverted.
+std::string PastedText();
 // The messages of an import in order, its refusal last.
 void ShowImportMessages(const ImportReport& report);
 // "V75" gives the headings "V75-1" .. "V75-7" on the graph window.

@@ -276,8 +276,9 @@ bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section) {
 }
 
 ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
-    const PageString text = ToPage(copiedText);
     const std::string wrongPage = "Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.";
+    if (copiedText.size() > kPageTextLimit) return Refused(wrongPage);
+    const PageString text = ToPage(copiedText);
     if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
     ImportReport report;
     const StartListBackup before(d);
@@ -324,8 +325,9 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
 }
 
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
-    const PageString text = ToPage(copiedText);
     const std::string wrongPage = "Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.";
+    if (copiedText.size() > kPageTextLimit) return Refused(wrongPage);
+    const PageString text = ToPage(copiedText);
     if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
     ImportReport report;
     const StartListBackup before(d);

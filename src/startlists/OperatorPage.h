@@ -33,6 +33,11 @@ inline ImportReport Refused(std::string message) {
     return r;
 }
 
+// The bound of a paste and of a teletext page, checked before the text is
+// split: the longest a copied start-list page of seven legs of sixteen
+// horses holds is some 0.2 MB, a teletext page's source some 0.1 MB.
+inline constexpr std::size_t kPageTextLimit = std::size_t(2) << 20;
+
 // Whether some leg holds a horse (present, or at least labelled): an import
 // that clears the lists and would leave none is refused, since it would only
 // wipe the lists the user has.

@@ -38,6 +38,7 @@ int NamedStartNumber(const PageString& s, long long from) {
 }  // namespace
 
 ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
+    if (copiedText.size() > kPageTextLimit) return Refused("Fel i kopieringen.");
     ImportReport report;
     const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
     if (lines.empty()) return Refused("Fel i kopieringen.");
@@ -51,6 +52,7 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
 }
 
 ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, int pageCode) {
+    if (copiedText.size() > kPageTextLimit) return Refused("Fel i listan.");
     ImportReport report;
     const int left = pageCode == 12 ? 1 : pageCode == 34 ? 3 : pageCode == 56 ? 5 : pageCode == 7 ? 7 : 0;
     const int right = left < 7 ? left + 1 : 0;

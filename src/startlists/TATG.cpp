@@ -62,6 +62,10 @@ void TATG::WebBrowserDownloadComplete(int page) {
         const bool goOn = ReadTeletextStartListPage(d, page, source, message);
         loader->setOffline(true);
         if (!goOn) {
+            // Only the first page may stop the chain with the lists as they
+            // were; a later one puts back what the earlier pages brought.
+            if (page > 1 && before_) before_->RestoreTo(d);
+            before_.reset();
             EndBusyCursor();
             if (!message.empty()) ShowMessage(message);
             return;
@@ -72,8 +76,8 @@ void TATG::WebBrowserDownloadComplete(int page) {
         return;
     }
     loader->setOffline(true);
-    ReadTeletextStatusPage(d, source);
-    if (!HoldsAnyHorse(d) && before_) {
+    const bool read = ReadTeletextStatusPage(d, source);
+    if ((!read || !HoldsAnyHorse(d)) && before_) {
         before_->RestoreTo(d);
         before_.reset();
         EndBusyCursor();

@@ -136,7 +136,7 @@ void TATGBrowser::Button1Click() {
 
 void TATGBrowser::ImportLines(PageGame game) {
     SystemData& d = Sys();
-    const ImportReport report = ImportLinePage(d, ClipboardText().toStdString(), game);
+    const ImportReport report = ImportLinePage(d, PastedText(), game);
     ShowImportMessages(report);
     if (report.refused) return;
     SetGraphLegHeadings(d.StartListGame);
@@ -153,7 +153,7 @@ void TATGBrowser::ImportLines(PageGame game) {
 
 void TATGBrowser::ImportTabs(PageGame game) {
     SystemData& d = Sys();
-    const ImportReport report = ImportTabPage(d, ClipboardText().toStdString(), game);
+    const ImportReport report = ImportTabPage(d, PastedText(), game);
     ShowImportMessages(report);
     if (report.refused) return;
     SetGraphLegHeadings(d.StartListGame);

@@ -272,7 +272,7 @@ void TData::FormCreate() {
 // missing or short file leaves the rest of the boxes as designed.
 void TData::ApplyColumnSettingsFile() {
     std::vector<std::string> lines;
-    if (!ReadTextLines(Sys().ProgramDir + "visa.rnn", lines)) return;
+    if (!ReadTextLines(Sys().ProgramDir + "visa.rnn", lines, kSmallFileLimit)) return;
     const BoardColumnSettings s = ParseBoardColumnSettings(lines);
     if (s.odds) CBOdds->setChecked(*s.odds);
     if (s.streck) CBStreck->setChecked(*s.streck);

@@ -250,7 +250,10 @@ void TData::HemtaKnappClick() {
         return;
     }
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) return;
+    if (!ReadTextLines(path, lines, kSmallFileLimit)) {
+        ShowMessage("Tiedostoa " + path + " ei voitu lukea.");
+        return;
+    }
     lastOrderFile_ = path;
     SystemData& d = Sys();
     std::string error;
@@ -280,7 +283,7 @@ void TData::Button12Click() {
     std::vector<std::string> lines;
     BoardPoints read;
     std::string error;
-    if (!ReadTextLines(path, lines)) {
+    if (!ReadTextLines(path, lines, kSmallFileLimit)) {
         ShowMessage("Pisteitä ei voinut ladata.");
         return;
     }

@@ -42,11 +42,11 @@ void TData::Button27Click() {
 void TData::Button28Click() { PasteTotoDistribution(); }
 
 // The percentages show where the windows next read them; nothing repaints.
-void TData::PasteTotoDistribution() { ShowImportMessages(PasteTotoDistributionText(Sys(), ClipboardText().toStdString())); }
+void TData::PasteTotoDistribution() { ShowImportMessages(PasteTotoDistributionText(Sys(), PastedText())); }
 
 void TData::PasteTotoStartLists() {
     SystemData& d = Sys();
-    const ImportReport report = PasteTotoStartListText(d, ClipboardText().toStdString(), d.PastePageCode);
+    const ImportReport report = PasteTotoStartListText(d, PastedText(), d.PastePageCode);
     ShowImportMessages(report);
     if (report.refused) return;
     SetGraphLegHeadings(d.StartListGame);

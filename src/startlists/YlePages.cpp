@@ -137,6 +137,10 @@ void ParseTeletextStatusPage(SystemData& d, const PageLines& buffer) {
 
 bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source, std::string& message) {
     message.clear();
+    if (source.size() > kPageTextLimit) {
+        message = kTeletextNotAvailable;
+        return false;
+    }
     const PageLines lines = SplitPageLines(ToPage(source));
     if (page == 1) {
         ++d.FirstPageLoadCount;
@@ -167,7 +171,8 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
     return true;
 }
 
-void ReadTeletextStatusPage(SystemData& d, std::string_view source) {
+bool ReadTeletextStatusPage(SystemData& d, std::string_view source) {
+    if (source.size() > kPageTextLimit) return false;
     ParseTeletextStatusPage(d, TeletextBuffer(SplitPageLines(ToPage(source))));
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
@@ -179,6 +184,7 @@ void ReadTeletextStatusPage(SystemData& d, std::string_view source) {
     d.PercentagesExist = 1;
     d.GameKind = 1;
     d.GameCode = kFinnishGameCode;
+    return true;
 }
 
 ImportCaptions TeletextCaptions(const SystemData& d) {

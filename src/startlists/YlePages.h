@@ -50,11 +50,14 @@ inline constexpr const char* kTeletextNotAvailable =
 
 // Page 1..4.  Page 1 counts its loads (FirstPageLoadCount) and checks that the
 // page holds a start list; false means the chain stops here, with `message`
-// to show (empty when it was shown by an earlier load of the page).
+// to show (empty when it was shown by an earlier load of the page).  A
+// page longer than kPageTextLimit is no teletext page: it stops the chain
+// unread.
 bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source, std::string& message);
 // Page 5: percentages of every present horse, the flags for the refresh,
-// and the game: the Finnish one.
-void ReadTeletextStatusPage(SystemData& d, std::string_view source);
+// and the game: the Finnish one.  False, with nothing read, for a page
+// longer than kPageTextLimit.
+bool ReadTeletextStatusPage(SystemData& d, std::string_view source);
 
 ImportCaptions TeletextCaptions(const SystemData& d);
 

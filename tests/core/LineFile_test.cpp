@@ -53,11 +53,11 @@ TEST(LineFile, RoundTripThroughAFile) {
     std::vector<std::string> lines = {"Sist ZQ", "Ääkköset €", ""};
     ASSERT_TRUE(WriteTextLines(path, lines));
     std::vector<std::string> back;
-    ASSERT_TRUE(ReadTextLines(path, back));
+    ASSERT_TRUE(ReadTextLines(path, back, SIZE_MAX));
     EXPECT_EQ(back, lines);
     std::remove(path.c_str());
     std::vector<std::string> untouched = {"x"};
-    EXPECT_FALSE(ReadTextLines(path, untouched));
+    EXPECT_FALSE(ReadTextLines(path, untouched, SIZE_MAX));
     EXPECT_EQ(untouched, std::vector<std::string>{"x"});
 }
 
@@ -66,7 +66,7 @@ TEST(LineFile, RoundTripThroughAFile) {
 TEST(LineFile, FileThatBeginsLikeAByteOrderMark) {
     const std::string fixture = std::string(TRABOL_FIXTURES) + "/text_begins_like_utf16_mark.txt";
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(fixture, lines));
+    ASSERT_TRUE(ReadTextLines(fixture, lines, SIZE_MAX));
     EXPECT_EQ(lines, (std::vector<std::string>{"ÿþ", ""}));
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(fixture, bytes));
@@ -263,8 +263,9 @@ TEST_F(SaveFolder, AReadOnlyFileIsNotReplaced) {
 
 namespace {
 
-// Every fsync of the test program passes here on its way to the system: a
-// folder flushed is noted with what its file held at that moment.
+// Every fsync, rename and write of the test program passes here on its way
+// to the system, so that a test can make one of them fail.  A folder flushed
+// is noted with what the watched file held at that moment.
 struct FolderSync {
     ino_t folder;
     std::string content;
@@ -272,20 +273,71 @@ struct FolderSync {
 std::vector<FolderSync> g_folderSyncs;
 std::string g_watchedFile;
 
+struct Faults {
+    int fileFlushFailing = 0;  // the n-th flush of a file fails (0: none)
+    bool folderFlushFails = false;
+    int renameFailing = 0;         // the n-th rename fails (0: none)
+    bool noRoomAfterAFailure = false;  // once a rename failed, every write to a file fails
+    int fileFlushes = 0, renames = 0;
+    bool renameFailed = false;
+};
+Faults g_faults;
+
+// Sets the faults for its lifetime.
+struct InjectedFaults {
+    explicit InjectedFaults(const Faults& f) { g_faults = f; }
+    ~InjectedFaults() { g_faults = Faults{}; }
+};
+
+bool IsFolder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 extern "C" int fsync(int fd) {
-    struct stat st {};
-    if (!g_watchedFile.empty() && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::string bytes;
-        ReadFileBytes(g_watchedFile, bytes);
-        g_folderSyncs.push_back({st.st_ino, bytes});
+    if (IsFolder(fd)) {
+        if (!g_watchedFile.empty()) {
+            struct stat st {};
+            ::fstat(fd, &st);
+            std::string bytes;
+            ReadFileBytes(g_watchedFile, bytes);
+            g_folderSyncs.push_back({st.st_ino, bytes});
+        }
+        if (g_faults.folderFlushFails) {
+            errno = EIO;
+            return -1;
+        }
+    } else if (++g_faults.fileFlushes == g_faults.fileFlushFailing) {
+        errno = EIO;
+        return -1;
     }
     return int(::syscall(SYS_fsync, fd));
 }
 
+extern "C" int rename(const char* from, const char* to) {
+    if (++g_faults.renames == g_faults.renameFailing) {
+        g_faults.renameFailed = true;
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    struct stat st {};
+    if (g_faults.noRoomAfterAFailure && g_faults.renameFailed && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::syscall(SYS_write, fd, data, size);
+}
+
 // A save is on disk when it says so: after the rename the folder is flushed
-// too, so that a power cut cannot bring the earlier file back.
+// too, so that a power cut cannot bring the earlier file back.  Once the
+// rename is done the save is done: a folder that cannot be flushed leaves
+// the new file in place, and the save says so.
 TEST_F(SaveFolder, TheFolderIsFlushedAfterTheRename) {
     const std::string file = Path("lauantai.Tr7");
     ASSERT_TRUE(WriteTextLines(file, {"vanha"}));
@@ -301,4 +353,162 @@ TEST_F(SaveFolder, TheFolderIsFlushedAfterTheRename) {
     for (const FolderSync& s : g_folderSyncs)
         if (s.folder == folder.st_ino) seen.push_back(s.content);
     EXPECT_EQ(seen, (std::vector<std::string>{"uusi\r\n", "kolmas\r\n"}));
+
+    InjectedFaults folderFails({.folderFlushFails = true});
+    EXPECT_TRUE(WriteTextLines(file, {"neljäs"}));
+    EXPECT_EQ(Bytes(file), "nelj\xE4s\r\n");
+    EXPECT_TRUE(WriteTextFilesTogether({{file, {"viides"}}, {Path("toinen.mmo"), {"x"}}}));
+    EXPECT_EQ(Bytes(file), "viides\r\n");
+    EXPECT_EQ(Names(), (std::set<std::string>{"lauantai.Tr7", "toinen.mmo"}));
+}
+
+// Files saved together, whichever step fails: none is replaced, and no
+// temporary file stays.  A failed folder flush after the renames is no
+// failure: both are replaced.
+TEST_F(SaveFolder, FilesSavedTogetherStayInStepAtEveryFailurePoint) {
+    const struct {
+        const char* what;
+        Faults faults;
+        bool firstExisted = true;
+        bool saved = false;
+    } cases[] = {
+        {"the first new file cannot be flushed", {.fileFlushFailing = 1}},
+        {"the second new file cannot be flushed", {.fileFlushFailing = 2}},
+        {"the first rename fails", {.renameFailing = 1}},
+        {"the second rename fails", {.renameFailing = 2}},
+        {"the second rename fails, no earlier first", {.renameFailing = 2}, false},
+        {"the second rename fails on a full disk", {.renameFailing = 2, .noRoomAfterAFailure = true}},
+        {"the folder cannot be flushed", {.folderFlushFails = true}, true, true},
+    };
+    const std::string first = Path("inst1.mmo"), second = Path("inst2.mmo");
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        if (c.firstExisted) {
+            ASSERT_TRUE(WriteTextLines(first, {"Arial", "8"}));
+        }
+        ASSERT_TRUE(WriteTextLines(second, {"vanha teksti"}));
+        const std::set<std::string> before = Names();
+        bool saved = false;
+        {
+            InjectedFaults faults(c.faults);
+            saved = WriteTextFilesTogether({{first, {"Verdana", "12"}}, {second, {"uusi teksti"}}});
+        }
+        EXPECT_EQ(saved, c.saved) << c.what;
+        const std::set<std::string> both{"inst1.mmo", "inst2.mmo"};
+        EXPECT_EQ(Names(), c.saved ? both : before) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(Bytes(first), "Verdana\r\n12\r\n") << c.what;
+            EXPECT_EQ(Bytes(second), "uusi teksti\r\n") << c.what;
+        } else {
+            if (c.firstExisted) {
+                EXPECT_EQ(Bytes(first), "Arial\r\n8\r\n") << c.what;
+            }
+            EXPECT_EQ(Bytes(second), "vanha teksti\r\n") << c.what;
+        }
+    }
+}
+
+namespace {
+
+// Saves by a user who is not root in a folder that user may write but not
+// read: the folder cannot be flushed, and every save is done all the same.
+// A read-only second file of a pair keeps the first as it was.
+int SavesInAFolderNotReadable(const fs::path& dir) {
+    const fs::path folder = dir / "kirjoitus";
+    fs::create_directory(folder);
+    const std::string file = (folder / "a.Tr7").string(), other = (folder / "b.mmo").string();
+    if (!WriteTextLines(file, {"vanha"})) return 11;
+    ::chmod(folder.c_str(), 0300);
+    std::string bytes;
+    int failed = 0;
+    if (!WriteTextLines(file, {"uusi"})) failed = 12;
+    else if (!ReadFileBytes(file, bytes) || bytes != "uusi\r\n") failed = 13;
+    else if (!WriteTextFilesTogether({{file, {"yhdessä"}}, {other, {"toinen"}}})) failed = 14;
+    else if (!ReadFileBytes(file, bytes) || bytes != "yhdess\xE4\r\n") failed = 15;
+    else if (::chmod(other.c_str(), 0444) != 0) failed = 16;
+    else if (WriteTextFilesTogether({{file, {"kolmas"}}, {other, {"kolmas"}}})) failed = 17;
+    else if (!ReadFileBytes(file, bytes) || bytes != "yhdess\xE4\r\n") failed = 18;
+    ::chmod(folder.c_str(), 0700);
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++names;
+    if (!failed && names != 2) failed = 19;
+    return failed;
+}
+
+}  // namespace
+
+TEST_F(SaveFolder, SavesInAFolderThatMayNotBeReadAreDone) {
+    const int failed = test::RunAsUserNotRoot(dir.string(), [&] { return SavesInAFolderNotReadable(dir); });
+    if (failed == test::kNoChild) GTEST_SKIP() << "cannot run as a user who is not root";
+    EXPECT_EQ(failed, 0);
+}
+
+// A symbolic link stays, and its file is replaced, also one that does not
+// exist yet; a link that leads round in a loop is refused.
+TEST_F(SaveFolder, ASaveThroughALinkWritesItsFile) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links;  // name, where it points
+        const char* saved;    // what is saved
+        const char* written;  // the file that gets the text; null: refused
+    } cases[] = {
+        {"a dangling link", {{"link.txt", "notes.txt"}}, "link.txt", "notes.txt"},
+        {"a dangling link into a folder", {{"link.txt", "sub/notes.txt"}}, "link.txt", "sub/notes.txt"},
+        {"a link from a folder back up", {{"sub/link.txt", "../notes.txt"}}, "sub/link.txt", "notes.txt"},
+        {"a chain of links", {{"a.txt", "b.txt"}, {"b.txt", "sub/c.txt"}}, "a.txt", "sub/c.txt"},
+        {"a loop", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, "a.txt", nullptr},
+        {"a link to itself", {{"a.txt", "a.txt"}}, "a.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        for (const auto& [name, to] : c.links) fs::create_symlink(to, dir / name);
+        const std::set<std::string> before = Names();
+        EXPECT_EQ(WriteTextLines(Path(c.saved), {"uusi"}), c.written != nullptr) << c.what;
+        for (const auto& [name, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir / name)) << c.what;
+        if (c.written) {
+            EXPECT_EQ(Bytes(Path(c.written)), "uusi\r\n") << c.what;
+            EXPECT_EQ(Bytes(Path(c.saved)), "uusi\r\n") << c.what;
+            // Files saved together take the same way.
+            EXPECT_TRUE(WriteTextFilesTogether({{Path(c.saved), {"yhdessä"}}, {Path("pari.mmo"), {"x"}}})) << c.what;
+            EXPECT_EQ(Bytes(Path(c.written)), "yhdess\xE4\r\n") << c.what;
+        } else {
+            EXPECT_EQ(Names(), before) << c.what;
+            EXPECT_FALSE(WriteTextFilesTogether({{Path("pari.mmo"), {"x"}}, {Path(c.saved), {"x"}}})) << c.what;
+            EXPECT_EQ(Names(), before) << c.what;
+        }
+    }
+}
+
+namespace {
+
+// A save past the file size limit in a process with the signal's own
+// action, as the program starts: the exit code, or 100 + the signal that
+// ended it.
+int SaveOverTheSizeLimit(const fs::path& dir, bool startUp) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0}, small{1000, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (startUp) IgnoreFileSizeSignal();
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const std::string file = (dir / "iso.Tr7").string();
+        ::_exit(WriteTextLines(file, ManyLines()) ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFSIGNALED(status) ? 100 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// A file size limit makes the save fail, and the program lives on to say so.
+TEST_F(SaveFolder, AFileSizeLimitFailsTheSaveAndTheProgramLives) {
+    ASSERT_EQ(SaveOverTheSizeLimit(dir, false), 100 + SIGXFSZ) << "the limit sends its signal";
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+    EXPECT_EQ(SaveOverTheSizeLimit(dir, true), 0);
+    EXPECT_EQ(Names(), std::set<std::string>{});
 }

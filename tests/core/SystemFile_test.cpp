@@ -268,7 +268,7 @@ TEST(SystemFileRead, FixturesAreRefusedWithTheirMessagesAndChangeNothing) {
     const auto before = std::make_unique<SystemTables>(*current);
     for (const auto& c : cases) {
         std::vector<std::string> lines;
-        ASSERT_TRUE(ReadTextLines(std::string(TRABOL_FIXTURES) + "/" + c.file, lines)) << c.file;
+        ASSERT_TRUE(ReadTextLines(std::string(TRABOL_FIXTURES) + "/" + c.file, lines, SIZE_MAX)) << c.file;
         LoadedSystem loaded;
         SystemFileError error = ReadSystemFile(lines, *current, loaded);
         EXPECT_EQ(error.kind, c.kind) << c.file;

@@ -34,7 +34,7 @@ TEST_F(LedgerWindowTest, SaveForcesTheExtensionAndOpenReadsItBack) {
     Dialogs().fileNames << QString::fromStdString(Path("x.txt"));
     w->Button3->click();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines));
+    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines, SIZE_MAX));
     ASSERT_EQ(lines.size(), 500u);
     EXPECT_EQ(lines[19], "huom ä");
 
@@ -45,7 +45,7 @@ TEST_F(LedgerWindowTest, SaveForcesTheExtensionAndOpenReadsItBack) {
     w->Button3->click();
     ASSERT_EQ(Dialogs().messages.size(), 1);
     EXPECT_EQ(Dialogs().messages[0], QString::fromUtf8("Lasketaanko järjestelmä x.eko?"));
-    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines));
+    ASSERT_TRUE(ReadTextLines(Path("x.eko"), lines, SIZE_MAX));
     EXPECT_EQ(lines[0], "6.1.");
 
     w->ShowLedger(Ledger{});

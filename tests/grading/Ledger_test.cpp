@@ -36,7 +36,7 @@ TEST(LedgerFile, CellsGoRowByRowAndRoundTripThroughAFile) {
     ASSERT_TRUE(ReadFileBytes(path, bytes));
     EXPECT_EQ(bytes.size(), 500u * 2 + lines[19].size() - 3 + lines[0].size() + lines[497].size());
     std::vector<std::string> back;
-    ASSERT_TRUE(ReadTextLines(path, back));
+    ASSERT_TRUE(ReadTextLines(path, back, SIZE_MAX));
     Ledger read;
     ASSERT_TRUE(ParseLedgerFile(back, read));
     EXPECT_EQ(read, ledger);

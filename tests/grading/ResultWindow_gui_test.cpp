@@ -179,7 +179,7 @@ TEST_F(ResultWindow, PrintoutAndReportOfAGrading) {
     Dialogs().fileNames = {chosen, chosen};
     w->Button7->click();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines));
+    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines, SIZE_MAX));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Trabol V75");
     EXPECT_EQ(lines[4], "Rätt rad: 1, 1, 1, 1, 1, 1, 1");
@@ -189,7 +189,7 @@ TEST_F(ResultWindow, PrintoutAndReportOfAGrading) {
     d.SystemName = "Toinen";
     w->Button7->click();
     EXPECT_EQ(Dialogs().messages.last(), "Tallennetaanko tiedoston tulos.txt päälle?");
-    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines));
+    ASSERT_TRUE(ReadTextLines((chosen + ".txt").toStdString(), lines, SIZE_MAX));
     EXPECT_EQ(lines[0], "Trabol V75");
 }
 

@@ -76,7 +76,7 @@ TEST_F(CouponWindowTest, SettingsFileIsReadAtCreationAndWrittenBySave) {
     std::remove(path.c_str());
     Click("Knappspara");
     std::vector<std::string> written;
-    ASSERT_TRUE(ReadTextLines(path, written));
+    ASSERT_TRUE(ReadTextLines(path, written, SIZE_MAX));
     lines[5] = "60";
     lines[10] = "Portrait";  // the recording printer's orientation
     EXPECT_EQ(written, lines);

@@ -55,7 +55,7 @@ TEST_F(NoteWindow, SaveThenOpenRestoresTextFontAndWidth) {
     EXPECT_TRUE(Centred());
     w->SparaClick();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines("inst1.mmo", lines));
+    ASSERT_TRUE(ReadTextLines("inst1.mmo", lines, SIZE_MAX));
     EXPECT_EQ(lines, (std::vector<std::string>{"Courier New", "11", "Fet", "ejKursiv", "ejUnderstruken",
                                                "ejGenomstruken", std::to_string(width)}));
 

@@ -44,7 +44,7 @@ TEST_F(PaperWindow, SavedSettingsReadBack) {
     w->FontDialog1.font = f;
     w->SparaKnappClick();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(Sys().ProgramDir + "ninst.pap", lines));
+    ASSERT_TRUE(ReadTextLines(Sys().ProgramDir + "ninst.pap", lines, SIZE_MAX));
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(lines[0], "ejRank");
     EXPECT_EQ(lines[10], "litet");

@@ -93,7 +93,7 @@ TEST_F(TextWindowTest, SaveOpenAndCopy) {
     Dialogs().fileNames << QString::fromStdString(Path("report.doc"));
     w->Spara->click();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(Path("report.txt"), lines));
+    ASSERT_TRUE(ReadTextLines(Path("report.txt"), lines, SIZE_MAX));
     ASSERT_EQ(int(lines.size()), report.size());
     EXPECT_EQ(QString::fromStdString(lines[8]), report[8]);
 
@@ -104,7 +104,7 @@ TEST_F(TextWindowTest, SaveOpenAndCopy) {
     w->Spara->click();
     ASSERT_EQ(Dialogs().messages.size(), 1);
     EXPECT_EQ(Dialogs().messages[0], QString::fromUtf8("Kirjoitetaanko järjestelmän report.txt päälle?"));
-    ASSERT_TRUE(ReadTextLines(Path("report.txt"), lines));
+    ASSERT_TRUE(ReadTextLines(Path("report.txt"), lines, SIZE_MAX));
     EXPECT_EQ(int(lines.size()), report.size());
 
     // Opening notes.log opens notes.txt, or tells that it does not exist.

@@ -77,7 +77,7 @@ TEST_F(BoardPrintWindowTest, CsvIsWrittenWithItsExtensionAndAskedBeforeOverwriti
     Dialogs().fileNames = {chosen};
     Forms().Data->Button15Click();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(path, lines));
+    ASSERT_TRUE(ReadTextLines(path, lines, SIZE_MAX));
     EXPECT_EQ(lines[0], R"("","Vermo")");
     EXPECT_EQ(lines.size(), 2u + 7u * 3u);
 
@@ -87,7 +87,7 @@ TEST_F(BoardPrintWindowTest, CsvIsWrittenWithItsExtensionAndAskedBeforeOverwriti
     Dialogs().answers = {false};
     Forms().Data->Button15Click();
     EXPECT_EQ(Dialogs().messages.back(), QString::fromUtf8("Kirjoitetaanko järjestelmän lista.csv päälle?"));
-    ASSERT_TRUE(ReadTextLines(path, lines));
+    ASSERT_TRUE(ReadTextLines(path, lines, SIZE_MAX));
     EXPECT_EQ(lines, std::vector<std::string>{"vanha"});
 }
 

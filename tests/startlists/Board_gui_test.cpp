@@ -230,7 +230,7 @@ TEST_F(BoardTest, OwnOrderFilesSaveAndLoad) {
     script.fileNames = {name};
     board->ctl<QPushButton>("SparaKnapp")->click();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines((dir.path() + "/oma.odg").toStdString(), lines));
+    ASSERT_TRUE(ReadTextLines((dir.path() + "/oma.odg").toStdString(), lines, SIZE_MAX));
     EXPECT_EQ(lines.size(), 112u);
     EXPECT_EQ(lines[96], "16");
 

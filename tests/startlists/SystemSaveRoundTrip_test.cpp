@@ -135,7 +135,7 @@ TEST(SystemSaveRoundTrip, WhatTheReadersAcceptIsSavedAndLoadedAgain) {
         ASSERT_TRUE(reader.feed(*d)) << reader.name;
         ASSERT_TRUE(WriteTextLines(path, WriteSystemFile(*d, SystemFileWindowState{}))) << reader.name;
         std::vector<std::string> lines;
-        ASSERT_TRUE(ReadTextLines(path, lines));
+        ASSERT_TRUE(ReadTextLines(path, lines, SIZE_MAX));
         LoadedSystem loaded;
         const SystemFileError error = ReadSystemFile(lines, *d, loaded);
         ASSERT_TRUE(error.ok()) << reader.name << ": " << SystemFileErrorText(error);
