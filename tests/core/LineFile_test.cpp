@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/LineFile.h"
+#include "core/SystemFile.h"
 #include "child_process.h"
 #include "file_size_limit.h"
 
@@ -511,4 +512,39 @@ TEST_F(SaveFolder, AFileSizeLimitFailsTheSaveAndTheProgramLives) {
     for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     EXPECT_EQ(SaveOverTheSizeLimit(dir, true), 0);
     EXPECT_EQ(Names(), std::set<std::string>{});
+}
+
+// A whole-file read past its bound is refused before the file is read, and
+// changes nothing; a file as long as the bound is read.  The files are
+// sparse: they take no room on the disk.
+TEST_F(SaveFolder, AReadPastItsBoundIsRefusedUnread) {
+    const struct {
+        const char* what;
+        std::size_t limit;
+        std::uintmax_t size;
+        bool read;
+    } cases[] = {
+        {"as long as the bound", kSmallFileLimit, kSmallFileLimit, true},
+        {"one byte past the bound", kSmallFileLimit, kSmallFileLimit + 1, false},
+        {"far past the bound", kSmallFileLimit, std::uintmax_t(64) << 30, false},
+        {"a system file one byte past its bound", kSystemFileLimit, kSystemFileLimit + 1, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteTextLines(Path("f.txt"), {"Trabol 7"}));
+        fs::resize_file(Path("f.txt"), c.size);
+        std::vector<std::string> lines{"ennen"};
+        EXPECT_EQ(ReadTextLines(Path("f.txt"), lines, c.limit), c.read) << c.what;
+        if (c.read) {
+            ASSERT_EQ(lines.size(), 2u) << c.what;
+            EXPECT_EQ(lines[0], "Trabol 7") << c.what;
+            EXPECT_EQ(lines[1].size(), c.size - 10) << c.what;
+        } else {
+            EXPECT_EQ(lines, std::vector<std::string>{"ennen"}) << c.what;
+        }
+    }
+    // What is no regular file is read to one byte past the bound.
+    std::string bytes;
+    EXPECT_FALSE(ReadFileBytes("/dev/zero", bytes, kSmallFileLimit));
+    EXPECT_TRUE(ReadFileBytes("/dev/null", bytes, kSmallFileLimit));
+    EXPECT_EQ(bytes, "");
 }

@@ -2,6 +2,8 @@
 // no print lands in (and destroys) an earlier one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <functional>
+#include <set>
 
 #include "core/FormsUi.h"
 #include "core/TInfoR.h"
@@ -207,6 +210,70 @@ TEST_F(PdfPrintTest, AFailedPrintKeepsTheEarlierFile) {
     PrintMemo();
     EXPECT_TRUE(IsPdf(File("seuraava.pdf")));
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+}
+
+namespace {
+
+// The program's printer, noting the cursor at every line and text it draws.
+class WatchedPrinter : public QtPrintSurface {
+public:
+    void Line(int x1, int y1, int x2, int y2) override {
+        Note();
+        QtPrintSurface::Line(x1, y1, x2, y2);
+    }
+    void TextOut(int x, int y, std::string_view text) override {
+        Note();
+        QtPrintSurface::TextOut(x, y, text);
+    }
+    std::set<int> shapes;  // the cursor's shapes seen while drawing; -1: none set
+    int draws = 0;
+
+private:
+    void Note() {
+        ++draws;
+        const QCursor* c = QApplication::overrideCursor();
+        shapes.insert(c ? int(c->shape()) : -1);
+    }
+};
+
+}  // namespace
+
+// Every print shows the busy cursor while it draws and writes, and takes it
+// away when it ends, also when it fails or never starts.
+TEST_F(PdfPrintTest, EveryPrintShowsTheBusyCursorWhileItDraws) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    WatchedPrinter printer;
+    SetPrinter(&printer);
+    printer.ShowPrinterSetupDialog(nullptr);  // to PDF files, each asked for
+    for (const Printout& p : AllPrintouts()) {
+        SCOPED_TRACE(p.name);
+        const QString file = File(p.name) + QStringLiteral(".pdf");
+        printer.shapes.clear();
+        printer.draws = 0;
+        Dialogs().clear();
+        Dialogs().fileNames = {file};
+        p.print();
+        EXPECT_TRUE(IsPdf(file)) << Dialogs().messages.join("|").toStdString();
+        EXPECT_GT(printer.draws, 0);
+        EXPECT_EQ(printer.shapes, std::set<int>{int(Qt::WaitCursor)});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        // A print that fails half-way, and one that never starts.
+        Dialogs().clear();
+        Dialogs().fileNames = {file};
+        Dialogs().answers = {true};
+        {
+            test::FileSizeLimit fullDisk(2048);
+            p.print();
+        }
+        EXPECT_TRUE(Dialogs().messages.contains("Tulostus ei onnistunut."));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        Dialogs().clear();
+        Dialogs().fileNames = {QString()};
+        p.print();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    SetPrinter(nullptr);
 }
 
 TEST_F(PdfPrintTest, AFullDiskKeepsTheEarlierFile) {

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+
+#include "conditions/ScoringFile.h"
+#include "conditions/TChansvillkor.h"
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "core/SystemFile.h"
+#include "core/TV75x.h"
+#include "grading/Ledger.h"
+#include "grading/TEkonomi.h"
+#include "gui_support.h"
+#include "output/CouponSettings.h"
+#include "output/PaperSettings.h"
+#include "output/TFyllikup.h"
+#include "output/TSkriva.h"
+#include "platform/QtPrintSurface.h"
+#include "startlists/BoardOrder.h"
+#include "startlists/TData.h"
+
+using namespace trabol;
+using trabol::test::Dialogs;
+
+namespace {
+
+class ReaderBoundsTest : public test::FreshProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+
+// What the coupon window shows of its settings.
+std::string CouponWindowState() {
+    const CouponSettings s = Forms().Fyllikup->CurrentSettings();
+    return EncodeLines(CouponSettingsLines(s, Sys(), Printer().Font(), Printer().Portrait()));
+}
+
+// What the paper window shows of its settings.
+std::string PaperWindowState() {
+    const TSkriva* w = Forms().Skriva;
+    return std::to_string(w->Kollarank->isChecked()) + std::to_string(w->tmarginal->value()) +
+           w->PaperFont().name + std::to_string(w->PaperFont().size);
+}
+
+}  // namespace
+
+// Every reader of a file refuses one past its bound before it reads it, with
+// its own message, and changes nothing.  Each file begins as the program
+// writes it; the rest of it is a hole, so that it takes no room.
+TEST_F(ReaderBoundsTest, EveryFileReaderRefusesAFilePastItsBound) {
+    const std::string folder = dir.path().toStdString() + "/";
+    Sys().ProgramDir = folder;
+    const struct {
+        const char* what;
+        const char* file;
+        std::size_t limit;
+        std::function<std::vector<std::string>()> lines;  // a file the reader takes
+        std::function<void(const std::string& path)> open;
+        std::function<QStringList(const std::string& path)> messages;
+        std::function<std::string()> window;  // what the window shows beside the tables
+    } readers[] = {
+        {"system file", "iso.Tr7", kSystemFileLimit, [] { return WriteSystemFile(Sys(), SystemFileWindowState{}); },
+         [](const std::string& path) {
+             Dialogs().fileNames = {QString::fromStdString(path)};
+             Forms().V75x->LoadSystemFile();
+         },
+         [](const std::string&) { return QStringList{"Tiedostoa ei voi avata."}; },
+         [] { return Forms().V75x->windowTitle().toStdString(); }},
+        {"scoring condition", "iso.str", kSmallFileLimit, [] { return ScoringFileLines(Sys(), 1); },
+         [](const std::string& path) {
+             Dialogs().fileNames = {QString::fromStdString(path)};
+             Forms().Chansvillkor->Button7Click();
+         },
+         [](const std::string& path) {
+             return QStringList{QString::fromStdString("Prosentteja ei voinut ladata.\nTiedostoa " + path +
+                                                       " ei voitu lukea.")};
+         },
+         [] { return std::string(); }},
+        {"points of the board", "pisteet.str", kSmallFileLimit,
+         [] { return std::vector<std::string>(121, "1"); },
+         [](const std::string& path) {
+             Dialogs().fileNames = {QString::fromStdString(path)};
+             Forms().Data->Button12Click();
+         },
+         [](const std::string&) { return QStringList{QString::fromUtf8("Pisteitä ei voinut ladata.")}; },
+         [] { return Forms().Data->Pfil->text().toStdString(); }},
+        {"own order", "oma.odg", kSmallFileLimit, [] { return OwnOrderFileLines(Sys()); },
+         [](const std::string& path) {
+             Dialogs().fileNames = {QString::fromStdString(path)};
+             Forms().Data->HemtaKnappClick();
+         },
+         [](const std::string& path) { return QStringList{QString::fromStdString("Tiedostoa " + path + " ei voitu lukea.")}; },
+         [] { return Forms().Data->Lordning->text().toStdString(); }},
+        {"ledger", "tuotot.eko", kLedgerFileLimit, [] { return std::vector<std::string>(kLedgerLines, "123"); },
+         [](const std::string& path) {
+             Dialogs().fileNames = {QString::fromStdString(path)};
+             Forms().Ekonomi->Button2Click();
+         },
+         [](const std::string& path) { return QStringList{QString::fromStdString(LedgerFileDamagedText(path))}; },
+         [] { return Forms().Ekonomi->StringGrid1->item(0, 0)->text().toStdString(); }},
+        {"paper print settings", kPaperSettingsFile, kSmallFileLimit,
+         [] { return PaperSettingsLines(PaperFileSettings{.rank = false}, true); },
+         [](const std::string&) { Forms().Skriva->LoadSettings(); },
+         [](const std::string&) { return QStringList{}; }, PaperWindowState},
+    };
+    for (const auto& r : readers) {
+        const std::string path = folder + r.file;
+        ASSERT_TRUE(WriteTextLines(path, r.lines())) << r.what;
+        std::filesystem::resize_file(path, r.limit + 1);
+        const SystemTables before = Sys();
+        const std::string window = r.window();
+        Dialogs().clear();
+        r.open(path);
+        EXPECT_EQ(Dialogs().messages.join("|").toStdString(), r.messages(path).join("|").toStdString()) << r.what;
+        EXPECT_TRUE(static_cast<const SystemTables&>(Sys()) == before) << r.what;
+        EXPECT_EQ(r.window(), window) << r.what;
+        std::filesystem::remove(path);
+    }
+}
+
+// The coupon print's settings at start: a file past the bound is read as one
+// that ends at once, as a damaged file is, and the window says nothing.
+TEST_F(ReaderBoundsTest, CouponSettingsPastTheBoundReadAsADamagedFile) {
+    const std::string folder = dir.path().toStdString() + "/";
+    Sys().ProgramDir = folder;
+    const std::string path = folder + kCouponSettingsFileName;
+    ASSERT_TRUE(WriteTextLines(path, {}));
+    Forms().Fyllikup->LoadSettingsFile();
+    const std::string damaged = CouponWindowState();
+
+    CouponSettings s = Forms().Fyllikup->CurrentSettings();
+    s.topMargin = 37;
+    ASSERT_TRUE(WriteTextLines(path, CouponSettingsLines(s, Sys(), Printer().Font(), true)));
+    std::filesystem::resize_file(path, kSmallFileLimit + 1);
+    Dialogs().clear();
+    Forms().Fyllikup->LoadSettingsFile();
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
+    EXPECT_EQ(CouponWindowState(), damaged);
+}
