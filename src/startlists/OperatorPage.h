@@ -34,8 +34,9 @@ inline ImportReport Refused(std::string message) {
 }
 
 // The bound of a paste and of a teletext page, checked before the text is
-// split: the longest a copied start-list page of seven legs of sixteen
-// horses holds is some 0.2 MB, a teletext page's source some 0.1 MB.
+// split: a copied start-list page of seven legs of sixteen horses holds
+// some 200 bytes a horse, 25-50 KB in all, and a teletext page's source a
+// few tens of KB; the bound leaves room forty times over.
 inline constexpr std::size_t kPageTextLimit = std::size_t(2) << 20;
 
 // Whether some leg holds a horse (present, or at least labelled): an import
