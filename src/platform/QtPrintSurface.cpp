@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <algorithm>
+#include <fstream>
 
 #include "platform/Busy.h"
 #include "platform/Colors.h"
@@ -24,11 +26,25 @@ const QString kPrintFailed = QStringLiteral("Tulostus ei onnistunut.");
 
 // A PDF written to its end: it closes with "%%EOF" and its "startxref"
 // points at the cross-reference table, so nothing went missing on the way.
+// Only its head, its tail and the table's first bytes are read: the PDF of
+// a large system runs to hundreds of megabytes.
 bool CompletePdf(const std::string& path) {
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes) || bytes.compare(0, 5, "%PDF-") != 0) return false;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    auto read = [&in](std::streamoff at, std::streamoff count) {
+        std::string part(std::size_t(std::max<std::streamoff>(count, 0)), '\0');
+        in.clear();
+        in.seekg(at);
+        in.read(part.data(), std::streamsize(part.size()));
+        part.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+        return part;
+    };
+    if (size < 0 || read(0, 5) != "%PDF-") return false;
+    const std::streamoff tailAt = std::max<std::streamoff>(0, size - 1024);
+    const std::string tail = read(tailAt, size - tailAt);
     auto blank = [](char c) { return c == '\n' || c == '\r' || c == ' '; };
-    std::string_view rest = bytes;
+    std::string_view rest = tail;
     while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
     if (!rest.ends_with("%%EOF")) return false;
     rest.remove_suffix(5);
@@ -38,8 +54,8 @@ bool CompletePdf(const std::string& path) {
     while (!number.empty() && blank(number.front())) number.remove_prefix(1);
     while (!number.empty() && blank(number.back())) number.remove_suffix(1);
     std::int64_t offset = 0;
-    return ParseInt(number, offset) && offset >= 0 && std::size_t(offset) < start &&
-           bytes.compare(std::size_t(offset), 4, "xref") == 0;
+    return ParseInt(number, offset) && offset >= 0 && offset < tailAt + std::streamoff(start) &&
+           read(offset, 4) == "xref";
 }
 
 }  // namespace
