@@ -212,6 +212,32 @@ TEST_F(FetchTest, TeletextPagesWithoutAnyHorseChangeNothing) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A teletext page past the bound of a page stops the chain unread, and the
+// lists stay as they were, also those the earlier pages brought.
+TEST_F(FetchTest, ATeletextPagePastItsBoundChangesNothing) {
+    for (int tooLong : {3, 5}) {
+        SCOPED_TRACE(tooLong);
+        ServeTeletext(10, 9, 8, 12);
+        QByteArray page = tooLong == 5 ? StatusPage() : TeletextPage("T75 Vermo 5-6", 8);
+        page += QByteArray(qsizetype(kPageTextLimit) + 1 - page.size(), ' ');
+        server.Set(TeletextPagePath(tooLong), page);
+        SystemData& d = Sys();
+        ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+        const SystemTables before = d;
+        Dialogs().clear();
+        QSignalSpy stopped(Forms().ATGForm->WebBrowser[std::size_t(tooLong)], &PageLoader::DownloadComplete);
+        Forms().V75x->FetchStartLists();
+        ASSERT_TRUE(stopped.wait(20000));
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs().messages, QStringList{QString::fromUtf8(kTeletextNotAvailable)});
+        EXPECT_TRUE(d.HorseLabels == before.HorseLabels);
+        EXPECT_TRUE(d.HorsePresent == before.HorsePresent);
+        EXPECT_TRUE(d.LegPercentages == before.LegPercentages);
+        EXPECT_TRUE(d.RaceInfoLines == before.RaceInfoLines);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST_F(FetchTest, TotoPastesFromTheClipboard) {
     Forms().Data->Button21Click();
     ASSERT_EQ(opened.size(), 1);
