@@ -267,6 +267,13 @@ TEST_F(FetchTest, TotoPastesFromTheClipboard) {
     Forms().Data->Button28Click();
     EXPECT_TRUE(Dialogs().messages.isEmpty());
     EXPECT_EQ(Sys().PercentTexts[1][2], "33");
+
+    // A paste past the bound of a paste is refused whole, and changes nothing.
+    QApplication::clipboard()->setText(QStringLiteral("TOTO75-PELIN\n  2    55   66\n") +
+                                       QString(qsizetype(kPageTextLimit), QLatin1Char(' ')));
+    Forms().Data->Button28Click();
+    EXPECT_EQ(Dialogs().messages, QStringList{"Fel i kopieringen."});
+    EXPECT_EQ(Sys().PercentTexts[1][2], "33");
 }
 
 TEST_F(FetchTest, LaskeKeepsTheFinnishGameOfEveryFinnishList) {
