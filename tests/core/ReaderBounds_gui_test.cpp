@@ -105,7 +105,11 @@ TEST_F(ReaderBoundsTest, EveryFileReaderRefusesAFilePastItsBound) {
          [](const std::string& path) { return QStringList{QString::fromStdString(LedgerFileDamagedText(path))}; },
          [] { return Forms().Ekonomi->StringGrid1->item(0, 0)->text().toStdString(); }},
         {"paper print settings", kPaperSettingsFile, kSmallFileLimit,
-         [] { return PaperSettingsLines(PaperFileSettings{.rank = false}, true); },
+         [] {
+             PaperFileSettings s;
+             s.rank = false;
+             return PaperSettingsLines(s, true);
+         },
          [](const std::string&) { Forms().Skriva->LoadSettings(); },
          [](const std::string&) { return QStringList{}; }, PaperWindowState},
     };
