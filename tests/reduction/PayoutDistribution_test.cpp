@@ -182,8 +182,8 @@ TEST(PayoutDistribution, SystemRowsAreClassedByTheirOwnHorses) {
 }
 
 TEST(PayoutDistribution, BoundsFollowTheGame) {
-    const auto v75 = PayoutClassBounds(false);
-    const auto gs75 = PayoutClassBounds(true);
+    const auto v75 = PayoutCaptions(PayoutGame::V75).bounds;
+    const auto gs75 = PayoutCaptions(PayoutGame::GS75).bounds;
     EXPECT_EQ(v75[1], "100");
     EXPECT_EQ(v75[5], "1 000");
     EXPECT_EQ(v75[14], "180 000");
