@@ -20,6 +20,9 @@
 #include "platform/Controls.h"
 #include "reduction/TChans.h"
 #include "reduction/TUtdelningen.h"
+#include "startlists/OperatorPage.h"
+#include "startlists/StartlistImportFixtures.h"
+#include "startlists/TData.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -83,6 +86,7 @@ TEST_F(Separators, EveryWindowShowsTheUsersSeparatorOnly) {
         {"chances window payout", [] { return Forms().Chans->Utd6Edit->text(); }, "     12,50"},
         {"stake field position", [] { return Forms().Radinsats->Edit1->text(); }, "12,0"},
         {"payout window stake", [] { return Forms().Utdelningen->LabelUtdInsats->caption(); }, "Panos 0,1 €"},
+        {"board odds", [] { return Forms().Data->OLabel[1][2]->caption().trimmed(); }, "12,80"},
     };
     for (char sep : {',', '.'}) {
         test::FreshProgram(sep);
@@ -98,6 +102,8 @@ TEST_F(Separators, EveryWindowShowsTheUsersSeparatorOnly) {
         d.RowCount = 21;
         Forms().V75x->StakeBoxes[1]->setChecked(true);   // 0,05 + 0,1 per row
         Forms().Radinsats->Show();
+        ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+        Forms().Data->RefreshStartListBoard();
         d.GameCode = "gs75";
         Forms().Utdelningen->Show();
 
