@@ -193,7 +193,9 @@ int32 SharePercent(double share) {
 PayoutGame PayoutGameOf(const SystemData& d) {
     if (d.GameCode == "v75") return PayoutGame::V75;
     if (d.GameCode == "gs75") return PayoutGame::GS75;
-    return PayoutGame::Finnish;
+    if (!d.GameCode.empty()) return PayoutGame::Finnish;
+    // No list this run (a loaded system, say): the game the program plays.
+    return d.GameKind == 2 ? PayoutGame::V75 : d.GameKind == 3 ? PayoutGame::GS75 : PayoutGame::Finnish;
 }
 
 PayoutGameCaptions PayoutCaptions(PayoutGame game) {

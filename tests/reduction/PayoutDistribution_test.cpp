@@ -192,3 +192,26 @@ TEST(PayoutDistribution, BoundsFollowTheGame) {
     EXPECT_EQ(gs75[12], "114 000");
     EXPECT_EQ(gs75[14], "360 000");
 }
+
+TEST(PayoutDistribution, TheGameIsTheLastListsOrElseThePlayedOne) {
+    auto d = std::make_unique<SystemData>();
+    const struct {
+        const char* code;
+        int kind;
+        PayoutGame game;
+    } cases[] = {
+        {"v75", 1, PayoutGame::V75},    {"gs75", 2, PayoutGame::GS75}, {"t75", 3, PayoutGame::Finnish},
+        {"", 2, PayoutGame::V75},       {"", 3, PayoutGame::GS75},     {"", 1, PayoutGame::Finnish},
+        {"", 0, PayoutGame::Finnish},
+    };
+    for (const auto& c : cases) {
+        d->GameCode = c.code;
+        d->GameKind = c.kind;
+        EXPECT_EQ(PayoutGameOf(*d), c.game) << c.code << " " << c.kind;
+    }
+    const PayoutGameCaptions toto = PayoutCaptions(PayoutGame::Finnish);
+    EXPECT_EQ(toto.heading, "Jakauma 7 oikein [€]");
+    EXPECT_EQ(toto.bounds[1], "125");
+    EXPECT_EQ(toto.bounds[4], "712");
+    EXPECT_EQ(toto.bounds[14], "225 000");
+}
