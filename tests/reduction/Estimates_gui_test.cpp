@@ -111,6 +111,7 @@ TEST_F(EstimateWindows, PickingMovesAndUnpicksAndEmptiesTheResults) {
 }
 
 TEST_F(EstimateWindows, PayoutEntriesShareOneRuleAndShowTheSameText) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     TypePayout(chans->Utd7Edit, 7, "12,5");
     EXPECT_EQ(Sys().RowPayout[7], 12.5);
     EXPECT_EQ(chans->Utd7Edit->text(), "     12,50");
