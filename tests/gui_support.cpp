@@ -147,7 +147,7 @@ void StartProgram() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramBeforeEachTest);
 }
 
-void FreshProgram() {
+void FreshProgram(char separator) {
     const StartState& start = *Start();
     // Whatever an earlier test left queued runs now, before the windows go.
     QApplication::processEvents();
@@ -168,7 +168,7 @@ void FreshProgram() {
     SetDownloadDeadlineForTests(0);
     QApplication::clipboard()->clear();
     QDir::setCurrent(start.currentDir);
-    SetDecimalSeparator(start.decimalSeparator);
+    SetDecimalSeparator(separator ? separator : start.decimalSeparator);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
     SystemData& d = Sys();

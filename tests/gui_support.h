@@ -39,8 +39,9 @@ void StartProgram();
 // Puts the program back as it started: the windows built afresh, and the
 // data, hooks and platform state as at start (see above).  The runner calls
 // it before every test; a test calls it itself only to start the program
-// again halfway, say to load what it saved.
-void FreshProgram();
+// again halfway, say to load what it saved, or to build the windows for a
+// user whose decimal separator is `separator` (0: the one at start).
+void FreshProgram(char separator = 0);
 
 // The base of every window-test fixture; the fresh program is already in
 // place when a fixture is made.

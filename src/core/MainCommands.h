@@ -9,15 +9,19 @@
 
 namespace trabol {
 
-// The twelve stake boxes: object name, caption, amount in cents.
+// The twelve stake boxes: object name, caption (shown with the user's
+// decimal separator), amount in cents.
 struct StakeBox {
     const char* name;
     const char* caption;
     int cents;
 };
 extern const std::array<StakeBox, 12> kStakeBoxes;
+// A stake box's caption as shown: "0,05" or "0.05".
+std::string StakeCaption(const StakeBox& box);
 
-// Money in cents as the program shows it: "1,05 €", "10 €".
+// Money in cents as the program shows it, with the user's decimal separator:
+// "1,05 €" (or "1.05 €"), "10 €".
 std::string FormatPrice(std::int64_t cents);
 
 // The price of `rows` rows at `stakeCents` per row, formatted; empty when no

@@ -1,6 +1,7 @@
 #include "core/TRadera.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
+#include <algorithm>
 
 #include "core/SavedFileDelete.h"
 #include "platform/Controls.h"
@@ -42,6 +44,19 @@ QString DriveOf(const QString& dir, const QStringList& roots) {
         if ((dir == r || dir.startsWith(prefix)) && r.size() > best.size()) best = r;
     }
     return best;
+}
+
+// Names in the order of the program's users, Finnish and Swedish (... Z Å
+// Ä Ö), big and small letters together, whatever the desktop's locale; a
+// plain byte order would put Ä before Å.
+QStringList SortedNames(QStringList names) {
+    QCollator order(QLocale(QLocale::Finnish, QLocale::Finland));
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int c = order.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }
 
 }  // namespace
@@ -143,7 +158,7 @@ void TRadera::FillDirectoryList() {
     }
     DirectoryListBox1->setCurrentRow(depth - 1);
     const QStringList subs =
-        QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        SortedNames(QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort));
     for (const QString& s : subs) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + s, DirectoryListBox1);
         item->setData(kPathRole, QDir(directory_).filePath(s));
@@ -153,7 +168,7 @@ void TRadera::FillDirectoryList() {
 void TRadera::UpdateFileList() {
     // The mask matches without regard to case, as on the system the files
     // come from.
-    const QStringList files = QDir(directory_).entryList(QStringList{mask_}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = SortedNames(QDir(directory_).entryList(QStringList{mask_}, QDir::Files, QDir::NoSort));
     QSignalBlocker block(FileListBox1);
     FileListBox1->clear();
     FileListBox1->addItems(files);

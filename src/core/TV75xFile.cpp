@@ -17,6 +17,7 @@
 #include "conditions/TGruppvillkor.h"
 #include "conditions/TInfoutd.h"
 #include "conditions/TRadvillkor.h"
+#include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/MainCommands.h"
@@ -39,6 +40,8 @@ namespace trabol {
 namespace {
 
 const QString kFilter = QStringLiteral("Trabol 7 (*.Tr7)");
+// The saved captions are Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader.
+constexpr std::size_t kPriceLabel = 2;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
@@ -69,6 +72,8 @@ SystemFileWindowState TV75x::FileWindowState() const {
     for (std::size_t i = 0; i < w.stakes.size(); ++i) w.stakes[i] = StakeBoxes[i]->isChecked();
     const Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) w.labels[i] = S(labels[i]->text());
+    // The file holds the price with a comma, whatever the desktop shows.
+    w.labels[kPriceLabel] = WithDecimalSeparator(w.labels[kPriceLabel], ',');
     w.payoutTexts = {S(f.Retta2->Utd7Edit->text()), S(f.Retta2->Utd6Edit->text()), S(f.Retta2->Utd5Edit->text())};
     return w;
 }
@@ -191,12 +196,15 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
         f.Fyllikup->SetStakeBox(int(i), w.stakes[i]);
     }
     Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
-    for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(w.labels[i]));
+    // The price and the payouts show the user's separator, also when the
+    // file was written on a desktop with the other one.
+    for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(i == kPriceLabel ? ShownDecimals(w.labels[i]) : w.labels[i]));
     for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) {
         const int k = 7 - int(i);
-        f.Retta2->PayoutEdit(k)->setText(Q(w.payoutTexts[i]));
+        const QString shown = Q(ShownDecimals(w.payoutTexts[i]));
+        f.Retta2->PayoutEdit(k)->setText(shown);
         // The win-chance window's entries show the same text.
-        f.Chans->PayoutEdit(k)->setText(Q(w.payoutTexts[i]));
+        f.Chans->PayoutEdit(k)->setText(shown);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <bit>
 #include <charconv>
 
+#include "core/NumberText.h"
+
 namespace trabol {
 namespace {
 
@@ -172,15 +174,16 @@ std::string NextLegHeading(const SystemData& d) {
 }
 
 std::string FormatAmountText(double amount) {
-    // Locale-free: the comma is put in by hand.
+    // Locale-free: the user's separator is put in by hand.
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::general, 15).ptr;
     std::string t(buf, end);
     const std::size_t dot = t.find('.');
     if (dot == std::string::npos) {
-        t += ",00";
+        t += DecimalSeparator();
+        t += "00";
     } else {
-        t[dot] = ',';
+        t[dot] = DecimalSeparator();
         if (t.size() - dot == 2) t += '0';
     }
     return t;

@@ -60,8 +60,8 @@ std::int64_t CountRowsForNextLegHorse(const SystemData& d, int horse);
 // The next-leg window's heading.
 std::string NextLegHeading(const SystemData& d);
 
-// An amount of winnings: its shortest decimal form with a decimal comma and
-// at least two decimals ("0,00", "12,50", "1234,56").
+// An amount of winnings: its shortest decimal form with the user's decimal
+// separator and at least two decimals ("0,00", "12,50", "1234,56").
 std::string FormatAmountText(double amount);
 
 // One line of the list of winning coupons: the coupon number and its 7-, 6-

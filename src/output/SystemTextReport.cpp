@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/DecimalText.h"
 #include "core/NumberText.h"
 #include "output/ReservePairs.h"
 
@@ -36,7 +37,8 @@ void Header(const SystemData& d, const TextReportOptions& o, std::vector<std::st
     out.push_back(title);
     out.emplace_back();
     out.push_back(N(d.RowCount) + " riviä, " + N(d.CouponCount) + " kup.");
-    out.push_back("Hinta " + o.priceCaption);
+    // The report, like the system file, writes the price with a comma.
+    out.push_back("Hinta " + WithDecimalSeparator(o.priceCaption, ','));
     out.push_back(" ");
     out.push_back("Rivien lukum. järjestelmässä " + o.fullSizeCaption);
 }

@@ -40,9 +40,23 @@ std::array<int32, kPayoutClasses + 1> SystemPayoutCounts(const SystemData& d);
 // range.
 int32 SharePercent(double share);
 
-// The shown class bounds in euro, for the stake of the game: bound[k] is
-// the upper bound of class k and the lower bound of class k + 1 (k = 1..14),
-// "100" .. "180 000" for V75, twice that for GS75.
-std::array<std::string, kPayoutClasses> PayoutClassBounds(bool gs75);
+// The game whose stake and class bounds the window shows: the game of the
+// last list by GameCode, V75 and GS75 by theirs and the Finnish game by any
+// other ("t75"); with no list, the game of GameKind (2 V75, 3 GS75, else the
+// Finnish game).
+enum class PayoutGame { Finnish, V75, GS75 };
+PayoutGame PayoutGameOf(const SystemData& d);
+
+// What the window shows of a game: the heading of the bound column, the
+// stake the bounds refer to (with the user's decimal separator), and the
+// class bounds in euro: bounds[k] is the upper bound of class k and the
+// lower bound of class k + 1 (k = 1..14), "100" .. "180 000" for V75, twice
+// that for GS75, "125" .. "225 000" for the Finnish game.
+struct PayoutGameCaptions {
+    std::string heading;
+    std::string stake;
+    std::array<std::string, kPayoutClasses> bounds;
+};
+PayoutGameCaptions PayoutCaptions(PayoutGame game);
 
 }  // namespace trabol

@@ -6,14 +6,13 @@
 #include "reduction/PayoutDistribution.h"
 #include "core/RowEngine.h"
 #include "reduction/ReducedBuilder.h"
+#include "startlists/OperatorPage.h"
 
 namespace trabol {
 namespace {
 
 constexpr int kRowTop = 112, kRowHeight = 22;
 constexpr int kPublicLeft = 200, kSystemLeft = 460;
-// The bound column's heading while no Swedish game is named.
-constexpr const char* kNoGameHeading = "Jakauma 7 oikein [€]";
 
 int RowTop(int k) { return kRowTop + (k - 1) * kRowHeight; }
 
@@ -37,10 +36,11 @@ TUtdelningen::TUtdelningen()
 
     Button1 = MakeButton(this, "Button1", "Laske", 16, 12, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    LabelUtdInsats = new Label(this, "LabelUtdInsats", QString::fromUtf8("Panos 0,05 €"), 104, 16, 90, 17);
+    const PayoutGameCaptions start = PayoutCaptions(PayoutGame::Finnish);
+    LabelUtdInsats = new Label(this, "LabelUtdInsats", QString::fromStdString(start.stake), 104, 16, 90, 17);
     Text(this, "Oikeiden rivien jakauma", 210, 16, 200, 17)->setBold(true);
 
-    Label7 = new Label(this, "Label7", QString::fromUtf8(kNoGameHeading), 16, 88, 170, 17);
+    Label7 = new Label(this, "Label7", QString::fromStdString(start.heading), 16, 88, 170, 17);
     Text(this, "Pelaajien rivit", kPublicLeft, 88);
     Text(this, "Järjestelmän rivit", kSystemLeft, 88);
     Text(this, "lukum.", 712, 88);
@@ -73,25 +73,13 @@ TUtdelningen::TUtdelningen()
 void TUtdelningen::FormCreate() { PlaceOnScreen(100, 60); }
 
 void TUtdelningen::FormActivate() {
-    const std::string& game = Sys().GameCode;
-    if (game == "v75") {
-        Label7->setCaption(QStringLiteral("V75, 7 oikein [€]"));
-        LabelUtdInsats->setCaption(QString::fromUtf8("Panos 0,05 €"));
-        ShowBounds(false);
-    } else if (game == "gs75") {
-        Label7->setCaption(QStringLiteral("GS75, 7 oikein [€]"));
-        LabelUtdInsats->setCaption(QString::fromUtf8("Panos 0,1 €"));
-        ShowBounds(true);
-    } else {
-        // A Finnish list or none: the heading names no game.
-        Label7->setCaption(QString::fromUtf8(kNoGameHeading));
-    }
-}
-
-void TUtdelningen::ShowBounds(bool gs75) {
-    const auto bounds = PayoutClassBounds(gs75);
+    // Heading, stake and bounds always name one game: the game of the last
+    // list, the Finnish one when that was a Finnish list or none.
+    const PayoutGameCaptions c = PayoutCaptions(PayoutGameOf(Sys()));
+    Label7->setCaption(QString::fromStdString(c.heading));
+    LabelUtdInsats->setCaption(QString::fromStdString(c.stake));
     for (int k = 1; k < kPayoutClasses; ++k) {
-        const QString bound = QString::fromStdString(bounds[std::size_t(k)]);
+        const QString bound = QString::fromStdString(c.bounds[std::size_t(k)]);
         UpperBound[k]->setCaption(bound);
         LowerBound[k + 1]->setCaption(bound);
     }
@@ -103,6 +91,7 @@ void TUtdelningen::Button1Click() {
     SystemData& d = Sys();
     if (d.GameCode == "v75") d.GameKind = 2;
     else if (d.GameCode == "gs75") d.GameKind = 3;
+    else if (d.GameCode == kFinnishGameCode) d.GameKind = 1;
     BusyCursor busy;
     if (d.AllLegsHavePercentages == 1) {
         const PublicPayoutDistribution pub = PublicPayoutShares(d);

@@ -32,9 +32,6 @@ public:
 
     // "Laske".
     void Button1Click();
-
-private:
-    void ShowBounds(bool gs75);
 };
 
 }  // namespace trabol

@@ -5,6 +5,7 @@
 
 #include "conditions/ScoringFile.h"
 #include "conditions/TChansvillkor.h"
+#include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/SystemData.h"
@@ -311,7 +312,8 @@ void TData::RefreshStartListBoard() {
     SystemData& d = Sys();
     if (d.BoardFilled == 0 || d.BoardReloadPending == 1 || d.BrowserBoardReloadPending == 1) {
         for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= 15; ++h) OLabel[leg][h]->setText(Q(d.OddsTextCopies[leg][h]));
+            // Odds as the page wrote them ("4,35"), with the user's separator.
+            for (int h = 1; h <= 15; ++h) OLabel[leg][h]->setText(Q(ShownDecimals(d.OddsTextCopies[leg][h])));
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) {
                 Label* name = HLabel[leg][h];

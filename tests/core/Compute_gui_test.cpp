@@ -11,6 +11,7 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/Busy.h"
 #include "reduction/TReduceraF.h"
@@ -62,6 +63,7 @@ protected:
 }  // namespace
 
 TEST_F(ComputeTest, ComputesShowsAndPricesTheSystem) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     MarkFourRows();
     Click("Berekna");
     EXPECT_EQ(main->LabelRadantal->text(), "4");

@@ -8,6 +8,7 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "output/TFyllikup.h"
 #include "conditions/TRadvillkor.h"
@@ -54,6 +55,7 @@ TEST_F(MainWindowTest, EveryWindowExistsOnceInOrderAndOnlyTheMainWindowShows) {
 }
 
 TEST_F(MainWindowTest, PriceFollowsTheTickedStakes) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     const struct {
         std::initializer_list<const char*> boxes;
         int rows;

@@ -78,6 +78,20 @@ TEST_F(RaderaTest, ListsTheV75FilesOfTheFolderAndItsSubfolders) {
     EXPECT_EQ(r->Edit1->text(), "*.V75");
 }
 
+// Å, Ä and Ö come after Z, in that order, and case does not part names,
+// whatever the desktop's locale.
+TEST_F(RaderaTest, ListsNamesInFinnishOrder) {
+    for (const char* f : {"zeta.V75", "Öljy.V75", "Åbo.V75", "ärrä.V75", "Alfa.V75", "Ärrä2.V75"}) Touch(f);
+    for (const char* sub : {"Ösub", "Åsub", "Äsub", "Zsub"}) QDir(folder).mkdir(QString::fromUtf8(sub));
+    r->SetDirectory(folder);
+    EXPECT_EQ(Files().join(" ").toStdString(), "a.V75 Alfa.V75 b.V75 zeta.V75 Åbo.V75 ärrä.V75 Ärrä2.V75 Öljy.V75");
+    QStringList subs;
+    for (int i = 0; i < r->DirectoryListBox1->count(); ++i)
+        if (r->DirectoryListBox1->item(i)->data(Qt::UserRole).toString().startsWith(folder + "/"))
+            subs << r->DirectoryListBox1->item(i)->text().trimmed();
+    EXPECT_EQ(subs.join(" ").toStdString(), "sub Zsub Åsub Äsub Ösub");
+}
+
 TEST_F(RaderaTest, DeletesTheSelectedFileOnlyAfterOk) {
     r->FileListBox1->setCurrentRow(0);
     EXPECT_EQ(r->Edit1->text(), "a.V75");

@@ -17,6 +17,8 @@
 #include "file_size_limit.h"
 #include "grading/TRetta2.h"
 #include "gui_support.h"
+#include "reduction/PayoutText.h"
+#include "reduction/TChans.h"
 #include "output/TFyllikup.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
@@ -31,14 +33,16 @@ namespace {
 
 class SystemFileWindowTest : public test::FreshProgramTest {
 protected:
+    // The windows of a user of the decimal comma, as the texts below are.
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        RestartProgram();
         caption = main->windowTitle();
     }
 
     // The program as it starts again, to load what an earlier run saved.
-    void RestartProgram() {
-        test::FreshProgram();
+    void RestartProgram(char separator = ',') {
+        test::FreshProgram(separator);
         main = Forms().V75x;
     }
 
@@ -156,6 +160,31 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
 
     Save(Path("toinen"));
     EXPECT_TRUE(Bytes(Path("toinen.Tr7")) == saved);
+}
+
+// The file holds the price with a comma, as it always did, and the payouts
+// as they were typed; a desktop of the other separator shows both with its
+// own.
+TEST_F(SystemFileWindowTest, PriceAndPayoutsShowTheSeparatorOfTheDesktopThatOpens) {
+    for (auto [written, read] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+        RestartProgram(written);
+        Sys().RowCount = 3;
+        main->StakeBoxes[0]->click();   // off: "Valitse panos."
+        main->StakeBoxes[0]->click();   // 0,05 per row
+        Forms().Retta2->Utd7Edit->setText(QString::fromStdString(FormatPayoutText(1234.5)));
+        const QString name = Path(written == '.' ? QStringLiteral("piste") : QStringLiteral("pilkku"));
+        Save(name);
+        EXPECT_TRUE(Bytes(name + ".Tr7").contains("\r\n0,15 \x80\r\n")) << written;
+
+        RestartProgram(read);
+        Dialogs().clear();
+        Load(name + ".Tr7");
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        const QString sep = QString(QLatin1Char(read));
+        EXPECT_EQ(main->LabelPris->text(), "0" + sep + QString::fromUtf8("15 €")) << written;
+        EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), "   1234" + sep + "50") << written;
+        EXPECT_EQ(Forms().Chans->Utd7Edit->text(), "   1234" + sep + "50") << written;
+    }
 }
 
 TEST_F(SystemFileWindowTest, AFileThatCannotBeUsedChangesNothing) {

@@ -18,6 +18,7 @@
 #include "grading/TNesta.h"
 #include "grading/TRetta2.h"
 #include "grading/TRettningsinfo.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/QtPrintSurface.h"
 #include "platform/dialog_return.h"
@@ -95,6 +96,7 @@ TEST_F(ResultWindow, AbsentClicksToggle) {
 }
 
 TEST_F(ResultWindow, GradingFillsTheWindowAndAnyInputClearsIt) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     SmallSystem();
     SystemData& d = Sys();
     for (int leg = 1; leg <= 7; ++leg) w->SetWinner(leg, 1);

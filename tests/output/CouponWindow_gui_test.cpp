@@ -14,6 +14,7 @@
 #include "core/LineFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "output/CouponSettings.h"
 #include "output/TFyllikup.h"
@@ -125,6 +126,7 @@ TEST_F(CouponWindowTest, PrintsTheRangeOrRefusesAReversedOne) {
 }
 
 TEST_F(CouponWindowTest, TestCouponUsesTheWindowsStakes) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     Click("Button4");
     ASSERT_EQ(printer.Documents(), 1);
     EXPECT_EQ(printer.ops.front().text, "Testikuponki");
@@ -135,6 +137,7 @@ TEST_F(CouponWindowTest, TestCouponUsesTheWindowsStakes) {
 }
 
 TEST_F(CouponWindowTest, LeavingAStakeBoxTicksTheMainWindowsBox) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     SystemData& d = Sys();
     d.RowCount = 10;
     QCheckBox* two = Find<QCheckBox>(w, "cb2euro");
@@ -151,6 +154,7 @@ TEST_F(CouponWindowTest, LeavingAStakeBoxTicksTheMainWindowsBox) {
 }
 
 TEST_F(CouponWindowTest, PositionDialogStepsByATenthOfAMillimetre) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     TJusteraV7* dialog = Forms().JusteraV7;
     Click("Button8");
     EXPECT_TRUE(dialog->isVisible());

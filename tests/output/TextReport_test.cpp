@@ -83,6 +83,19 @@ TEST(TextReport, CouponsOnlyIsTheHeaderThenTheCoupons) {
     EXPECT_EQ(lines, expected);
 }
 
+// The main window shows the price with the user's separator; the report,
+// a file, keeps the comma.
+TEST(TextReport, ThePriceKeepsItsComma) {
+    auto d = SmallSystem();
+    Lines lines;
+    for (const char* shown : {"1,30 €", "1.30 €"}) {
+        TextReportOptions o = Options(true, 1, 0);
+        o.priceCaption = shown;
+        ASSERT_TRUE(BuildTextReport(*d, o, lines));
+        EXPECT_EQ(lines[3], "Hinta 1,30 €") << shown;
+    }
+}
+
 TEST(TextReport, TitleDateAndRange) {
     auto d = SmallSystem();
     d->SystemName = "Lauantai";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <functional>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "reduction/TUtdelningen.h"
 #include "core/RowFilter.h"
 #include "startlists/OperatorPage.h"
+#include "startlists/TData.h"
 #include "startlists/StartlistImportFixtures.h"
 
 using namespace trabol;
@@ -108,6 +111,7 @@ TEST_F(EstimateWindows, PickingMovesAndUnpicksAndEmptiesTheResults) {
 }
 
 TEST_F(EstimateWindows, PayoutEntriesShareOneRuleAndShowTheSameText) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     TypePayout(chans->Utd7Edit, 7, "12,5");
     EXPECT_EQ(Sys().RowPayout[7], 12.5);
     EXPECT_EQ(chans->Utd7Edit->text(), "     12,50");
@@ -230,6 +234,7 @@ TEST_F(EstimateWindows, VoittoMahdOpensOnlyForAReducedSystem) {
 }
 
 TEST_F(EstimateWindows, PayoutDistributionOfEvenLegs) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     SystemData& d = Sys();
     for (int leg = 1; leg <= 7; ++leg) {
         d.LegPercentages[leg][1] = d.LegPercentages[leg][2] = 50;
@@ -292,6 +297,52 @@ TEST_F(EstimateWindows, LaskeMakesTheRowEngineReckonWithTheGameOfTheStartLists) 
     d.GameCode = "";
     Forms().Utdelningen->Button1->click();
     EXPECT_EQ(d.GameKind, 3);  // no game of the start lists: left as it was
+}
+
+// Heading, stake and bounds name one game, the game of the last list: a
+// Toto 75 paste after a Swedish list shows the Finnish game, a Swedish list
+// after it the Swedish one again.
+TEST_F(EstimateWindows, PayoutWindowShowsTheGameOfTheLastList) {
+    SetDecimalSeparator(',');
+    SystemData& d = Sys();
+    TUtdelningen* u = Forms().Utdelningen;
+    const struct Shown {
+        const char* heading;
+        const char* stake;
+        const char* first;   // LU12, the upper bound of class 1
+        const char* last;    // LU151, the lower bound of class 15
+    } gs75{"GS75, 7 oikein [€]", "Panos 0,1 €", "200", "360 000"},
+        v75{"V75, 7 oikein [€]", "Panos 0,05 €", "100", "180 000"},
+        toto{"Jakauma 7 oikein [€]", "Panos 0,05 €", "125", "225 000"};
+    auto pasteToto = [] {
+        QApplication::clipboard()->setText(QStringLiteral("TOTO75-PELIN\n  2    33   44\n"));
+        Forms().Data->Button28Click();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> bring;
+        Shown shown;
+    } steps[] = {
+        {"GS75 list", [&] { ASSERT_FALSE(ImportTabPage(d, test::TabPage("GS75", ""), PageGame::GS75).refused); }, gs75},
+        {"then Toto 75", pasteToto, toto},
+        {"then GS75 again", [&] { ASSERT_FALSE(ImportTabPage(d, test::TabPage("GS75", ""), PageGame::GS75).refused); }, gs75},
+        {"V75 list", [&] { ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused); }, v75},
+        {"then Toto 75", pasteToto, toto},
+    };
+    for (const auto& step : steps) {
+        step.bring();
+        u->Show();
+        EXPECT_EQ(u->Label7->caption().toStdString(), step.shown.heading) << step.name;
+        EXPECT_EQ(u->LabelUtdInsats->caption().toStdString(), step.shown.stake) << step.name;
+        EXPECT_EQ(Find<Label>(u, "LU12")->caption().toStdString(), step.shown.first) << step.name;
+        EXPECT_EQ(Find<Label>(u, "LU21")->caption().toStdString(), step.shown.first) << step.name;
+        EXPECT_EQ(Find<Label>(u, "LU151")->caption().toStdString(), step.shown.last) << step.name;
+        u->Close();
+    }
+    // "Laske" then plays the Finnish game too.
+    d.GameKind = 3;
+    u->Button1->click();
+    EXPECT_EQ(d.GameKind, 1);
 }
 
 TEST_F(EstimateWindows, PayoutDistributionWarnsOfALegWithoutEntries) {

@@ -182,8 +182,8 @@ TEST(PayoutDistribution, SystemRowsAreClassedByTheirOwnHorses) {
 }
 
 TEST(PayoutDistribution, BoundsFollowTheGame) {
-    const auto v75 = PayoutClassBounds(false);
-    const auto gs75 = PayoutClassBounds(true);
+    const auto v75 = PayoutCaptions(PayoutGame::V75).bounds;
+    const auto gs75 = PayoutCaptions(PayoutGame::GS75).bounds;
     EXPECT_EQ(v75[1], "100");
     EXPECT_EQ(v75[5], "1 000");
     EXPECT_EQ(v75[14], "180 000");
@@ -191,4 +191,27 @@ TEST(PayoutDistribution, BoundsFollowTheGame) {
     EXPECT_EQ(gs75[4], "1 140");
     EXPECT_EQ(gs75[12], "114 000");
     EXPECT_EQ(gs75[14], "360 000");
+}
+
+TEST(PayoutDistribution, TheGameIsTheLastListsOrElseThePlayedOne) {
+    auto d = std::make_unique<SystemData>();
+    const struct {
+        const char* code;
+        int kind;
+        PayoutGame game;
+    } cases[] = {
+        {"v75", 1, PayoutGame::V75},    {"gs75", 2, PayoutGame::GS75}, {"t75", 3, PayoutGame::Finnish},
+        {"", 2, PayoutGame::V75},       {"", 3, PayoutGame::GS75},     {"", 1, PayoutGame::Finnish},
+        {"", 0, PayoutGame::Finnish},
+    };
+    for (const auto& c : cases) {
+        d->GameCode = c.code;
+        d->GameKind = c.kind;
+        EXPECT_EQ(PayoutGameOf(*d), c.game) << c.code << " " << c.kind;
+    }
+    const PayoutGameCaptions toto = PayoutCaptions(PayoutGame::Finnish);
+    EXPECT_EQ(toto.heading, "Jakauma 7 oikein [€]");
+    EXPECT_EQ(toto.bounds[1], "125");
+    EXPECT_EQ(toto.bounds[4], "712");
+    EXPECT_EQ(toto.bounds[14], "225 000");
 }

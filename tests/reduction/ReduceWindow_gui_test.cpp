@@ -10,6 +10,7 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/Busy.h"
 #include "reduction/TInfoPieni.h"
@@ -69,6 +70,7 @@ protected:
 }  // namespace
 
 TEST_F(ReduceWindowTest, ABuildWithTheCheckCodeBecomesThePricedSystem) {
+    SetDecimalSeparator(',');  // the texts below are a Finnish user's
     TwoHorsesPerLeg();
     CheckCode(2);
     Sys().SystemExists = 1;
