@@ -63,15 +63,20 @@ QString LineView::SelectedText() const {
     const Position a = std::min(anchor_, cursor_), b = std::max(anchor_, cursor_);
     if (a == b) return {};
     if (a.line == b.line) return LineText(a.line).mid(a.column, b.column - a.column);
-    // Gathered as UTF-8, which for these texts is about half the size.
-    std::string text = LineText(a.line).mid(a.column).toStdString();
+    // Room for all of it at once: a UTF-16 text has no more units than
+    // its UTF-8 bytes.  The whole of a large report is half a gigabyte.
+    std::size_t bytes = 0;
+    for (std::size_t i = a.line; i <= b.line; ++i) bytes += store_.Line(i).size() + 1;
+    QString text;
+    text.reserve(qsizetype(bytes));
+    text += LineText(a.line).mid(a.column);
     for (std::size_t i = a.line + 1; i < b.line; ++i) {
-        text += '\n';
-        text += store_.Line(i);
+        text += QLatin1Char('\n');
+        text += LineText(i);
     }
-    text += '\n';
-    text += LineText(b.line).left(b.column).toStdString();
-    return QString::fromStdString(text);
+    text += QLatin1Char('\n');
+    text += LineText(b.line).left(b.column);
+    return text;
 }
 
 void LineView::selectAll() {
