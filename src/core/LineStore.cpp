@@ -35,6 +35,7 @@ void LineStore::Clear() {
     blocks_.clear();
     starts_.clear();
     starts_.shrink_to_fit();
+    count_ = 0;
     longest_ = longestChars_ = 0;
 }
 
@@ -43,18 +44,20 @@ void LineStore::Add(std::string_view line) {
         Block b;
         b.capacity = std::max(kBlockSize, line.size());
         b.bytes.reset(new char[b.capacity]);
-        b.firstLine = starts_.size();
+        b.firstLine = count_;
         blocks_.push_back(std::move(b));
     }
     Block& b = blocks_.back();
     if (!line.empty()) std::memcpy(b.bytes.get() + b.size, line.data(), line.size());
-    starts_.push_back(std::uint32_t(b.size));
+    if ((count_ & kStartMask) == 0) starts_.emplace_back(new std::uint32_t[kStartMask + 1]);
+    Start(count_) = std::uint32_t(b.size);
     b.size += line.size();
     const std::size_t chars = Characters(line);
     if (chars > longestChars_) {
         longestChars_ = chars;
-        longest_ = starts_.size() - 1;
+        longest_ = count_;
     }
+    ++count_;
 }
 
 std::size_t LineStore::BlockOf(std::size_t line) const {
@@ -64,16 +67,16 @@ std::size_t LineStore::BlockOf(std::size_t line) const {
 }
 
 std::string_view LineStore::Line(std::size_t i) const {
-    if (i >= starts_.size()) return {};
+    if (i >= count_) return {};
     const std::size_t k = BlockOf(i);
     const Block& b = blocks_[k];
-    const bool lastOfBlock = i + 1 == starts_.size() || (k + 1 < blocks_.size() && blocks_[k + 1].firstLine == i + 1);
-    const std::size_t end = lastOfBlock ? b.size : starts_[i + 1];
-    return {b.bytes.get() + starts_[i], end - starts_[i]};
+    const bool lastOfBlock = i + 1 == count_ || (k + 1 < blocks_.size() && blocks_[k + 1].firstLine == i + 1);
+    const std::size_t end = lastOfBlock ? b.size : Start(i + 1);
+    return {b.bytes.get() + Start(i), end - Start(i)};
 }
 
 std::size_t LineStore::Held() const {
-    std::size_t n = starts_.capacity() * sizeof(std::uint32_t) + blocks_.capacity() * sizeof(Block);
+    std::size_t n = starts_.size() * (kStartMask + 1) * sizeof(std::uint32_t) + blocks_.capacity() * sizeof(Block);
     for (const Block& b : blocks_) n += b.capacity;
     return n;
 }

@@ -19,7 +19,7 @@ public:
     // Adds one line (without its line end).  No line is ever moved: adding
     // never copies what is held.
     void Add(std::string_view line);
-    std::size_t Count() const { return starts_.size(); }
+    std::size_t Count() const { return count_; }
     std::string_view Line(std::size_t i) const;
     // No text: no line, or one empty line (as a memo shows both).
     bool Empty() const { return Count() == 0 || (Count() == 1 && Line(0).empty()); }
@@ -36,8 +36,13 @@ private:
         std::size_t firstLine = 0;
     };
     std::size_t BlockOf(std::size_t line) const;
+    std::uint32_t& Start(std::size_t line) const { return starts_[line >> kStartBits][line & kStartMask]; }
     std::vector<Block> blocks_;
-    std::vector<std::uint32_t> starts_;  // offset of each line in its block
+    // Where each line starts in its block, in fixed parts, so that no
+    // growing ever copies them all at once (which held a window 0.1 s).
+    static constexpr std::size_t kStartBits = 16, kStartMask = (std::size_t(1) << kStartBits) - 1;
+    std::vector<std::unique_ptr<std::uint32_t[]>> starts_;
+    std::size_t count_ = 0;
     std::size_t longest_ = 0, longestChars_ = 0;
 };
 

@@ -24,9 +24,11 @@ namespace {
 
 const QString kFilter = QStringLiteral("Textfil (*.txt)");
 
-// A piece of loading takes about this long, so that input is answered at
-// once; the coupons of a report are written this many at a time.
-constexpr int kPieceMilliseconds = 25;
+// A turn of loading takes about this long, so that input is answered at
+// once.  A piece (of a file, or of a report's coupons) is some 250 KB, ten
+// thousand lines: more than a screen, and a few milliseconds.
+constexpr int kPieceMilliseconds = 20;
+constexpr std::size_t kFilePiece = 256 * 1024;
 constexpr int32_t kCouponsAPiece = 1000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -247,7 +249,7 @@ void TTextfil::Button2Click() {
     if (!chosen.isEmpty()) {
         path = ReportPath(chosen);
         if (!FileExists(path)) ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
-        else if (!loader->Open(path, kTextFileLimit, kTextFileLongestLine))
+        else if (!loader->Open(path, kTextFileLimit, kTextFileLongestLine, kFilePiece))
             ShowMessage("Tiedostoa " + path + " ei voi avata.");
         else opened = true;
     }
