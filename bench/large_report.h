@@ -37,12 +37,13 @@ inline TextReportOptions AllCoupons(int coupons) {
     return o;
 }
 
-// The report of `coupons` coupons of one horse a leg, saved as the window
-// saves it; made with `d`, which it overwrites.
-inline std::string ReportFile(SystemData& d, int coupons) {
-    const std::string path = "/tmp/trabol_bench_report_" + std::to_string(coupons) + ".txt";
+// The report of `coupons` coupons of `horses` horses a leg, saved as the
+// window saves it; made with `d`, which it overwrites.
+inline std::string ReportFile(SystemData& d, int coupons, int horses = 1) {
+    const std::string path =
+        "/tmp/trabol_bench_report_" + std::to_string(coupons) + (horses > 1 ? "x" + std::to_string(horses) : "") + ".txt";
     if (::access(path.c_str(), R_OK) == 0) return path;
-    LargeSystem(d, coupons, 1);
+    LargeSystem(d, coupons, horses);
     LineStore store;
     BuildTextReport(d, AllCoupons(coupons), store);
     if (!WriteLineStore(path, store)) return {};

@@ -52,7 +52,7 @@ double PeakMB() {
 
 void LargeSystem(int coupons, int horses) { bench::LargeSystem(Sys(), coupons, horses); }
 
-std::string ReportFile(int coupons) { return bench::ReportFile(Sys(), coupons); }
+std::string ReportFile(int coupons, int horses = 1) { return bench::ReportFile(Sys(), coupons, horses); }
 
 TTextfil* Window() { return Forms().Textfil; }
 
@@ -82,9 +82,9 @@ void Counters(benchmark::State& state, double firstScreen, double whole) {
 }
 
 // "Avaa": coupons 124 000 give a file of 30 MB, 413 000 of 100 MB,
-// 1 000 000 of 242 MB.
+// 1 000 000 of 242 MB, and with every horse of every leg 510 MB.
 void BM_OpenReport(benchmark::State& state) {
-    const std::string path = ReportFile(int(state.range(0)));
+    const std::string path = ReportFile(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         Window()->SetMemoLines({});
         ResetPeak();
@@ -98,7 +98,7 @@ void BM_OpenReport(benchmark::State& state) {
         Counters(state, first, clock.nsecsElapsed() / 1e9);
     }
 }
-BENCHMARK(BM_OpenReport)->Arg(124000)->Arg(413000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenReport)->Args({124000, 1})->Args({413000, 1})->Args({1000000, 1})->Args({1000000, 16})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Näytä": one horse a leg (242 MB for a million coupons) or every horse
 // (510 MB).

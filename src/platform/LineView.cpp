@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -292,6 +294,19 @@ void LineView::changeEvent(QEvent* e) {
         UpdateScrollBars();
         viewport()->update();
     }
+}
+
+// The menu a read-only text document gives, in the same words.
+void LineView::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(cursor_ != anchor_);
+    menu.addSeparator();
+    QAction* all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!store_.Empty());
+    menu.exec(e->globalPos());
 }
 
 void LineView::scrollContentsBy(int, int) { viewport()->update(); }
