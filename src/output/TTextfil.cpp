@@ -102,7 +102,8 @@ bool TTextfil::event(QEvent* e) {
 }
 
 void TTextfil::hideEvent(QHideEvent* e) {
-    StopLoading();
+    // A closed window stops loading; a minimised one goes on.
+    if (!e->spontaneous()) StopLoading();
     Form::hideEvent(e);
 }
 

@@ -200,7 +200,8 @@ TEST_F(TextWindowTest, OpeningAHugeFileShowsItsBeginning) {
 
 // A file of many pieces: "Avaa" shows its first screen at once under the busy
 // cursor, the memo answers keys while the rest comes, and in the end it holds
-// every line; a second "Avaa" meanwhile replaces the first file cleanly.
+// every line; a second "Avaa" meanwhile replaces the first file cleanly, and
+// closing the window stops the loading.
 TEST_F(TextWindowTest, ALargeFileShowsAtOnceAndFillsInWhileTheWindowAnswers) {
     const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);  // about 4.5 MB
     w->Show();
@@ -227,6 +228,13 @@ TEST_F(TextWindowTest, ALargeFileShowsAtOnceAndFillsInWhileTheWindowAnswers) {
     Open(Path("pieni.txt"));
     WaitForLoading();
     EXPECT_EQ(w->MemoLines(), (QStringList{"pieni", "tiedosto"}));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+
+    // "Paluu" stops the loading with the window.
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    w->Button3->click();
+    EXPECT_FALSE(w->Loading());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
