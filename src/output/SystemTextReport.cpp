@@ -1,6 +1,7 @@
 #include "output/SystemTextReport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 #include "core/DecimalText.h"
@@ -26,26 +27,26 @@ std::string Joined(const std::vector<int>& values, const char* separator, const 
 
 bool SystemPresent(const SystemTables& d) { return d.SystemExists == 1 || d.ReducedSystemExists == 1; }
 
-void EndBlock(std::vector<std::string>& out) {
-    out.emplace_back();
-    out.emplace_back();
+void EndBlock(LineStore& out) {
+    out.Add({});
+    out.Add({});
 }
 
-void Header(const SystemData& d, const TextReportOptions& o, std::vector<std::string>& out) {
+void Header(const SystemData& d, const TextReportOptions& o, LineStore& out) {
     std::string title = d.SystemName.empty() || d.SystemName == "NN" ? "Trabol T7" : d.SystemName;
     if (!d.SystemDate.empty() && d.SystemDate != "DD") title += "  " + d.SystemDate;
-    out.push_back(title);
-    out.emplace_back();
-    out.push_back(N(d.RowCount) + " riviä, " + N(d.CouponCount) + " kup.");
+    out.Add(title);
+    out.Add({});
+    out.Add(N(d.RowCount) + " riviä, " + N(d.CouponCount) + " kup.");
     // The report, like the system file, writes the price with a comma.
-    out.push_back("Hinta " + WithDecimalSeparator(o.priceCaption, ','));
-    out.push_back(" ");
-    out.push_back("Rivien lukum. järjestelmässä " + o.fullSizeCaption);
+    out.Add("Hinta " + WithDecimalSeparator(o.priceCaption, ','));
+    out.Add(" ");
+    out.Add("Rivien lukum. järjestelmässä " + o.fullSizeCaption);
 }
 
-void Ranking(const SystemData& d, std::vector<std::string>& out) {
-    out.emplace_back();
-    out.push_back("Rankkaus");
+void Ranking(const SystemData& d, LineStore& out) {
+    out.Add({});
+    out.Add("Rankkaus");
     for (int leg = 1; leg <= kLegs; ++leg) {
         std::string line = "Lähtö " + N(leg);
         for (int g = 1; g <= kGroups; ++g) {
@@ -54,55 +55,55 @@ void Ranking(const SystemData& d, std::vector<std::string>& out) {
                 if (d.Marks[leg][0][h] == g) horses.push_back(h);
             line += std::string("   ") + kGroupLetter[g] + ":" + Joined(horses, "-");
         }
-        out.push_back(line);
+        out.Add(line);
     }
     EndBlock(out);
 }
 
-void Winners(const SystemData& d, std::vector<std::string>& out) {
-    out.push_back("Voittaja");
+void Winners(const SystemData& d, LineStore& out) {
+    out.Add("Voittaja");
     for (int g = 1; g <= kGroups; ++g) {
         std::vector<int> counts;
         for (int k = 0; k <= 7; ++k)
             if (d.WinnerCountAllowed[k][g] == 1 && d.WinnerCountImpossible[k][g] == 0) counts.push_back(k);
-        out.push_back(std::string(1, kGroupLetter[g]) + ": " + Joined(counts, "-"));
+        out.Add(std::string(1, kGroupLetter[g]) + ": " + Joined(counts, "-"));
     }
     EndBlock(out);
 }
 
-void AbcdConditions(const SystemData& d, std::vector<std::string>& out) {
+void AbcdConditions(const SystemData& d, LineStore& out) {
     if (d.ActiveAbcdConditionCount == 0) return;
-    out.push_back("Ehdot, " + N(d.ActiveAbcdConditionCount) + " kpl");
+    out.Add("Ehdot, " + N(d.ActiveAbcdConditionCount) + " kpl");
     int n = 0;
     for (int c = 1; c <= kConditions && n < d.ActiveAbcdConditionCount; ++c) {
         if (d.AbcdConditionCells[0][0][c] == 0) continue;
         ++n;
-        out.emplace_back();
-        out.push_back("Ehdo " + N(n));
+        out.Add({});
+        out.Add("Ehdo " + N(n));
         for (int leg = 1; leg <= kLegs; ++leg) {
             std::string groups;
             for (int g = 1; g <= kGroups; ++g)
                 if (d.AbcdConditionCells[leg][g][c] == 1) groups += kGroupLetter[g];
-            out.push_back("Lähtö " + N(leg) + ": " + (groups.empty() ? "-" : groups));
+            out.Add("Lähtö " + N(leg) + ": " + (groups.empty() ? "-" : groups));
         }
         std::vector<int> allowed;
         for (int k = 0; k <= 7; ++k)
             if (d.AbcdCountForbidden[k][c] == 0 && d.AbcdCountUnreachable[k][c] == 0) allowed.push_back(k);
-        out.push_back("Sallittu " + Joined(allowed, "-"));
+        out.Add("Sallittu " + Joined(allowed, "-"));
     }
     EndBlock(out);
 }
 
-void HorseConditions(const SystemData& d, std::vector<std::string>& out) {
+void HorseConditions(const SystemData& d, LineStore& out) {
     if (d.HorseCondUsedCount <= 0) return;
-    out.push_back("Lisäehdot");
-    out.push_back("Hevosen nr, " + N(d.HorseCondUsedCount) + " kpl");
+    out.Add("Lisäehdot");
+    out.Add("Hevosen nr, " + N(d.HorseCondUsedCount) + " kpl");
     int n = 0;
     for (int c = 1; c <= kConditions; ++c) {
         if (d.HorseCondInUse[c] != 1) continue;
         ++n;
-        out.emplace_back();
-        out.push_back("Ehdo " + N(n) + " hevosen numero  " + d.HorseCondComment[c]);
+        out.Add({});
+        out.Add("Ehdo " + N(n) + " hevosen numero  " + d.HorseCondComment[c]);
         int legsUsed = 0;
         for (int leg = 1; leg <= kLegs; ++leg) {
             std::string line = "Lähtö " + N(leg) + ":";
@@ -113,12 +114,12 @@ void HorseConditions(const SystemData& d, std::vector<std::string>& out) {
                     any = true;
                 }
             legsUsed += any;
-            out.push_back(any ? line : line + "  -");
+            out.Add(any ? line : line + "  -");
         }
         std::string allowed = "Sallittu";
         for (int k = 0; k <= legsUsed; ++k)
             if (d.HorseCountForbidden[k][c] == 0) allowed += "  " + N(k);
-        out.push_back(allowed);
+        out.Add(allowed);
     }
     EndBlock(out);
 }
@@ -127,15 +128,15 @@ std::string ProductLimit(int32 mantissa, int32 zeros) {
     return N(mantissa) + (zeros > 0 ? "*10^" + N(zeros) : "");
 }
 
-void ScoringConditions(const SystemData& d, std::vector<std::string>& out) {
+void ScoringConditions(const SystemData& d, LineStore& out) {
     if (d.ScoringActiveCount == 0) return;
-    out.push_back("Pisteytysehdot, " + N(d.ScoringActiveCount) + " kpl");
+    out.Add("Pisteytysehdot, " + N(d.ScoringActiveCount) + " kpl");
     int n = 0;
     for (int c = 1; c <= kConditions; ++c) {
         if (d.ScoringCondActive[c] != 1) continue;
         ++n;
-        out.emplace_back();
-        out.push_back("Pisteytysehdo " + N(n) + "  " + d.ScoringComment[c]);
+        out.Add({});
+        out.Add("Pisteytysehdo " + N(n) + "  " + d.ScoringComment[c]);
         for (int leg = 1; leg <= kLegs; ++leg) {
             std::string line = "Lähtö " + N(leg) + ":";
             bool any = false;
@@ -147,13 +148,13 @@ void ScoringConditions(const SystemData& d, std::vector<std::string>& out) {
                     any = true;
                 }
             }
-            out.push_back(any ? line : line + "  -");
+            out.Add(any ? line : line + "  -");
         }
         if (d.ScoringSumActive[c] == 1)
-            out.push_back((d.ScoringSumMode[c] == 1 ? "Sallittu summa " : "Kielletty summa: ") + N(d.ScoringSumMin[c]) +
+            out.Add((d.ScoringSumMode[c] == 1 ? "Sallittu summa " : "Kielletty summa: ") + N(d.ScoringSumMin[c]) +
                           " - " + N(d.ScoringSumMax[c]));
         if (d.ScoringProductActive[c] == 1)
-            out.push_back((d.ScoringProductMode[c] == 1 ? "Sallittu tulo " : "Ki9elletty tulo ") +
+            out.Add((d.ScoringProductMode[c] == 1 ? "Sallittu tulo " : "Ki9elletty tulo ") +
                           ProductLimit(d.ScoringProductMinMantissa[c], d.ScoringProductMinZeros[c]) + " - " +
                           ProductLimit(d.ScoringProductMaxMantissa[c], d.ScoringProductMaxZeros[c]));
     }
@@ -167,7 +168,7 @@ bool GroupQualifies(const SystemData& d, int c) {
     return false;
 }
 
-void OtherConditions(const SystemData& d, std::vector<std::string>& out) {
+void OtherConditions(const SystemData& d, LineStore& out) {
     bool countForbidden = false, groups = false, same = false, odd = false, pairs = false;
     for (int h = 1; h <= kHorses; ++h)
         for (int k = 0; k <= 7; ++k) countForbidden = countForbidden || d.NumberCountForbidden[h][k] == 1;
@@ -177,18 +178,18 @@ void OtherConditions(const SystemData& d, std::vector<std::string>& out) {
     for (int p = 1; p <= 3; ++p) pairs = pairs || d.PairModes[p] > 0;
     if (!countForbidden && !groups && !same && !odd && !pairs) return;
 
-    out.push_back("Muut ehdot");
+    out.Add("Muut ehdot");
     if (countForbidden) {
-        out.push_back("N:o  Kielletty");
+        out.Add("N:o  Kielletty");
         for (int h = 1; h <= kHorses; ++h) {
             std::string counts;
             for (int k = 0; k <= 7; ++k)
                 if (d.NumberCountForbidden[h][k] == 1) counts += N(k) + "  ";
-            if (!counts.empty()) out.push_back((h < 10 ? " " : "") + N(h) + "   " + counts);
+            if (!counts.empty()) out.Add((h < 10 ? " " : "") + N(h) + "   " + counts);
         }
     }
     if (groups) {
-        if (countForbidden) out.emplace_back();
+        if (countForbidden) out.Add({});
         for (int c = 1; c <= kNumberGroups; ++c) {
             if (!GroupQualifies(d, c)) continue;
             std::string line = "N:o  ";
@@ -196,77 +197,100 @@ void OtherConditions(const SystemData& d, std::vector<std::string>& out) {
                 if (d.NumberGroupMember[h][c] == 1) line += N(h) + "  ";
             line += d.NumberGroupRequired[c] == 1 ? "  Krav " : "  Tar bort ";
             line += N(d.NumberGroupMin[c]) + "-" + N(d.NumberGroupMax[c]);
-            out.push_back(line);
+            out.Add(line);
         }
     }
     if (same) {
         std::string line = "Förbjudet antal lika nr:";
         for (int k = 1; k <= 7; ++k)
             if (d.SameNumberForbidden[k] == 1) line += " " + N(k);
-        out.push_back(line);
+        out.Add(line);
     }
     if (odd) {
         std::string line = "Förbjudet antal udda nr:";
         for (int k = 0; k <= 7; ++k)
             if (d.OddCountForbidden[k] == 1) line += " " + N(k);
-        out.push_back(line);
+        out.Add(line);
     }
     for (int p = 1; p <= 3; ++p) {
-        if (d.PairModes[p] == 1) out.push_back("Raderna har exakt " + N(p) + " par.");
-        else if (d.PairModes[p] == 2) out.push_back("Rader med exakt " + N(p) + " par har tagits bort.");
+        if (d.PairModes[p] == 1) out.Add("Raderna har exakt " + N(p) + " par.");
+        else if (d.PairModes[p] == 2) out.Add("Rader med exakt " + N(p) + " par har tagits bort.");
     }
     EndBlock(out);
 }
 
-void AbcdList(const SystemData& d, std::vector<std::string>& out) {
+void AbcdList(const SystemData& d, LineStore& out) {
     bool any = false;
     for (int k = 1; k <= kDistributions; ++k) any = any || d.AbcdNejFlags[k] == 1;
     if (!any) return;
-    out.push_back("ABCD-lista");
-    out.push_back(" A  B  C  D kielletty");
+    out.Add("ABCD-lista");
+    out.Add(" A  B  C  D kielletty");
     for (int k = 1; k <= kDistributions; ++k)
-        if (d.AbcdNejFlags[k] == 1) out.push_back(d.AbcdDistributionTexts[k]);
+        if (d.AbcdNejFlags[k] == 1) out.Add(d.AbcdDistributionTexts[k]);
     EndBlock(out);
 }
 
-void DrawPercentages(const SystemData& d, std::vector<std::string>& out) {
+void DrawPercentages(const SystemData& d, LineStore& out) {
     if (d.ReducedSystemExists != 1) return;
     for (int leg = 1; leg <= kLegs; ++leg) {
         std::string line = "Lähtö " + N(leg) + " ";
         for (int h = 1; h <= kHorses; ++h)
             if (d.DrawPercent[leg][h] > 0) line += "  " + N(h) + "-" + N(d.DrawPercent[leg][h]) + " %";
-        out.push_back(line);
+        out.Add(line);
     }
     EndBlock(out);
 }
 
-void Coupons(const SystemData& d, const TextReportOptions& o, std::vector<std::string>& out) {
-    // Number 0 is no coupon; numbers past the system's coupons have no rows.
-    const int32 first = std::max<int32>(o.first, 1);
-    const int32 last = std::min(o.last, std::min(d.CouponCount, kRowCapacity));
-    for (int32 n = first; n <= last; ++n) {
-        out.emplace_back();
-        out.push_back("Kup. " + N(n));
-        std::int64_t product = 1;
-        std::string counts;
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            const int32 mask = d.RowTable[leg][n];
-            std::string line = "Lähtö " + N(leg) + ": ";
-            int count = 0;
-            for (int h = 1; h <= kHorses; ++h)
-                if (mask & (1 << (h - 1))) {
-                    line += " " + N(h);
-                    ++count;
-                }
-            out.push_back(line + CouponReserveText(d, leg, mask));
-            product *= count;
-            counts += (leg > 1 ? "x" : "") + N(count);
-        }
-        out.push_back(counts + " = " + N(product) + (product >= 2 ? " riviä" : " rivi"));
-    }
+void AppendNumber(std::string& s, std::int64_t v) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    s.append(digits, r.ptr);
 }
 
 }  // namespace
+
+std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextReportOptions& o) {
+    // Number 0 is no coupon; numbers past the system's coupons have no rows.
+    return {std::max<int32>(o.first, 1), std::min(o.last, std::min(d.CouponCount, kRowCapacity))};
+}
+
+void TextReportCoupons(const SystemData& d, int32 from, int32 to, LineStore& out) {
+    from = std::max<int32>(from, 1);
+    to = std::min(to, std::min(d.CouponCount, kRowCapacity));
+    // One buffer for every line: a report may have ten million of them.
+    std::string line, counts;
+    for (int32 n = from; n <= to; ++n) {
+        out.Add({});
+        line = "Kup. ";
+        AppendNumber(line, n);
+        out.Add(line);
+        std::int64_t product = 1;
+        counts.clear();
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            const int32 mask = d.RowTable[leg][n];
+            line = "Lähtö ";
+            AppendNumber(line, leg);
+            line += ": ";
+            int count = 0;
+            for (int h = 1; h <= kHorses; ++h)
+                if (mask & (1 << (h - 1))) {
+                    line += ' ';
+                    AppendNumber(line, h);
+                    ++count;
+                }
+            line += CouponReserveText(d, leg, mask);
+            out.Add(line);
+            product *= count;
+            if (leg > 1) counts += 'x';
+            AppendNumber(counts, count);
+        }
+        counts += " = ";
+        AppendNumber(counts, product);
+        counts += product >= 2 ? " riviä" : " rivi";
+        out.Add(counts);
+    }
+}
+
 
 std::string CouponReserveText(const SystemTables& d, int leg, int32 mask) {
     if (d.ReserveMode == 3)
@@ -276,21 +300,37 @@ std::string CouponReserveText(const SystemTables& d, int leg, int32 mask) {
     return "   Var. " + N(pair[0]) + ", " + N(pair[1]);
 }
 
-bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines) {
+bool TextReportHasSystem(const SystemTables& d) { return SystemPresent(d); }
+
+bool TextReportHead(const SystemData& d, const TextReportOptions& options, LineStore& out) {
     if (!SystemPresent(d)) return false;
-    lines.clear();
-    Header(d, options, lines);
+    Header(d, options, out);
     if (!options.couponsOnly) {
-        Ranking(d, lines);
-        Winners(d, lines);
-        AbcdConditions(d, lines);
-        HorseConditions(d, lines);
-        ScoringConditions(d, lines);
-        OtherConditions(d, lines);
-        AbcdList(d, lines);
-        DrawPercentages(d, lines);
+        Ranking(d, out);
+        Winners(d, out);
+        AbcdConditions(d, out);
+        HorseConditions(d, out);
+        ScoringConditions(d, out);
+        OtherConditions(d, out);
+        AbcdList(d, out);
+        DrawPercentages(d, out);
     }
-    Coupons(d, options, lines);
+    return true;
+}
+
+bool BuildTextReport(const SystemData& d, const TextReportOptions& options, LineStore& out) {
+    if (!SystemPresent(d)) return false;
+    out.Clear();
+    TextReportHead(d, options, out);
+    const auto [first, last] = TextReportCouponRange(d, options);
+    TextReportCoupons(d, first, last, out);
+    return true;
+}
+
+bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines) {
+    LineStore out;
+    if (!BuildTextReport(d, options, out)) return false;
+    lines = out.Lines();
     return true;
 }
 

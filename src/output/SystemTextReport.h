@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/LineStore.h"
 #include "core/SystemData.h"
 
 namespace trabol {
@@ -26,8 +28,17 @@ struct TextReportOptions {
 constexpr std::size_t kTextFileLimit = std::size_t(512) << 20;
 constexpr std::size_t kTextFileLongestLine = 64 * 1024;
 
-// The report's lines; false (and no lines) when no system exists.
+bool TextReportHasSystem(const SystemTables& d);
+// The report into `out` (cleared first); false, with `out` as it was, when
+// no system exists.
+bool BuildTextReport(const SystemData& d, const TextReportOptions& options, LineStore& out);
 bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std::vector<std::string>& lines);
+// The report in parts, for a window that shows its beginning while the rest
+// is written: the header and the blocks (false and nothing added when no
+// system exists), then the coupons, a range at a time.
+bool TextReportHead(const SystemData& d, const TextReportOptions& options, LineStore& out);
+std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextReportOptions& options);
+void TextReportCoupons(const SystemData& d, int32 from, int32 to, LineStore& out);
 
 // The reserve text of one leg of a coupon whose horses in that leg are the
 // set bits of `mask` (bit h-1 = start number h); empty without reserves.

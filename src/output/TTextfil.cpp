@@ -1,6 +1,7 @@
 #include "output/TTextfil.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
@@ -8,18 +9,27 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/LineStore.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
 #include "output/SystemTextReport.h"
 #include "output/TtxtInfo.h"
+#include "platform/Busy.h"
 #include "platform/Dialogs.h"
 
 namespace trabol {
 namespace {
 
 const QString kFilter = QStringLiteral("Textfil (*.txt)");
+
+// A turn of loading takes about this long, so that input is answered at
+// once.  A piece (of a file, or of a report's coupons) is some 250 KB, ten
+// thousand lines: more than a screen, and a few milliseconds.
+constexpr int kPieceMilliseconds = 20;
+constexpr std::size_t kFilePiece = 256 * 1024;
+constexpr int32_t kCouponsAPiece = 1000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -40,13 +50,9 @@ void ShowBound(QLineEdit* edit, int32_t value) {
 TTextfil::TTextfil()
     : Form(QStringLiteral("Textfil"), QStringLiteral("Tekstitiedosto"), 640, 520), FontDialogFil(PrintFont{"Courier New", 9}) {
     SetFixedBorder();
-    MemoTextfil = new QPlainTextEdit(this);
+    MemoTextfil = new LineView(this);
     MemoTextfil->setObjectName(QStringLiteral("MemoTextfil"));
     MemoTextfil->setGeometry(8, 8, 480, 504);
-    MemoTextfil->setReadOnly(true);
-    MemoTextfil->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoTextfil->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoTextfil->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoTextfil->setFont(ToQFont(FontDialogFil.font));
     MemoTextfil->setPlainText(QStringLiteral("Klicka på knappen \"Visa\"."));
 
@@ -80,6 +86,8 @@ TTextfil::TTextfil()
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QPushButton::clicked, this, [] { Forms().txtInfo->ShowModal(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Close(); });
+    loadTimer_.setInterval(0);
+    connect(&loadTimer_, &QTimer::timeout, this, [this] { LoadFor(kPieceMilliseconds); });
 }
 
 void TTextfil::FormCreate() { PlaceOnScreen(80, 40); }
@@ -93,7 +101,14 @@ bool TTextfil::event(QEvent* e) {
     return Form::event(e);
 }
 
+void TTextfil::hideEvent(QHideEvent* e) {
+    // A closed window stops loading; a minimised one goes on.
+    if (!e->spontaneous()) StopLoading();
+    Form::hideEvent(e);
+}
+
 void TTextfil::FormActivate() {
+    StopLoading();
     const TextReportStart start = TextReportActivation(Sys());
     SetMemoLines({Q(start.memoLine)});
     CouponRangeFirst = start.first;
@@ -103,13 +118,76 @@ void TTextfil::FormActivate() {
     Label4->setText(Q(start.totalCaption));
 }
 
-QStringList TTextfil::MemoLines() const {
-    const QString text = MemoTextfil->toPlainText();
-    if (text.isEmpty()) return {};
-    return text.split(QLatin1Char('\n'));
+QStringList TTextfil::MemoLines() const { return MemoTextfil->Lines(); }
+
+void TTextfil::SetMemoLines(const QStringList& lines) {
+    StopLoading();
+    MemoTextfil->SetLines(lines);
 }
 
-void TTextfil::SetMemoLines(const QStringList& lines) { MemoTextfil->setPlainText(lines.join(QLatin1Char('\n'))); }
+// Shows the first piece at once and leaves the rest to the event loop.
+void TTextfil::StartLoading() {
+    loading_ = true;
+    readFailed_ = false;
+    const bool more = LoadPiece();
+    MemoTextfil->LinesAdded();
+    if (!more) {
+        LoadingDone();
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+    MemoTextfil->SetBusy(true);
+    loadTimer_.start();
+}
+
+// Adds one piece to the memo; false when nothing is left.
+bool TTextfil::LoadPiece() {
+    LineStore& store = MemoTextfil->Store();
+    if (loader_) {
+        if (!loader_->Step(store)) readFailed_ = true;
+        return !loader_->Done();
+    }
+    if (nextCoupon_ <= lastCoupon_) {
+        const int32_t to = lastCoupon_ - nextCoupon_ < kCouponsAPiece ? lastCoupon_ : nextCoupon_ + kCouponsAPiece - 1;
+        TextReportCoupons(Sys(), nextCoupon_, to, store);
+        nextCoupon_ = to + 1;
+    }
+    return nextCoupon_ <= lastCoupon_;
+}
+
+void TTextfil::LoadFor(int milliseconds) {
+    if (!loading_) return;
+    QElapsedTimer clock;
+    clock.start();
+    bool more = true;
+    while (more && (milliseconds < 0 || clock.elapsed() < milliseconds)) more = LoadPiece();
+    MemoTextfil->LinesAdded();
+    if (!more) LoadingDone();
+}
+
+void TTextfil::FinishLoading() {
+    if (!loading_) return;
+    BusyCursor busy;
+    LoadFor(-1);
+}
+
+void TTextfil::LoadingDone() {
+    const bool cut = loader_ && loader_->Cut(), failed = readFailed_;
+    StopLoading();
+    if (failed) ShowMessage("Tiedostoa " + loadPath_ + " ei voi avata.");
+    else if (cut) ShowMessage(FileTooLargeMessage(loadPath_));
+}
+
+void TTextfil::StopLoading() {
+    loadTimer_.stop();
+    loader_.reset();
+    nextCoupon_ = 1;
+    lastCoupon_ = 0;
+    if (!loading_) return;
+    loading_ = false;
+    unsetCursor();
+    MemoTextfil->SetBusy(false);
+}
 
 void TTextfil::BuildTextReport() {
     SystemData& d = Sys();
@@ -120,12 +198,12 @@ void TTextfil::BuildTextReport() {
     options.last = CouponRangeLast;
     options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
     options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
-    std::vector<std::string> lines;
-    if (!trabol::BuildTextReport(d, options, lines)) return;
-    QStringList shown;
-    shown.reserve(qsizetype(lines.size()));
-    for (const std::string& line : lines) shown << Q(line);
-    SetMemoLines(shown);
+    if (!TextReportHasSystem(d)) return;
+    StopLoading();
+    MemoTextfil->Clear();
+    TextReportHead(d, options, MemoTextfil->Store());
+    std::tie(nextCoupon_, lastCoupon_) = TextReportCouponRange(d, options);
+    StartLoading();
 }
 
 void TTextfil::EditKnrChange() {
@@ -149,9 +227,14 @@ void TTextfil::SparaClick() {
     const std::string path = ReportPath(chosen);
     const bool write = !FileExists(path) || AskWriteOverSystem(path);
     if (write) {
-        std::vector<std::string> lines;
-        for (const QString& line : MemoLines()) lines.push_back(line.toStdString());
-        if (!WriteTextLines(path, lines)) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
+        // All of it: what is still coming too.
+        FinishLoading();
+        bool saved;
+        {
+            BusyCursor busy;
+            saved = WriteLineStore(path, MemoTextfil->Store());
+        }
+        if (!saved) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
         savePath_ = Q(path);
     }
     OwnDialogClosed();
@@ -161,28 +244,31 @@ void TTextfil::SparaClick() {
 void TTextfil::Button2Click() {
     OwnDialogOpening();
     const QString chosen = AskOpenFileName(this, QStringLiteral("Avaa"), openPath_, kFilter);
-    std::vector<std::string> lines;
-    bool read = false, cut = false;
+    auto loader = std::make_unique<LineFileLoader>();
+    bool opened = false;
     std::string path;
     if (!chosen.isEmpty()) {
         path = ReportPath(chosen);
         if (!FileExists(path)) ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
-        else if (!ReadTextLinesUpTo(path, kTextFileLimit, lines, cut, kTextFileLongestLine))
+        else if (!loader->Open(path, kTextFileLimit, kTextFileLongestLine, kFilePiece))
             ShowMessage("Tiedostoa " + path + " ei voi avata.");
-        else read = true;
+        else opened = true;
     }
     OwnDialogClosed();
-    if (!read) return;
+    if (!opened) return;
     openPath_ = Q(path);
+    StopLoading();
     activateWindow();
     MemoTextfil->setFocus();
-    QStringList shown;
-    for (const std::string& line : lines) shown << Q(line);
-    SetMemoLines(shown);
-    if (cut) ShowMessage(FileTooLargeMessage(path));
+    MemoTextfil->Clear();
+    loader_ = std::move(loader);
+    loadPath_ = path;
+    StartLoading();
 }
 
 void TTextfil::Button4Click() {
+    FinishLoading();
+    BusyCursor busy;
     MemoTextfil->selectAll();
     MemoTextfil->copy();
 }

@@ -1,14 +1,19 @@
 // "Tekstitiedosto": the system as a plain-text report in a read-only memo,
-// which can be saved, copied, or replaced by any opened *.txt file.
+// which can be saved, copied, or replaced by any opened *.txt file.  A
+// report or a file of hundreds of megabytes is shown from its first screen
+// on and filled in on the event loop, under the busy cursor, while the
+// window answers.
 #pragma once
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LineView.h"
 #include "platform/QtPrintSurface.h"
 
 namespace trabol {
@@ -20,7 +25,7 @@ public:
     void FormCreate() override;
     void FormActivate() override;
 
-    QPlainTextEdit* MemoTextfil = nullptr;
+    LineView* MemoTextfil = nullptr;
     QLineEdit* EditKnr = nullptr;
     QLineEdit* EditKnr2 = nullptr;
     Label* Label1 = nullptr;
@@ -43,6 +48,10 @@ public:
     // The memo's lines (empty memo: none).
     QStringList MemoLines() const;
     void SetMemoLines(const QStringList& lines);
+    // Whether a report or a file is still being filled in, and the rest of
+    // it at once.
+    bool Loading() const { return loading_; }
+    void FinishLoading();
 
     void BuildTextReport();   // "Näytä"
     void EditKnrChange();
@@ -55,6 +64,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // The window's own file and font dialogs take the activation away and
@@ -65,6 +75,20 @@ private:
     bool backFromOwnDialog_ = false;
     QString savePath_;
     QString openPath_;
+
+    // The memo filled a piece at a time: from a file, or the coupons of a
+    // report.
+    void StartLoading();
+    bool LoadPiece();
+    void LoadFor(int milliseconds);
+    void LoadingDone();
+    void StopLoading();
+    bool loading_ = false;
+    std::unique_ptr<LineFileLoader> loader_;
+    std::string loadPath_;
+    bool readFailed_ = false;
+    int32_t nextCoupon_ = 1, lastCoupon_ = 0;
+    QTimer loadTimer_;
 };
 
 }  // namespace trabol

@@ -9,6 +9,7 @@
 #include "core/LineFile.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
+#include "output/SystemTextReport.h"
 #include "output/TTextfil.h"
 #include "output/TtxtInfo.h"
 
@@ -31,6 +32,28 @@ protected:
             for (int leg = 1; leg <= 7; ++leg) d.RowTable[leg][c] = 1 << (c % 16);
     }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    // Lets the event loop fill in the rest of what the memo shows.
+    void WaitForLoading() {
+        for (long i = 0; w->Loading() && i < 1000000; ++i) QCoreApplication::processEvents();
+        ASSERT_FALSE(w->Loading());
+    }
+    void Open(const std::string& path) {
+        Dialogs().fileNames << QString::fromStdString(path);
+        w->Button2->click();
+    }
+    // A report-like file of `lines` lines, several pieces of reading long.
+    std::vector<std::string> WriteLongFile(const char* name, int lines) {
+        std::vector<std::string> text;
+        for (int i = 0; i < lines; ++i)
+            text.push_back("Lähtö " + std::to_string(i) + ":  1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16   Var. 16, 15 €");
+        EXPECT_TRUE(WriteTextLines(Path(name), text));
+        return text;
+    }
+    static QStringList Q(const std::vector<std::string>& lines) {
+        QStringList out;
+        for (const std::string& line : lines) out << QString::fromStdString(line);
+        return out;
+    }
 
     TTextfil* w = Forms().Textfil;
     QTemporaryDir dir;
@@ -165,6 +188,7 @@ TEST_F(TextWindowTest, OpeningAHugeFileShowsItsBeginning) {
         Dialogs().clear();
         Dialogs().fileNames << QString::fromStdString(Path("iso.txt"));
         w->Button2->click();
+        WaitForLoading();
         const QStringList shown = w->MemoLines();
         ASSERT_EQ(shown.size(), c.lines);
         EXPECT_EQ(shown.first(), c.firstLine);
@@ -172,4 +196,125 @@ TEST_F(TextWindowTest, OpeningAHugeFileShowsItsBeginning) {
                                                   "Tiedosto " + Path("iso.txt") + " on liian suuri: vain alku näytetään.")}
                                             : QStringList{});
     }
+}
+
+// A file of many pieces: "Avaa" shows its first screen at once under the busy
+// cursor, the memo answers keys while the rest comes, and in the end it holds
+// every line; a second "Avaa" meanwhile replaces the first file cleanly, and
+// closing the window stops the loading.
+TEST_F(TextWindowTest, ALargeFileShowsAtOnceAndFillsInWhileTheWindowAnswers) {
+    const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);  // about 4.5 MB
+    w->Show();
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    const std::size_t first = w->MemoTextfil->Store().Count();
+    EXPECT_GT(first, 100u);
+    EXPECT_LT(first, text.size());
+    EXPECT_EQ(w->MemoLines().first(), QString::fromStdString(text[0]));
+    // Shift+Down selects the first line while the rest is still coming.
+    QTest::keyClick(w->MemoTextfil, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->MemoTextfil, Qt::Key_Down, Qt::ShiftModifier);
+    w->Button5->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(text[0]) + "\n");
+    WaitForLoading();
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(w->MemoLines(), Q(text));
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
+
+    ASSERT_TRUE(WriteTextLines(Path("pieni.txt"), {"pieni", "tiedosto"}));
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    Open(Path("pieni.txt"));
+    WaitForLoading();
+    EXPECT_EQ(w->MemoLines(), (QStringList{"pieni", "tiedosto"}));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+
+    // "Paluu" stops the loading with the window.
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    w->Button3->click();
+    EXPECT_FALSE(w->Loading());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A report of many coupons is written into the memo a piece at a time and
+// ends as the whole report; "Tallenna" meanwhile saves all of it; "Avaa"
+// meanwhile stops it.
+TEST_F(TextWindowTest, ALargeReportFillsInAndSavesWhole) {
+    SystemData& d = Sys();
+    d.SystemExists = 1;
+    d.CouponCount = d.RowCount = 5000;
+    for (int c = 1; c <= 5000; ++c)
+        for (int leg = 1; leg <= 7; ++leg) d.RowTable[leg][c] = 1 << (c % 16) | 1 << ((c + leg) % 16);
+    w->Show();
+    w->Button1->click();
+    ASSERT_TRUE(w->Loading());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    TextReportOptions options;
+    options.first = 1;
+    options.last = 5000;
+    options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
+    options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
+    std::vector<std::string> report;
+    ASSERT_TRUE(BuildTextReport(d, options, report));
+    EXPECT_LT(w->MemoTextfil->Store().Count(), report.size());
+
+    Dialogs().fileNames << QString::fromStdString(Path("raportti.txt"));
+    w->Spara->click();
+    EXPECT_FALSE(w->Loading());
+    EXPECT_EQ(w->MemoLines(), Q(report));
+    std::vector<std::string> saved;
+    ASSERT_TRUE(ReadTextLines(Path("raportti.txt"), saved));
+    EXPECT_EQ(saved, report);
+
+    ASSERT_TRUE(WriteTextLines(Path("pieni.txt"), {"pieni"}));
+    w->Button1->click();
+    ASSERT_TRUE(w->Loading());
+    Open(Path("pieni.txt"));
+    WaitForLoading();
+    EXPECT_EQ(w->MemoLines(), QStringList{"pieni"});
+}
+
+// The memo without a text document: selection with Shift and the movement
+// keys and with the mouse, copying it, and the font.
+TEST_F(TextWindowTest, TheMemoSelectsCopiesAndTakesTheFont) {
+    w->Show();
+    w->SetMemoLines({"abc", QString::fromUtf8("dä€g"), "hi"});
+    LineView* memo = w->MemoTextfil;
+    const auto copied = [&] {
+        QGuiApplication::clipboard()->clear();
+        w->Button5->click();
+        return QGuiApplication::clipboard()->text();
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString selected;
+    } steps[] = {
+        {Qt::Key_Right, Qt::ShiftModifier, "a"},
+        {Qt::Key_Right, Qt::ShiftModifier, "ab"},
+        {Qt::Key_Down, Qt::ShiftModifier, QString::fromUtf8("abc\ndä")},
+        {Qt::Key_End, Qt::ShiftModifier, QString::fromUtf8("abc\ndä€g")},
+        {Qt::Key_Right, Qt::ShiftModifier, QString::fromUtf8("abc\ndä€g\n")},
+        {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, QString::fromUtf8("abc\ndä€g\nhi")},
+        {Qt::Key_Left, Qt::NoModifier, ""},
+        {Qt::Key_Home, Qt::ShiftModifier, "h"},
+        {Qt::Key_PageUp, Qt::ShiftModifier, QString::fromUtf8("abc\ndä€g\nh")},
+    };
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    for (const auto& step : steps) {
+        QTest::keyClick(memo, step.key, step.modifiers);
+        EXPECT_EQ(copied(), step.selected) << step.key;
+    }
+    // A press and a Shift+press: from the start of the second line to the
+    // middle of the third.
+    const int lineHeight = QFontMetrics(memo->font()).lineSpacing();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, lineHeight + lineHeight / 2));
+    const int x = 4 + QFontMetrics(memo->font()).horizontalAdvance(QStringLiteral("h")) + 1;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(x, 2 * lineHeight + lineHeight / 2));
+    EXPECT_EQ(copied(), QString::fromUtf8("dä€g\nh"));
+    w->Button4->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("abc\ndä€g\nhi"));
+    EXPECT_EQ(memo->font().family(), ToQFont(w->FontDialogFil.font).family());
 }
