@@ -265,7 +265,7 @@ TEST_F(TextWindowTest, ALargeReportFillsInAndSavesWhole) {
     EXPECT_FALSE(w->Loading());
     EXPECT_EQ(w->MemoLines(), Q(report));
     std::vector<std::string> saved;
-    ASSERT_TRUE(ReadTextLines(Path("raportti.txt"), saved));
+    ASSERT_TRUE(ReadTextLines(Path("raportti.txt"), saved, SIZE_MAX));
     EXPECT_EQ(saved, report);
 
     ASSERT_TRUE(WriteTextLines(Path("pieni.txt"), {"pieni"}));
