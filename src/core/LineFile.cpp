@@ -396,7 +396,10 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
     std::size_t run = 0;  // bytes since the last line end
     while (bytes.size() <= limit && run <= longestRun && in) {
         const std::size_t old = bytes.size();
-        bytes.resize(old + std::min<std::size_t>(1 << 20, limit + 1 - old));
+        // One byte past the bound tells that the file goes on; no bound at
+        // all (SIZE_MAX) must not wrap round to a piece of nothing.
+        const std::size_t room = limit - old;
+        bytes.resize(old + (room < (std::size_t(1) << 20) ? room + 1 : std::size_t(1) << 20));
         in.read(bytes.data() + old, std::streamsize(bytes.size() - old));
         if (in.bad()) return false;
         bytes.resize(old + std::size_t(in.gcount()));

@@ -254,9 +254,23 @@ std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextR
     return {std::max<int32>(o.first, 1), std::min(o.last, std::min(d.CouponCount, kRowCapacity))};
 }
 
-void TextReportCoupons(const SystemData& d, int32 from, int32 to, LineStore& out) {
-    from = std::max<int32>(from, 1);
-    to = std::min(to, std::min(d.CouponCount, kRowCapacity));
+TextReportCouponSource TextReportCouponSource::Take(const SystemData& d, int32 first, int32 last) {
+    TextReportCouponSource s;
+    s.tables = d;
+    s.first = std::max<int32>(first, 1);
+    s.last = std::min(last, std::min(d.CouponCount, kRowCapacity));
+    if (s.last >= s.first) {
+        s.masks.reserve(std::size_t(s.last - s.first + 1) * kLegs);
+        for (int32 n = s.first; n <= s.last; ++n)
+            for (int leg = 1; leg <= kLegs; ++leg) s.masks.push_back(d.RowTable[leg][n]);
+    }
+    return s;
+}
+
+void TextReportCoupons(const TextReportCouponSource& source, int32 from, int32 to, LineStore& out) {
+    const SystemTables& d = source.tables;
+    from = std::max(from, source.first);
+    to = std::min(to, source.last);
     // One buffer for every line: a report may have ten million of them.
     std::string line, counts;
     for (int32 n = from; n <= to; ++n) {
@@ -267,7 +281,7 @@ void TextReportCoupons(const SystemData& d, int32 from, int32 to, LineStore& out
         std::int64_t product = 1;
         counts.clear();
         for (int leg = 1; leg <= kLegs; ++leg) {
-            const int32 mask = d.RowTable[leg][n];
+            const int32 mask = source.masks[std::size_t(n - source.first) * kLegs + std::size_t(leg - 1)];
             line = "Lähtö ";
             AppendNumber(line, leg);
             line += ": ";
@@ -323,7 +337,7 @@ bool BuildTextReport(const SystemData& d, const TextReportOptions& options, Line
     out.Clear();
     TextReportHead(d, options, out);
     const auto [first, last] = TextReportCouponRange(d, options);
-    TextReportCoupons(d, first, last, out);
+    TextReportCoupons(TextReportCouponSource::Take(d, first, last), first, last, out);
     return true;
 }
 

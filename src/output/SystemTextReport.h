@@ -38,7 +38,16 @@ bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std:
 // system exists), then the coupons, a range at a time.
 bool TextReportHead(const SystemData& d, const TextReportOptions& options, LineStore& out);
 std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextReportOptions& options);
-void TextReportCoupons(const SystemData& d, int32 from, int32 to, LineStore& out);
+// The coupons of a range and the reserves as they stood when the report was
+// asked for: a report filled in while the user goes on working elsewhere
+// (computes anew, changes the reserves) stays the report of one system.
+struct TextReportCouponSource {
+    SystemTables tables;
+    int32 first = 1, last = 0;
+    std::vector<int32> masks;  // kLegs per coupon, coupon `first` first
+    static TextReportCouponSource Take(const SystemData& d, int32 first, int32 last);
+};
+void TextReportCoupons(const TextReportCouponSource& source, int32 from, int32 to, LineStore& out);
 
 // The reserve text of one leg of a coupon whose horses in that leg are the
 // set bits of `mask` (bit h-1 = start number h); empty without reserves.

@@ -149,7 +149,7 @@ bool TTextfil::LoadPiece() {
     }
     if (nextCoupon_ <= lastCoupon_) {
         const int32_t to = lastCoupon_ - nextCoupon_ < kCouponsAPiece ? lastCoupon_ : nextCoupon_ + kCouponsAPiece - 1;
-        TextReportCoupons(Sys(), nextCoupon_, to, store);
+        TextReportCoupons(*coupons_, nextCoupon_, to, store);
         nextCoupon_ = to + 1;
     }
     return nextCoupon_ <= lastCoupon_;
@@ -183,6 +183,7 @@ void TTextfil::StopLoading() {
     loader_.reset();
     nextCoupon_ = 1;
     lastCoupon_ = 0;
+    coupons_.reset();
     if (!loading_) return;
     loading_ = false;
     unsetCursor();
@@ -202,7 +203,10 @@ void TTextfil::BuildTextReport() {
     StopLoading();
     MemoTextfil->Clear();
     TextReportHead(d, options, MemoTextfil->Store());
-    std::tie(nextCoupon_, lastCoupon_) = TextReportCouponRange(d, options);
+    const auto [first, last] = TextReportCouponRange(d, options);
+    coupons_ = std::make_unique<TextReportCouponSource>(TextReportCouponSource::Take(d, first, last));
+    nextCoupon_ = coupons_->first;
+    lastCoupon_ = coupons_->last;
     StartLoading();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/LineView.h"
+#include "output/SystemTextReport.h"
 #include "platform/QtPrintSurface.h"
 
 namespace trabol {
@@ -88,6 +89,7 @@ private:
     std::string loadPath_;
     bool readFailed_ = false;
     int32_t nextCoupon_ = 1, lastCoupon_ = 0;
+    std::unique_ptr<TextReportCouponSource> coupons_;
     QTimer loadTimer_;
 };
 

@@ -189,6 +189,7 @@ TEST_F(SaveFolder, ABoundedReadTakesTheBeginningOnly) {
         bool cut;
     } cases[] = {
         {"within the bound", "a\r\nb\r\n", 6, {"a", "b"}, false},
+        {"no bound at all", "a\r\nb\r\n", SIZE_MAX, {"a", "b"}, false},
         {"one long line", std::string(100, 'x'), 10, {std::string(10, 'x')}, true},
         {"windows-1252", "\xE4\xE4\xE4\xE4", 3, {"äää"}, true},
         {"lines, then a cut", "yksi\r\nkaksi\r\n", 8, {"yksi", "ka"}, true},

@@ -276,6 +276,34 @@ TEST_F(TextWindowTest, ALargeReportFillsInAndSavesWhole) {
     EXPECT_EQ(w->MemoLines(), QStringList{"pieni"});
 }
 
+// A report still filling in while the user computes anew or changes the
+// reserves stays the report of the system it was asked for.
+TEST_F(TextWindowTest, AReportFillingInKeepsTheSystemItWasAskedFor) {
+    SystemData& d = Sys();
+    d.SystemExists = 1;
+    d.CouponCount = d.RowCount = 5000;
+    for (int c = 1; c <= 5000; ++c)
+        for (int leg = 1; leg <= 7; ++leg) d.RowTable[leg][c] = 1 << (c % 16);
+    w->Show();
+    w->Button1->click();
+    ASSERT_TRUE(w->Loading());
+    TextReportOptions options;
+    options.first = 1;
+    options.last = 5000;
+    options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
+    options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
+    std::vector<std::string> report;
+    ASSERT_TRUE(BuildTextReport(d, options, report));
+
+    d.CouponCount = d.RowCount = 3000;
+    for (int c = 1; c <= 5000; ++c)
+        for (int leg = 1; leg <= 7; ++leg) d.RowTable[leg][c] = 3 << (c % 15);
+    d.ReserveMode = 3;
+    for (int leg = 1; leg <= 7; ++leg) d.FixedReserves[leg][1] = 16;
+    WaitForLoading();
+    EXPECT_EQ(w->MemoLines(), Q(report));
+}
+
 // The memo without a text document: selection with Shift and the movement
 // keys and with the mouse, copying it, and the font.
 TEST_F(TextWindowTest, TheMemoSelectsCopiesAndTakesTheFont) {
