@@ -161,6 +161,18 @@ TEST_F(TextWindowTest, HelpWindowText) {
     EXPECT_TRUE(shown);
 }
 
+// The report "Näytä" writes of coupons 1..last, built at once.
+std::vector<std::string> WholeReport(int last) {
+    TextReportOptions options;
+    options.first = 1;
+    options.last = last;
+    options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
+    options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
+    std::vector<std::string> report;
+    EXPECT_TRUE(BuildTextReport(Sys(), options, report));
+    return report;
+}
+
 }  // namespace
 
 // "Avaa" of a file no report comes near shows its beginning with the notes'
@@ -251,13 +263,7 @@ TEST_F(TextWindowTest, ALargeReportFillsInAndSavesWhole) {
     w->Button1->click();
     ASSERT_TRUE(w->Loading());
     EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
-    TextReportOptions options;
-    options.first = 1;
-    options.last = 5000;
-    options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
-    options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
-    std::vector<std::string> report;
-    ASSERT_TRUE(BuildTextReport(d, options, report));
+    const std::vector<std::string> report = WholeReport(5000);
     EXPECT_LT(w->MemoTextfil->Store().Count(), report.size());
 
     Dialogs().fileNames << QString::fromStdString(Path("raportti.txt"));
@@ -287,13 +293,7 @@ TEST_F(TextWindowTest, AReportFillingInKeepsTheSystemItWasAskedFor) {
     w->Show();
     w->Button1->click();
     ASSERT_TRUE(w->Loading());
-    TextReportOptions options;
-    options.first = 1;
-    options.last = 5000;
-    options.priceCaption = Forms().V75x->LabelPris->text().toStdString();
-    options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
-    std::vector<std::string> report;
-    ASSERT_TRUE(BuildTextReport(d, options, report));
+    const std::vector<std::string> report = WholeReport(5000);
 
     d.CouponCount = d.RowCount = 3000;
     for (int c = 1; c <= 5000; ++c)
