@@ -47,12 +47,14 @@ BoundedGet::~BoundedGet() { Drop(); }
 void BoundedGet::Get(const QNetworkRequest& request) {
     request_ = request;
     // The network thread reads ahead of the window thread only as far as the
-    // reply's read buffer, and then waits until it is taken, so a busy window
-    // thread cannot let an endless body pile up.  The bound is set before the
-    // event loop runs, so before any data come.  Qt 6.4 keeps it only for the
-    // first GET of a network manager (a redirect it followed itself, or a
-    // later GET of the same manager, read on without bound when the window
-    // thread was held), so every GET has a manager of its own.
+    // reply's read buffer, then waits until it is taken, so a busy window
+    // thread cannot let an endless body pile up.  Qt 6.4 hands the bound to
+    // its network thread in a message after the one that starts the GET, and
+    // a network thread already reading an answer does not take it before the
+    // answer pauses: so it is set at once, before the window thread does
+    // anything else.  On a manager that had served a GET (or for a redirect
+    // Qt followed itself) the bound was seen to be ignored far more often, so
+    // every GET has a manager of its own.
     manager_ = std::make_unique<QNetworkAccessManager>();
     reply_ = manager_->get(request);
     reply_->setReadBufferSize(kDownloadPieceBytes);

@@ -102,10 +102,16 @@ private:
 // A server in a thread of its own whose every answer is a body without end,
 // sent as fast as the client takes it: it goes on while the window thread
 // is held.  It counts what it has sent and notes when the client has taken
-// nothing for a while.
+// nothing for a while.  It answers once the window thread has come back to
+// its event loop after the request went out, that is once the download has
+// set its bound (see the note at BoundedGet::Get).
 class EndlessServer {
 public:
     EndlessServer() {
+        QObject::connect(&answer_, &QTimer::timeout, [this] {
+            if (asked_.exchange(false)) go_ = true;
+        });
+        answer_.start(1);
         listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -159,6 +165,11 @@ private:
             if (n <= 0) return;
             head.append(in, std::size_t(n));
         }
+        go_ = false;
+        asked_ = true;
+        while (!go_)
+            if (stop_) return;
+            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
         if (::send(client, answer.data(), answer.size(), MSG_NOSIGNAL) != ssize_t(answer.size())) return;
         const std::string piece(64 * 1024, 'x');
@@ -179,7 +190,8 @@ private:
     int listen_ = -1;
     quint16 port_ = 0;
     std::thread thread_;
-    std::atomic<bool> stop_{false}, stalled_{false};
+    QTimer answer_;
+    std::atomic<bool> stop_{false}, stalled_{false}, asked_{false}, go_{false};
     std::atomic<qint64> sent_{0};
 };
 
