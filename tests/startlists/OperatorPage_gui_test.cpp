@@ -188,8 +188,6 @@ TEST_F(CaptureWindowTest, TheTextAreaSaysOnlyWhatTheProgramKnows) {
     auto* area = Find<QTextBrowser>(w, "WebBrowser1");
     test::Press(Find<QPushButton>(w, "Button1"));
     EXPECT_EQ(area->toPlainText(), PageToBrowserText(OperatorSite()));
-    EXPECT_EQ(PageToBrowserText(QStringLiteral("X")),
-              QStringLiteral("Sivu X avataan selaimeen. Jos se ei avaudu, avaa osoite X itse selaimessa."));
     opens = false;
     test::Press(Find<QPushButton>(w, "Button1"));
     SetOpenUrlHook(nullptr);

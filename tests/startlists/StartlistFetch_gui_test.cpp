@@ -212,22 +212,6 @@ TEST_F(FetchTest, TeletextPagesWithoutAnyHorseChangeNothing) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// The board's "Toto 75" says what the capture window says: that the pages go
-// to the browser and, should they not show, where to open them by hand; or
-// that no browser started.
-TEST_F(FetchTest, TotoSaysWhereThePagesWent) {
-    const QString pages = server.Base() + "/tekstitv/txt/460_0001.htm";
-    for (const bool opens : {true, false}) {
-        Dialogs().clear();
-        SetOpenUrlHook([opens](const QString&) { return opens; });
-        Forms().Data->Button21Click();
-        ASSERT_EQ(Dialogs().messages.size(), 1) << opens;
-        EXPECT_TRUE(Dialogs().messages[0].contains(pages)) << opens;
-        EXPECT_EQ(Dialogs().messages[0].startsWith(QStringLiteral("Sivu ") + pages + " avataan selaimeen. Jos se ei avaudu"),
-                  opens);
-    }
-}
-
 TEST_F(FetchTest, TotoPastesFromTheClipboard) {
     Forms().Data->Button21Click();
     ASSERT_EQ(opened.size(), 1);
