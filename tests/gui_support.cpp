@@ -166,6 +166,7 @@ void FreshProgram(char separator) {
     SetExportSiteForTests(QStringLiteral("http://127.0.0.1:1"));
     SetTeletextSiteForTests(QStringLiteral("http://127.0.0.1:1"));
     SetDownloadDeadlineForTests(0);
+    SetDownloadWatchForTests(nullptr);
     QApplication::clipboard()->clear();
     QDir::setCurrent(start.currentDir);
     SetDecimalSeparator(separator ? separator : start.decimalSeparator);

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
@@ -18,8 +20,31 @@ void SetBackground(QWidget* w, Colour c) {
     w->setAutoFillBackground(true);
 }
 
+namespace {
+
+// What a screen reader is told of a label, as of a QLabel: static text named
+// by its text (unless given a name of its own).
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString own = widget()->accessibleName();
+        return own.isEmpty() ? static_cast<const Label*>(widget())->text() : own;
+    }
+};
+
+QAccessibleInterface* LabelAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(Label::staticMetaObject.className())) return nullptr;
+    auto* label = qobject_cast<Label*>(object);
+    return label && label->isWidgetType() ? new LabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
     : QFrame(parent) {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(LabelAccessibleFactory), true);
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
     // QLabel keeps an empty first text as no text at all.
     if (!caption.isEmpty()) {
@@ -48,6 +73,11 @@ void Label::setText(const QString& text) {
         text_ = text;
         hasText_ = true;
         TextChanged();
+        // A screen reader reads the new text, as of a QLabel.
+        if (QAccessible::isActive() && accessibleName().isEmpty()) {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     // Refits even when the text stays, as it always has.
     FitText();

@@ -24,7 +24,8 @@ namespace trabol {
 // is, rather than deriving from QLabel: QLabel::setText is not virtual, so a
 // text set through a QLabel*, the "text" property or the meta-object system
 // would skip the refit.  Here each of those ends in Label::setText.  The text
-// is always shown as written, never read as rich text.
+// is always shown as written, never read as rich text.  To a screen reader it
+// is what a QLabel is: static text named by its text.
 class Label : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

@@ -16,10 +16,12 @@ namespace trabol {
 namespace {
 constexpr int kDeadlineMs = 30000;
 int g_deadlineMs = 0;
+void (*g_watch)(qint64 held) = nullptr;
 }  // namespace
 
 int DownloadDeadlineMs() { return g_deadlineMs > 0 ? g_deadlineMs : kDeadlineMs; }
 void SetDownloadDeadlineForTests(int ms) { g_deadlineMs = ms; }
+void SetDownloadWatchForTests(void (*watch)(qint64 held)) { g_watch = watch; }
 
 bool RedirectStaysOnHost(const QUrl& from, const QUrl& to) {
     if (to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return false;
@@ -28,11 +30,34 @@ bool RedirectStaysOnHost(const QUrl& from, const QUrl& to) {
                   : (a == QLatin1String("http") && b == QLatin1String("https"));
 }
 
-BoundedGet::BoundedGet(QNetworkAccessManager* manager, QNetworkRequest request, QObject* parent)
-    : QObject(parent), sent_(request.url()) {
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(DownloadDeadlineMs());
-    reply_ = manager->get(request);
+BoundedGet::BoundedGet(QNetworkRequest request, QObject* parent)
+    : QObject(parent), sent_(request.url()), redirectsLeft_(request.maximumRedirectsAllowed()) {
+    // Each redirect is a GET of its own (see Follow).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    Get(request);
+    // One deadline for the whole download, whether the server is silent or
+    // drips a byte at a time.
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] { Fail(QStringLiteral("timed out")); });
+    deadline_.start(DownloadDeadlineMs());
+}
+
+BoundedGet::~BoundedGet() { Drop(); }
+
+void BoundedGet::Get(const QNetworkRequest& request) {
+    request_ = request;
+    // The network thread reads ahead of the window thread only as far as the
+    // reply's read buffer, then waits until it is taken, so a busy window
+    // thread cannot let an endless body pile up.  Qt 6.4 hands the bound to
+    // its network thread in a message after the one that starts the GET, and
+    // a network thread already reading an answer does not take it before the
+    // answer pauses: so it is set at once, before the window thread does
+    // anything else.  On a manager that had served a GET (or for a redirect
+    // Qt followed itself) the bound was seen to be ignored far more often, so
+    // every GET has a manager of its own.
+    manager_ = std::make_unique<QNetworkAccessManager>();
+    reply_ = manager_->get(request);
+    reply_->setReadBufferSize(kDownloadPieceBytes);
     // The size is checked as the data arrive, so that an oversized answer is
     // cut off at once and never accepted, however fast it ends.
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
@@ -43,38 +68,42 @@ BoundedGet::BoundedGet(QNetworkAccessManager* manager, QNetworkRequest request, 
         if (received > kMaxDownloadBytes || total > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
     });
     connect(reply_, &QNetworkReply::readyRead, this, &BoundedGet::Read);
-    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
-        if (RedirectStaysOnHost(sent_, to)) emit reply_->redirectAllowed();
-        else Fail(QStringLiteral("redirected to another site"));
-    });
     connect(reply_, &QNetworkReply::finished, this, &BoundedGet::Finish);
-    // The transfer timeout above only notices silence; a server that drips
-    // a byte at a time is stopped by this overall deadline.
-    deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, [this] { Fail(QStringLiteral("timed out")); });
-    deadline_.start(DownloadDeadlineMs());
 }
 
-BoundedGet::~BoundedGet() {
-    if (!reply_) return;
-    reply_->disconnect(this);
-    if (!reply_->isFinished()) reply_->abort();
-    reply_->deleteLater();
+void BoundedGet::Drop() {
+    if (reply_) {
+        reply_->disconnect(this);
+        if (!reply_->isFinished()) reply_->abort();
+    }
+    // The reply goes with its manager, later: Drop may run in one of the
+    // reply's own signals.
+    if (manager_) manager_.release()->deleteLater();
+    reply_ = nullptr;
+}
+
+void BoundedGet::Follow(const QUrl& to) {
+    if (!RedirectStaysOnHost(sent_, to)) return Fail(QStringLiteral("redirected to another site"));
+    if (redirectsLeft_-- <= 0) return Fail(QStringLiteral("too many redirects"));
+    Drop();
+    body_.clear();
+    QNetworkRequest next = request_;
+    next.setUrl(to);
+    Get(next);
 }
 
 void BoundedGet::Read() {
     if (done_) return;
-    body_ += reply_->readAll();
+    if (g_watch) g_watch(body_.size() + reply_->bytesAvailable());
+    // One byte past the limit is enough to refuse the body.
+    body_ += reply_->read(kMaxDownloadBytes + 1 - body_.size());
     if (body_.size() > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
 }
 
 void BoundedGet::Fail(const QString& why) {
     if (done_) return;
     result_.error = why;
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
+    Drop();
     body_.clear();
     Report();
 }
@@ -82,6 +111,9 @@ void BoundedGet::Fail(const QString& why) {
 void BoundedGet::Finish() {
     Read();
     if (done_) return;
+    const QUrl redirect = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (reply_->error() == QNetworkReply::NoError && redirect.isValid())
+        return Follow(reply_->url().resolved(redirect));
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply_->error() != QNetworkReply::NoError) {
         result_.error = reply_->errorString();
@@ -128,11 +160,10 @@ HttpGetResult HttpGet(const QString& url) {
         return result;
     }
     BusyCursor busy;
-    QNetworkAccessManager manager;
     QNetworkRequest request(address);
     request.setRawHeader("Accept", "text/html, */*");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible; Indy Library)"));
-    BoundedGet get(&manager, request);
+    BoundedGet get(request);
     QEventLoop loop;
     QObject::connect(&get, &BoundedGet::finished, &loop, &QEventLoop::quit);
     if (!get.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -5,25 +5,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-
-class QNetworkAccessManager;
-class QNetworkRequest;
+#include <memory>
 
 namespace trabol {
 
 // A start list or a teletext page is a few kilobytes; anything huge is not one.
 inline constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
+// The most a download holds that it has not taken yet: the network reads no
+// further ahead than this.
+inline constexpr qint64 kDownloadPieceBytes = 1024 * 1024;
 
 // The time a whole download may take: 30 s.
 int DownloadDeadlineMs();
 // Tests: a shorter deadline; 0 puts back 30 s.
 void SetDownloadDeadlineForTests(int ms);
+// Tests: called as a download takes data, with all it holds then (what it
+// has taken and what waits to be taken); nullptr for none.
+void SetDownloadWatchForTests(void (*watch)(qint64 held));
 
 // A redirect is followed only to the same host, by the same scheme or from
 // http up to https; anything else would fetch from a site the user did not name.
@@ -41,7 +46,7 @@ struct HttpGetResult {
 class BoundedGet : public QObject {
     Q_OBJECT
 public:
-    BoundedGet(QNetworkAccessManager* manager, QNetworkRequest request, QObject* parent = nullptr);
+    explicit BoundedGet(QNetworkRequest request, QObject* parent = nullptr);
     ~BoundedGet() override;
     bool isFinished() const { return done_; }
     const HttpGetResult& result() const { return result_; }
@@ -50,12 +55,18 @@ signals:
     void finished();
 
 private:
+    void Get(const QNetworkRequest& request);
+    void Drop();
+    void Follow(const QUrl& to);
     void Read();
     void Fail(const QString& why);
     void Finish();
     void Report();
-    QPointer<QNetworkReply> reply_;   // the manager may go first
-    QUrl sent_;
+    std::unique_ptr<QNetworkAccessManager> manager_;   // the current GET's
+    QNetworkReply* reply_ = nullptr;                    // its reply
+    QNetworkRequest request_;         // the one asked for now
+    QUrl sent_;                       // the first one
+    int redirectsLeft_;
     QTimer deadline_;
     QByteArray body_;
     HttpGetResult result_;

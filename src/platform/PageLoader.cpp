@@ -1,6 +1,5 @@
 #include "platform/PageLoader.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
@@ -9,7 +8,7 @@
 
 namespace trabol {
 
-PageLoader::PageLoader(QObject* parent, const QString& name) : QObject(parent), manager_(new QNetworkAccessManager(this)) {
+PageLoader::PageLoader(QObject* parent, const QString& name) : QObject(parent) {
     setObjectName(name);
 }
 
@@ -22,7 +21,7 @@ void PageLoader::Navigate(const QString& url) {
         QTimer::singleShot(0, this, [this] { emit DownloadComplete(); });
         return;
     }
-    BoundedGet* get = new BoundedGet(manager_, QNetworkRequest(address), this);
+    BoundedGet* get = new BoundedGet(QNetworkRequest(address), this);
     get_ = get;
     connect(get, &BoundedGet::finished, this, [this, get] { Finished(get); });
 }

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QString>
 
-class QNetworkAccessManager;
-
 namespace trabol {
 
 class BoundedGet;
@@ -34,7 +32,6 @@ signals:
 
 private:
     void Finished(BoundedGet* get);
-    QNetworkAccessManager* manager_;
     BoundedGet* get_ = nullptr;
     QString url_;
     QString source_;

@@ -36,6 +36,10 @@ bool OpenInDefaultBrowser(const QString& url) {
 
 void SetOpenUrlHook(std::function<bool(const QString&)> hook) { OpenHook() = std::move(hook); }
 
+QString PageToBrowserText(const QString& address) {
+    return QStringLiteral("Sivu %1 avataan selaimeen. Jos se ei avaudu, avaa osoite %1 itse selaimessa.").arg(address);
+}
+
 QString OperatorSite() { return QStringLiteral("https://") + Setting("OperatorHost", QStringLiteral("www.atg.se")); }
 
 QString TeletextSite() {

@@ -14,6 +14,11 @@ namespace trabol {
 // opened (tests: nothing leaves the machine).
 bool OpenInDefaultBrowser(const QString& url);
 void SetOpenUrlHook(std::function<bool(const QString&)> hook);
+// What is said of a page handed to the browser.  Whether a browser that
+// started showed it the program cannot know, so the text holds either way
+// and keeps the address in view for opening by hand.  `address` goes into
+// the text as given (as a link, say).
+QString PageToBrowserText(const QString& address);
 
 // Where the pages come from: scheme and host, without a trailing "/".
 //  operator  - the operator's site for the capture window ("https://www.atg.se")

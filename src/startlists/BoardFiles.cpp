@@ -2,6 +2,7 @@
 
 #include "conditions/ScoringFile.h"
 #include "core/NumberText.h"
+#include "startlists/OperatorPage.h"
 
 namespace trabol {
 
@@ -41,18 +42,14 @@ bool ParseBoardPoints(const std::vector<std::string>& lines, BoardPoints& out, s
 
 void ClearStartLists(SystemTables& d) {
     for (int leg = 1; leg <= kLegs; ++leg) {
-        d.HorsePresent[leg][16] = 0;
         for (int h = 1; h <= 15; ++h) {
-            d.HorsePresent[leg][h] = 0;
-            d.HorseLabels[leg][h].clear();
-            d.DriverNames[leg][h].clear();
+            // "Ta bort" leaves the extra texts (they go with the teletext
+            // lists, which it does not clear) and shows the odds as "0".
+            ClearHorse(d, leg, h, kExtraTextField);
             d.OddsTexts[leg][h] = "0";
-            d.OddsTextCopies[leg][h].clear();
-            d.HorseOdds[leg][h] = 0;
-            d.PercentTexts[leg][h].clear();
-            d.LegPercentages[leg][h] = 0;
-            d.HorseScratched[leg][h] = 0;
         }
+        // Start number 16 keeps its texts and numbers; it only counts as absent.
+        d.HorsePresent[leg][16] = 0;
         d.LegHeadings[leg].clear();
     }
     d.AllLegsHavePercentages = 0;

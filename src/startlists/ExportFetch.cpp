@@ -51,11 +51,11 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     const StartListBackup before(d);
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
-            d.HorseLabels[leg][h].clear();
-            d.DriverNames[leg][h].clear();
-            d.PercentTexts[leg][h].clear();
+            // The odds stay until a line of this export names them (a
+            // scratched horse keeps its odds number); the odds copies and the
+            // extra texts are the other roads' and stay as they were.
+            ClearHorse(d, leg, h, kOddsFields | kOddsCopyField | kExtraTextField);
             d.SystemPercent[leg][h] = 0;
-            d.HorsePresent[leg][h] = 0;
         }
     }
 

@@ -205,17 +205,19 @@ PageString CutTabSection(PageString& work, PageGame game, int leg) {
 
 }  // namespace
 
-void ClearHorse(SystemTables& d, int leg, int h) {
+void ClearHorse(SystemTables& d, int leg, int h, unsigned keep) {
     d.HorseLabels[leg][h].clear();
     d.DriverNames[leg][h].clear();
-    d.HorseExtraTexts[leg][h].clear();
+    if (!(keep & kExtraTextField)) d.HorseExtraTexts[leg][h].clear();
     d.PercentTexts[leg][h].clear();
-    d.OddsTexts[leg][h].clear();
-    d.OddsTextCopies[leg][h].clear();
+    if (!(keep & kOddsFields)) {
+        d.OddsTexts[leg][h].clear();
+        d.HorseOdds[leg][h] = 0;
+    }
+    if (!(keep & kOddsCopyField)) d.OddsTextCopies[leg][h].clear();
     d.HorsePresent[leg][h] = 0;
     d.HorseScratched[leg][h] = 0;
     d.LegPercentages[leg][h] = 0;
-    d.HorseOdds[leg][h] = 0;
 }
 
 bool HoldsAnyHorse(const SystemTables& d) {

@@ -45,8 +45,10 @@ inline constexpr std::size_t kPageTextLimit = std::size_t(2) << 20;
 bool HoldsAnyHorse(const SystemTables& d);
 
 // Empties one horse of the start-list tables, every field an import writes,
-// so that nothing of an earlier list stays beside the new one.
-void ClearHorse(SystemTables& d, int leg, int h);
+// so that nothing of an earlier list stays beside the new one; but for the
+// fields in `keep` (a road that leaves them to others says so at its call).
+enum HorseFields : unsigned { kNoField = 0, kOddsFields = 1, kOddsCopyField = 2, kExtraTextField = 4 };
+void ClearHorse(SystemTables& d, int leg, int h, unsigned keep = kNoField);
 
 // The game code of a Finnish (Toto 75) list.  Every import leaves a code that
 // names the list it brought: "Laske" of the payout distribution takes the game

@@ -44,7 +44,7 @@ TATGBrowser::TATGBrowser() : Form(QStringLiteral("ATGBrowser"), QStringLiteral("
     WebBrowser1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBackground(WebBrowser1, clWhite);
-    WebBrowser1->setHtml(QStringLiteral("<p>Paina kohdan 1 painiketta: ATG:n sivusto avautuu selaimeen. Tee siellä "
+    WebBrowser1->setHtml(QStringLiteral("<p>Paina kohdan 1 painiketta: ATG:n sivusto avataan selaimeen. Tee siellä "
                                         "vaiheet 2-4 ja paina sitten kohdan 5 painiketta.</p>"));
 }
 
@@ -129,7 +129,7 @@ void TATGBrowser::Button1Click() {
     const QString site = OperatorSite();
     const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped());
     if (OpenInDefaultBrowser(site))
-        WebBrowser1->setHtml(QStringLiteral("<p>Sivu %1 avautuu selaimeen.</p>").arg(link));
+        WebBrowser1->setHtml(QStringLiteral("<p>%1</p>").arg(PageToBrowserText(link)));
     else
         WebBrowser1->setHtml(QStringLiteral("<p>Selainta ei voitu avata. Avaa sivu %1 selaimessa.</p>").arg(link));
 }

@@ -3,6 +3,7 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "platform/Dialogs.h"
 #include "platform/WebAccess.h"
 #include "startlists/ImportRefreshUi.h"
 #include "startlists/StartListFetchUi.h"
@@ -15,7 +16,11 @@ namespace trabol {
 
 void TData::Button1Click() { Forms().ATGBrowser->Show(); }
 
-void TData::Button21Click() { OpenInDefaultBrowser(TeletextSite() + QString::fromLatin1(kTotoTeletextPath)); }
+// The board has no text area of its own: a message says where the pages went.
+void TData::Button21Click() {
+    const QString pages = TeletextSite() + QString::fromLatin1(kTotoTeletextPath);
+    if (OpenInDefaultBrowser(pages)) ShowCopyableMessage(PageToBrowserText(pages));
+}
 
 void TData::Button23Click() {
     Sys().GameCode = "gs75";

@@ -8,7 +8,20 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <csignal>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "core/TV75x.h"
 #include "gui_support.h"
@@ -25,24 +38,15 @@ using trabol::test::Dialogs;
 
 namespace {
 
-// A server on 127.0.0.1 whose paths answer in full, redirect, stream without
-// end or drip a byte at a time; it records the paths asked for and counts
-// the bytes it has sent.
+// A server on 127.0.0.1 whose paths answer in full, redirect or drip a byte
+// at a time; it records the paths asked for.
 class LoopbackServer : public QObject {
 public:
     LoopbackServer() {
-#ifdef SIGPIPE
-        // Writing on after the client has cut the connection is the point here.
-        std::signal(SIGPIPE, SIG_IGN);
-#endif
         server_.listen(QHostAddress::LocalHost, 0);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = server_.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, s, [this, s] { Serve(s); });
-                connect(s, &QTcpSocket::bytesWritten, s, [this, s](qint64 n) {
-                    sent += n;
-                    if (s->property("endless").toBool() && s->bytesToWrite() < kChunk) s->write(QByteArray(kChunk, 'x'));
-                });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
         });
@@ -51,27 +55,24 @@ public:
     quint16 Port() const { return server_.serverPort(); }
 
     void Page(const QByteArray& path, const QByteArray& body) {
-        answers_[path] = {"200 OK", "Content-Length: " + QByteArray::number(body.size()) + "\r\n", body, Fixed};
+        answers_[path] = {"200 OK", "Content-Length: " + QByteArray::number(body.size()) + "\r\n", body, false};
     }
     void Redirect(const QByteArray& path, const QString& to) {
-        answers_[path] = {"302 Found", "Location: " + to.toUtf8() + "\r\nContent-Length: 0\r\n", {}, Fixed};
+        answers_[path] = {"302 Found", "Location: " + to.toUtf8() + "\r\nContent-Length: 0\r\n", {}, false};
     }
-    // A body that never ends, delimited only by the closing connection.
-    void Endless(const QByteArray& path) { answers_[path] = {"200 OK", {}, {}, EndlessBody}; }
-    // A head that promises `length` bytes, then one byte every 50 ms.
-    void Drip(const QByteArray& path, qint64 length) {
-        answers_[path] = {"200 OK", "Content-Length: " + QByteArray::number(length) + "\r\n", {}, Dripping};
+    // One byte every 50 ms without end; the head promises `length` bytes,
+    // or nothing when it is negative.
+    void Drip(const QByteArray& path, qint64 length = -1) {
+        const QByteArray head = length < 0 ? QByteArray() : "Content-Length: " + QByteArray::number(length) + "\r\n";
+        answers_[path] = {"200 OK", head, {}, true};
     }
 
     QStringList paths;
-    qint64 sent = 0;
 
 private:
-    static constexpr int kChunk = 1 << 20;
-    enum Mode { Fixed, EndlessBody, Dripping };
     struct Answer {
         QByteArray status, headers, body;
-        Mode mode;
+        bool drip;
     };
     void Serve(QTcpSocket* s) {
         if (s->property("answered").toBool()) return;
@@ -82,29 +83,126 @@ private:
         pending_.remove(s);
         s->setProperty("answered", true);
         paths << QString::fromUtf8(path);
-        const Answer a = answers_.value(path, Answer{"404 Not Found", "Content-Length: 0\r\n", {}, Fixed});
+        const Answer a = answers_.value(path, Answer{"404 Not Found", "Content-Length: 0\r\n", {}, false});
         s->write("HTTP/1.1 " + a.status + "\r\nContent-Type: text/plain\r\n" + a.headers + "Connection: close\r\n\r\n");
-        switch (a.mode) {
-        case Fixed:
+        if (!a.drip) {
             s->write(a.body);
             s->disconnectFromHost();
-            break;
-        case EndlessBody:
-            s->setProperty("endless", true);
-            s->write(QByteArray(kChunk, 'x'));
-            break;
-        case Dripping: {
-            auto* drip = new QTimer(s);
-            connect(drip, &QTimer::timeout, s, [s] { s->write("x"); });
-            drip->start(50);
-            break;
+            return;
         }
-        }
+        auto* drip = new QTimer(s);
+        connect(drip, &QTimer::timeout, s, [s] { s->write("x"); });
+        drip->start(50);
     }
     QTcpServer server_;
     QMap<QByteArray, Answer> answers_;
     QMap<QTcpSocket*, QByteArray> pending_;
 };
+
+// A server in a thread of its own whose every answer is a body without end,
+// sent as fast as the client takes it: it goes on while the window thread
+// is held.  It counts what it has sent and notes when the client has taken
+// nothing for a while.  It answers once the window thread has come back to
+// its event loop after the request went out, that is once the download has
+// set its bound (see the note at BoundedGet::Get).
+class EndlessServer {
+public:
+    EndlessServer() {
+        QObject::connect(&answer_, &QTimer::timeout, [this] {
+            if (asked_.exchange(false)) go_ = true;
+        });
+        answer_.start(1);
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&a), size) != 0 || ::listen(listen_, 4) != 0 ||
+            ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+            ADD_FAILURE() << "no server";
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~EndlessServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(listen_);
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/endless").arg(port_); }
+
+    // Holds the calling (window) thread until the client has taken nothing
+    // for half a second, or has taken three times the limit, which only a
+    // client that reads on without bound does.
+    void HoldUntilTheClientStops() {
+        sent_ = 0;
+        stalled_ = false;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!stalled_ && sent_ < 3 * kMaxDownloadBytes && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+private:
+    static bool Wait(int fd, short event) {
+        pollfd p{fd, event, 0};
+        return ::poll(&p, 1, 20) > 0;
+    }
+    void Run() {
+        while (!stop_) {
+            if (!Wait(listen_, POLLIN)) continue;
+            const int client = ::accept(listen_, nullptr, nullptr);
+            if (client < 0) continue;
+            Serve(client);
+            ::close(client);
+        }
+    }
+    void Serve(int client) {
+        std::string head;
+        char in[4096];
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            if (stop_) return;
+            if (!Wait(client, POLLIN)) continue;
+            const ssize_t n = ::recv(client, in, sizeof in, 0);
+            if (n <= 0) return;
+            head.append(in, std::size_t(n));
+        }
+        go_ = false;
+        asked_ = true;
+        while (!go_)
+            if (stop_) return;
+            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+        if (::send(client, answer.data(), answer.size(), MSG_NOSIGNAL) != ssize_t(answer.size())) return;
+        const std::string piece(64 * 1024, 'x');
+        auto lastTaken = std::chrono::steady_clock::now();
+        while (!stop_) {
+            if (Wait(client, POLLOUT)) {
+                const ssize_t n = ::send(client, piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return;  // the client has gone
+                if (n > 0) {
+                    sent_ += n;
+                    lastTaken = std::chrono::steady_clock::now();
+                }
+            } else if (std::chrono::steady_clock::now() - lastTaken > std::chrono::milliseconds(500)) {
+                stalled_ = true;
+            }
+        }
+    }
+    int listen_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+    QTimer answer_;
+    std::atomic<bool> stop_{false}, stalled_{false}, asked_{false}, go_{false};
+    std::atomic<qint64> sent_{0};
+};
+
+// The most a download held at once, as it reported it; and, when set, the
+// server to hold the window thread for as the first data come.
+qint64 g_mostHeld = 0;
+EndlessServer* g_holdFor = nullptr;
+void Watch(qint64 held) {
+    g_mostHeld = std::max(g_mostHeld, held);
+    if (held > 0 && g_holdFor) std::exchange(g_holdFor, nullptr)->HoldUntilTheClientStops();
+}
 
 // What a fetch gave: through HttpGet or through a page loader.
 struct Got {
@@ -169,13 +267,33 @@ TEST_F(BoundedDownloadTest, SixteenMegabytesAreTheMost) {
 }
 
 TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {
-    server.Endless("/endless");
-    for (const auto& [name, fetch] : kReaders) {
-        server.sent = 0;
-        EXPECT_FALSE(fetch(server.Base() + "/endless").ok) << name;
-        // Cut off near the limit, not read on: what the sockets buffer at most.
-        QApplication::processEvents();
-        EXPECT_LT(server.sent, 3 * kMaxDownloadBytes) << name;
+    // Never more held than the limit and one piece: straight or after a
+    // redirect, by a loader that has loaded before too, and even when the
+    // window thread is held while the server sends on.
+    EndlessServer endless;
+    server.Redirect("/redirect", endless.Url());
+    SetDownloadWatchForTests(Watch);
+    PageLoader loader(nullptr, QStringLiteral("WebBrowserTest"));
+    const std::pair<const char*, std::function<Got(const QString&)>> readers[] = {
+        {"HttpGet", ByHttpGet},
+        {"PageLoader", ByPageLoader},
+        {"PageLoader again", [&loader](const QString& url) {
+             QSignalSpy done(&loader, &PageLoader::DownloadComplete);
+             loader.Navigate(url);
+             EXPECT_TRUE(done.wait(60000));
+             return Got{!loader.PageSource().isEmpty(), loader.PageSource()};
+         }}};
+    for (const auto& [name, fetch] : readers) {
+        for (const QString& url : {endless.Url(), server.Base() + "/redirect"}) {
+            for (const bool busy : {false, true}) {
+                g_mostHeld = 0;
+                g_holdFor = busy ? &endless : nullptr;
+                const auto at = [&] { return name + (" " + url.toStdString()) + (busy ? " busy" : ""); };
+                EXPECT_FALSE(fetch(url).ok) << at();
+                EXPECT_GT(g_mostHeld, kMaxDownloadBytes - kDownloadPieceBytes) << at();
+                EXPECT_LE(g_mostHeld, kMaxDownloadBytes + kDownloadPieceBytes) << at();
+            }
+        }
     }
     // A head that promises too much is refused before the body comes.
     server.Drip("/promise", 100 * kMaxDownloadBytes);
@@ -185,12 +303,17 @@ TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {
 }
 
 TEST_F(BoundedDownloadTest, ADrippingServerMeetsTheDeadline) {
-    server.Drip("/drip", 1000);
+    // The drip never ends, so only the deadline can end it, however slow or
+    // loaded the machine.
+    server.Drip("/drip");
     SetDownloadDeadlineForTests(300);
-    for (const auto& [name, fetch] : kReaders) EXPECT_FALSE(fetch(server.Base() + "/drip").ok) << name;
+    EXPECT_FALSE(ByPageLoader(server.Base() + "/drip").ok);
     const HttpGetResult r = HttpGet(server.Base() + "/drip");
+    EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("timed out"));
-    // A page that comes in time is read under the same deadline.
+    // A page that comes in time is read under a deadline, here one that any
+    // load leaves time for.
+    SetDownloadDeadlineForTests(20000);
     EXPECT_TRUE(HttpGet(server.Base() + "/small").ok);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
 #include <QTextDocument>
 #include <memory>
 #include <set>
@@ -173,6 +175,40 @@ TEST_F(EveryLabel, SizesAndDrawsAsAPlainTextQLabel) {
         }
     EXPECT_GT(labels, 400);
     EXPECT_GT(drawn, 5);
+}
+
+// Every label reads to a screen reader as a QLabel does: static text named
+// by its text.
+TEST_F(EveryLabel, ReadsToAScreenReaderAsStaticTextNamedByItsText) {
+    int labels = 0;
+    for (Form* form : Forms().all)
+        for (Label* l : form->findChildren<Label*>()) {
+            if (l->text().isEmpty()) continue;
+            ++labels;
+            const std::string where = (form->objectName() + ": " + l->objectName()).toStdString();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(l);
+            ASSERT_TRUE(read) << where;
+            EXPECT_EQ(read->role(), QAccessible::StaticText) << where;
+            EXPECT_EQ(read->text(QAccessible::Name), l->text()) << where;
+        }
+    EXPECT_GT(labels, 400);
+}
+
+// A screen reader reads a label's new text, and a name of its own once it has
+// one.  (The name-change event goes out only while a screen reader listens,
+// which no test platform does.)
+TEST(LabelAccessibility, ANewTextIsRead) {
+    QWidget window;
+    Label label(&window, QStringLiteral("Label"), QStringLiteral("Vanha"), 0, 0, -1, -1);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Vanha"));
+    label.setText(QStringLiteral("Uusi & parempi"));
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Uusi & parempi"));
+    label.setAccessibleName(QStringLiteral("Oma nimi"));
+    label.setText(QStringLiteral("Kolmas"));
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Oma nimi"));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "core/FormsUi.h"
 #include "gui_support.h"
@@ -16,15 +17,17 @@ namespace {
 
 using WebPageTest = test::FreshProgramTest;
 
-// The two buttons that open a page of the web in the desktop's browser.
+// The two buttons that open a page of the web in the desktop's browser, and
+// the text area that tells where it went (none: a message tells).
 struct PageButton {
     const char* caption;
     Form* (*window)();
     const char* button;
+    const char* area;
 };
 const PageButton kPageButtons[] = {
-    {"www.atg.se", [] { return (Form*)Forms().ATGBrowser; }, "Button1"},
-    {"Toto 75", [] { return (Form*)Forms().Data; }, "Button21"},
+    {"www.atg.se", [] { return (Form*)Forms().ATGBrowser; }, "Button1", "WebBrowser1"},
+    {"Toto 75", [] { return (Form*)Forms().Data; }, "Button21", nullptr},
 };
 
 TEST_F(WebPageTest, WithoutABrowserThePageAddressIsShownForCopying) {
@@ -47,19 +50,26 @@ TEST_F(WebPageTest, WithoutABrowserThePageAddressIsShownForCopying) {
     }
 }
 
-TEST_F(WebPageTest, AnOpenedBrowserNeedsNoMessage) {
+// A browser that started may still show nothing: the capture window's text
+// area, and a message for the board, which has no such area, say that the
+// page is handed to the browser and where to open it by hand.
+TEST_F(WebPageTest, AStartedBrowserIsToldWithTheAddressToOpenByHand) {
     for (const PageButton& b : kPageButtons) {
         SCOPED_TRACE(b.caption);
         Dialogs().clear();
-        int opened = 0;
-        SetOpenUrlHook([&](const QString&) {
-            ++opened;
+        QStringList asked;
+        SetOpenUrlHook([&](const QString& url) {
+            asked << url;
             return true;
         });
         Find<QPushButton>(b.window(), b.button)->click();
-        EXPECT_EQ(opened, 1);
-        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        ASSERT_EQ(asked.size(), 1);
+        const QString said = b.area ? Find<QTextBrowser>(b.window(), b.area)->toPlainText() : Dialogs().messages.value(0);
+        EXPECT_EQ(said, PageToBrowserText(asked[0]));
+        EXPECT_EQ(Dialogs().messages.size(), b.area ? 0 : 1) << Dialogs().messages.join("|").toStdString();
     }
+    EXPECT_EQ(PageToBrowserText(QStringLiteral("X")),
+              QStringLiteral("Sivu X avataan selaimeen. Jos se ei avaudu, avaa osoite X itse selaimessa."));
 }
 
 }  // namespace

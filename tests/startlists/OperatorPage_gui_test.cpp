@@ -180,16 +180,17 @@ TEST_F(CaptureWindowTest, TabLayoutReadsDecimalPercentagesAndRefusesAnUnreadable
     EXPECT_EQ(board->PLabel[1][1]->text(), "23");
 }
 
-TEST_F(CaptureWindowTest, TheTextAreaSaysWhenTheBrowserDidNotOpen) {
+TEST_F(CaptureWindowTest, TheTextAreaSaysOnlyWhatTheProgramKnows) {
+    // A browser that started may still show nothing: the text holds either
+    // way and keeps the address in view; one that did not start is named.
     bool opens = true;
     SetOpenUrlHook([&](const QString&) { return opens; });
     auto* area = Find<QTextBrowser>(w, "WebBrowser1");
     test::Press(Find<QPushButton>(w, "Button1"));
-    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen")));
+    EXPECT_EQ(area->toPlainText(), PageToBrowserText(OperatorSite()));
     opens = false;
     test::Press(Find<QPushButton>(w, "Button1"));
     SetOpenUrlHook(nullptr);
-    EXPECT_FALSE(area->toPlainText().contains(QStringLiteral("avautuu selaimeen"))) << area->toPlainText().toStdString();
-    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Selainta ei voitu avata.")));
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Selainta ei voitu avata."))) << area->toPlainText().toStdString();
     EXPECT_TRUE(area->toPlainText().contains(OperatorSite()));
 }

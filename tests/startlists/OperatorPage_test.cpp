@@ -421,6 +421,29 @@ TEST(StartListRoads, ANewListLeavesNothingOfAnEarlierHorse) {
     }
 }
 
+// The export clears a horse it does not name but for its odds, which stay
+// until an export names them, and the odds copies and extra texts of the
+// other roads.
+TEST(StartListRoads, TheExportKeepsTheOddsOfAHorseItDoesNotName) {
+    auto d = Fresh();
+    d->GameCode = "v75";
+    SeedEarlierHorse(*d, 3, 6);
+    d->SystemPercent[3][6] = 40;
+    const std::string line = "2024-12-14;V75;Solvalla;S;13.12 18:00;VM;x;y;3;5;105;12;New Horse;Kusk\n";
+    ASSERT_FALSE(ImportStartListExport(*d, line, "example.org").refused);
+    EXPECT_EQ(d->HorseLabels[3][6], "");
+    EXPECT_EQ(d->DriverNames[3][6], "");
+    EXPECT_EQ(d->PercentTexts[3][6], "");
+    EXPECT_EQ(d->HorsePresent[3][6], 0);
+    EXPECT_EQ(d->HorseScratched[3][6], 0);
+    EXPECT_EQ(d->LegPercentages[3][6], 0);
+    EXPECT_EQ(d->SystemPercent[3][6], 0);
+    EXPECT_EQ(d->OddsTexts[3][6], "10,5");
+    EXPECT_EQ(d->HorseOdds[3][6], 105);
+    EXPECT_EQ(d->OddsTextCopies[3][6], "10,5");
+    EXPECT_EQ(d->HorseExtraTexts[3][6], "a.125");
+}
+
 TEST(OperatorLinePage, OddsOfAFetchedExportGoWithItsList) {
     auto d = Fresh();
     d->GameCode = "v75";

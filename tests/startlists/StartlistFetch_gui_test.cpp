@@ -242,6 +242,7 @@ TEST_F(FetchTest, TotoPastesFromTheClipboard) {
     Forms().Data->Button21Click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], server.Base() + "/tekstitv/txt/460_0001.htm");
+    Dialogs().clear();
 
     // The right leg's column begins at character 21.
     auto row = [](const QString& left, const QString& right) { return (" " + left).leftJustified(20) + right + "\n"; };
