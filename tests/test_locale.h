@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <string>
 
 namespace trabol::test {
@@ -20,29 +21,41 @@ struct Desktop {
 };
 inline constexpr Desktop kDesktops[] = {{"fi_FI.UTF-8", ','}, {"sv_SE.UTF-8", ','}, {"C", '.'}};
 
-// The C library's locale set for the life of the guard.
+// The locale of the calling thread, as strtod, printf and localeconv see
+// it, set for the life of the guard.  A thread locale needs no name to go
+// back to: a locale of the machine's own (one in its archive) is not found
+// by name while LOCPATH points at the build's folder.
 class CLocale {
 public:
-    explicit CLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
-        took_ = std::setlocale(LC_ALL, name) != nullptr;
+    explicit CLocale(const char* name) : locale_(Open(name)) {
+        if (locale_) saved_ = uselocale(locale_);
     }
-    ~CLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    ~CLocale() {
+        if (!locale_) return;
+        uselocale(saved_);
+        freelocale(locale_);
+    }
     CLocale(const CLocale&) = delete;
     CLocale& operator=(const CLocale&) = delete;
-    bool took() const { return took_; }
+    bool took() const { return locale_ != nullptr; }
 
 private:
-    std::string saved_;
-    bool took_ = false;
-};
-
-// Where the locales are looked for unless LOCPATH says otherwise: the ones
-// the build made, so that a test program run by hand finds them too.
-inline void UseTheBuildsLocales() {
+    // The machine's locale of that name, or else the one the build made.
+    static locale_t Open(const char* name) {
+        locale_t opened = newlocale(LC_ALL_MASK, name, locale_t(nullptr));
 #ifdef TRABOL_TEST_LOCALES
-    setenv("LOCPATH", TRABOL_TEST_LOCALES, 0);
+        if (!opened && !std::getenv("LOCPATH")) {
+            setenv("LOCPATH", TRABOL_TEST_LOCALES, 0);
+            opened = newlocale(LC_ALL_MASK, name, locale_t(nullptr));
+            unsetenv("LOCPATH");
+        }
 #endif
-}
+        return opened;
+    }
+
+    locale_t locale_ = nullptr;
+    locale_t saved_ = nullptr;
+};
 
 // The locale the environment asks numbers to be written in, as
 // setlocale(LC_ALL, "") reads it.
@@ -50,6 +63,18 @@ inline std::string AskedNumberLocale() {
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
         if (const char* value = std::getenv(name); value && *value) return value;
     return "C";
+}
+
+// Before the locale is taken from the environment: a run asked for one of
+// the locales the build made finds them there unless LOCPATH says otherwise,
+// also when a test program is run by hand.  Only then: while LOCPATH is set,
+// the locales of the machine's archive are not found.
+inline void UseTheBuildsLocales() {
+#ifdef TRABOL_TEST_LOCALES
+    for (const Desktop& desktop : kDesktops)
+        if (AskedNumberLocale() == desktop.locale && std::strcmp(desktop.locale, "C") != 0)
+            setenv("LOCPATH", TRABOL_TEST_LOCALES, 0);
+#endif
 }
 
 // After the locale was taken from the environment: false, having said why,
