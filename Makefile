@@ -38,8 +38,10 @@ run: program-deps
 	cd "$(PROGRAM_DIR)" && GLIBC_TUNABLES=$(START_TUNABLES) "$(abspath $(BUILD))/trabol"
 
 FUZZ_TEST_SECONDS ?= 10
+# Every test program runs in the C locale and in the users' (fi_FI, and
+# sv_SE for the engine), side by side; no tests found is a failure.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Runs every file-reader fuzzer for FUZZ_SECONDS seconds each.

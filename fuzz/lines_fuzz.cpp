@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double r = 0;
     for (const auto& line : lines) {
         trabol::ParseInt(line, i);
-        trabol::ParseReal(line, r);
+        // A real read is written back to a text that reads as the same double.
+        if (trabol::ParseReal(line, r)) {
+            double again = 0;
+            if (!trabol::ParseReal(trabol::FormatReal(r), again) || again != r) std::abort();
+        }
     }
     return 0;
 }

@@ -81,11 +81,13 @@ void CheckValid(const SystemTables& d, int c) {
     FUZZ_CHECK(CutText(d.ScoringComment[c], kCommentLength) == d.ScoringComment[c]);
 }
 
-// Condition c as a save and a load give it back: the product limits to the
-// 15 digits they are written with, the comment in Windows-1252.
+// Condition c as a save and a load give it back: the product limits exactly,
+// the comment in Windows-1252.
 void AsSaved(SystemTables& d, int c) {
-    FUZZ_CHECK(ParseReal(FormatReal(d.ScoringProductMax[c]), d.ScoringProductMax[c]));
-    FUZZ_CHECK(ParseReal(FormatReal(d.ScoringProductMin[c]), d.ScoringProductMin[c]));
+    for (const double limit : {d.ScoringProductMax[c], d.ScoringProductMin[c]}) {
+        double read = 0;
+        FUZZ_CHECK(ParseReal(FormatReal(limit), read) && read == limit);
+    }
     d.ScoringComment[c] = fuzz::AsWritten(d.ScoringComment[c]);
 }
 

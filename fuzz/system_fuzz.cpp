@@ -57,9 +57,8 @@ bool ScoringInUse(const SystemTables& t, int c) {
     return false;
 }
 
-// The tables as a save and a load give them back: reals to the 15 digits
-// they are written with, the sum limits of a scoring condition out of use to
-// their reset values.
+// The tables as a save and a load give them back: reals exactly, the sum
+// limits of a scoring condition out of use to their reset values.
 SystemTables AsSaved(const SystemTables& t) {
     SystemTables s = t;
     for (int c = 1; c <= kConditions; ++c)
@@ -67,7 +66,10 @@ SystemTables AsSaved(const SystemTables& t) {
             s.ScoringSumMax[c] = 700;
             s.ScoringSumMin[c] = 0;
         }
-    for (int right = 4; right <= 7; ++right) FUZZ_CHECK(ParseReal(FormatReal(s.RowPayout[right]), s.RowPayout[right]));
+    for (int right = 4; right <= 7; ++right) {
+        double read = 0;
+        FUZZ_CHECK(ParseReal(FormatReal(s.RowPayout[right]), read) && read == s.RowPayout[right]);
+    }
     return s;
 }
 

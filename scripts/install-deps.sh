@@ -13,6 +13,8 @@ if [ "${1:-all}" != "program" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    # the sources of the Finnish and Swedish locales the tests run in
+    locales
   )
 fi
 

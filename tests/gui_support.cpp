@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -149,11 +150,10 @@ void StartProgram() {
 
 void FreshProgram(char separator) {
     const StartState& start = *Start();
-    // Whatever an earlier test left queued runs now, before the windows go.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DeleteAllWindows();
-
+    // The hooks and the platform state go back first, so that whatever runs
+    // from here on (what an earlier test left queued, a window that hides or
+    // goes) meets the program's own printer, dialogs and hooks, never the
+    // last test's, which may have lived on its stack.
     Dialogs().clear();
     Form::SetModalHook(nullptr);
     SetPrinter(nullptr);
@@ -170,13 +170,21 @@ void FreshProgram(char separator) {
     QApplication::clipboard()->clear();
     QDir::setCurrent(start.currentDir);
     SetDecimalSeparator(separator ? separator : start.decimalSeparator);
+    QSettings(QStringLiteral("Trabol"), QStringLiteral("T7")).clear();
+
+    // Whatever an earlier test left queued runs now, before the windows go.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteAllWindows();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
     SystemData& d = Sys();
     static_cast<SystemTables&>(d) = start.data;
-    d.RowTable.clear();
-    d.CouponTable.clear();
-    d.SingleRowCopy.clear();
+    // Fresh tables, untouched until a test writes them: clearing them would
+    // make all their pages resident in every test.
+    d.RowTable.reset();
+    d.CouponTable.reset();
+    d.SingleRowCopy.reset();
 
     CreateAllForms();
 }

@@ -10,7 +10,9 @@
 // across a FreshProgram() of its own.  What lives outside the windows (the
 // program data with the row tables, the platform's hooks, the printer, the
 // dialog script, the clipboard, the cursor, the current folder, the decimal
-// separator) is put back by FreshProgram() too.
+// separator, the settings) is put back by FreshProgram() too; the hooks
+// before the old windows go.  The settings are the run's own, never the
+// developer's, and start empty.
 #pragma once
 
 #include <QApplication>

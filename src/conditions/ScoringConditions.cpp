@@ -1,5 +1,7 @@
 #include "conditions/ScoringConditions.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace trabol {
@@ -7,10 +9,12 @@ namespace {
 
 constexpr double kPayoutConstant = 1.3e13;
 
+// v rounded, in digits; at most 47 of them, as the label has always been
+// cut.
 std::string WholeNumber(double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f", std::nearbyint(v));
-    return text;
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, std::nearbyint(v), std::chars_format::fixed, 0).ptr;
+    return std::string(text, std::min<std::ptrdiff_t>(end - text, 47));
 }
 
 void DefaultCondition(SystemTables& d, int c) {

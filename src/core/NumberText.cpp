@@ -1,9 +1,8 @@
 #include "core/NumberText.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace trabol {
 namespace {
@@ -14,6 +13,27 @@ std::string_view Trim(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
     return t;
+}
+
+// The shortest text of `value` in printf's "%G" form with at most `digits`
+// significant digits (0: as many as reading it back needs), with a point.
+std::string GeneralForm(double value, int digits) {
+    char text[64];
+    const auto end = digits > 0 ? std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr
+                                : std::to_chars(text, text + sizeof text, value, std::chars_format::general).ptr;
+    std::string s(text, end);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+// Reads a number with a point, the whole text or nothing.
+bool ReadPointForm(std::string_view s, double& value) {
+    double v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 }  // namespace
@@ -47,9 +67,11 @@ void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 char DecimalSeparator() { return g_decimalSeparator; }
 
 std::string FormatReal(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15G", value);
-    std::string s = text;
+    // Fifteen significant digits as ever; the few doubles they do not bring
+    // back get the shortest text that does.
+    std::string s = GeneralForm(value, 15);
+    double back = 0;
+    if (std::isfinite(value) && !(ReadPointForm(s, back) && back == value)) s = GeneralForm(value, 0);
     for (char& c : s)
         if (c == '.') c = g_decimalSeparator;
     return s;
@@ -69,12 +91,13 @@ bool ParseReal(std::string_view text, double& value) {
         }
     }
     if (separators > 1) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    // from_chars takes no plus sign before the number; one is allowed here.
+    std::string_view number = s;
+    if (number.front() == '+') {
+        number.remove_prefix(1);
+        if (number.empty() || number.front() == '+' || number.front() == '-') return false;
+    }
+    return ReadPointForm(number, value);
 }
 
 std::string CutText(const std::string& text, std::size_t n) {

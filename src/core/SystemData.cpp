@@ -4,16 +4,29 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace trabol {
+
+void* AllocateRowCells(std::size_t bytes) {
+    void* cells = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (cells == MAP_FAILED) throw std::bad_alloc();
+    return cells;
+}
+
+void FreeRowCells(void* cells, std::size_t bytes) {
+    if (cells) ::munmap(cells, bytes);
+}
 
 SystemData::SystemData() { SetTableDefaults(*this); }
 
 void SetGlobalDefaults(SystemData& d) {
     SetTableDefaults(d);
-    d.RowTable.clear();
-    d.CouponTable.clear();
-    d.SingleRowCopy.clear();
+    d.RowTable.reset();
+    d.CouponTable.reset();
+    d.SingleRowCopy.reset();
 }
 
 void SetTableDefaults(SystemTables& d) {

@@ -30,17 +30,19 @@ constexpr int kNumberGroups = 20;
 constexpr int kRowCapacity = 1000000;
 constexpr int kCommentLength = 40;
 
+// Zeroed memory for a row table, straight from the system: its pages stay
+// untouched, and cost nothing, until they are written.  (A heap block of
+// this size may be a reused one that calloc has to clear page by page.)
+void* AllocateRowCells(std::size_t bytes);
+void FreeRowCells(void* cells, std::size_t bytes);
+
 // One of the three big row tables: slices 0..7, entries 0..1 000 000.
 template <typename T>
 class RowSlices {
 public:
     static constexpr std::size_t kStride = kRowCapacity + 1;
     static constexpr std::size_t kCells = 8 * kStride;
-    // calloc hands out zeroed pages lazily, so a fresh table costs nothing
-    // until it is written.
-    RowSlices() : cells_(static_cast<T*>(std::calloc(kCells, sizeof(T)))) {
-        if (!cells_) throw std::bad_alloc();
-    }
+    RowSlices() : cells_(static_cast<T*>(AllocateRowCells(kCells * sizeof(T)))) {}
     RowSlices(const RowSlices& other) : RowSlices() { std::memcpy(cells_.get(), other.cells_.get(), kCells * sizeof(T)); }
     RowSlices& operator=(const RowSlices& other) {
         if (this != &other) std::memcpy(cells_.get(), other.cells_.get(), kCells * sizeof(T));
@@ -55,14 +57,18 @@ public:
     }
     T* operator[](int slice) { return cells_.get() + std::size_t(slice) * kStride; }
     const T* operator[](int slice) const { return cells_.get() + std::size_t(slice) * kStride; }
+    // Every cell zero, writing each page.
     void clear() { std::memset(cells_.get(), 0, kCells * sizeof(T)); }
+    // Every cell zero on fresh pages: the old ones go back to the system,
+    // and the table is as light as a new one.
+    void reset() { cells_.reset(static_cast<T*>(AllocateRowCells(kCells * sizeof(T)))); }
     bool operator==(const RowSlices& other) const {
         return std::memcmp(cells_.get(), other.cells_.get(), kCells * sizeof(T)) == 0;
     }
 
 private:
     struct Free {
-        void operator()(T* p) const { std::free(p); }
+        void operator()(T* p) const { FreeRowCells(p, kCells * sizeof(T)); }
     };
     std::unique_ptr<T[], Free> cells_;
 };

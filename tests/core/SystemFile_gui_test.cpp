@@ -10,6 +10,7 @@
 
 #include "conditions/AbcdDistributions.h"
 #include "core/FormsUi.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
@@ -21,6 +22,7 @@
 #include "reduction/TChans.h"
 #include "output/TFyllikup.h"
 #include "startlists/TData.h"
+#include "test_locale.h"
 #include "views/TGrafik.h"
 
 using namespace trabol;
@@ -286,4 +288,35 @@ TEST_F(SystemFileWindowTest, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lauantai.Tr7"});
     EXPECT_EQ(main->senastsparade1->text(), "lauantai.Tr7");
     EXPECT_TRUE(main->senastsparade2->text().isEmpty());
+}
+
+// A graded system with payouts in cents, saved on a Finnish, a Swedish or an
+// English desktop, opens on each of them as it was saved.
+TEST_F(SystemFileWindowTest, ASystemWithPayoutsInCentsOpensOnEveryDesktop) {
+    for (const test::Desktop& writer : test::kDesktops) {
+        RestartProgram();
+        ShowExample();
+        Sys().RowPayout[7] = 1234.56;
+        Sys().RowPayout[6] = 12.5;
+        Sys().RowPayout[5] = 0.35;
+        const QString name = Path(QStringLiteral("maksut-") + QString::fromLatin1(writer.locale).section(QLatin1Char('.'), 0, 0));
+        {
+            test::CLocale locale(writer.locale);
+            ASSERT_TRUE(locale.took()) << writer.locale;
+            SetDecimalSeparator(writer.separator);
+            Save(name);
+        }
+        for (const test::Desktop& reader : test::kDesktops) {
+            RestartProgram();
+            test::CLocale locale(reader.locale);
+            ASSERT_TRUE(locale.took()) << reader.locale;
+            SetDecimalSeparator(reader.separator);
+            Load(name + QStringLiteral(".Tr7"));
+            EXPECT_TRUE(Dialogs().messages.isEmpty())
+                << writer.locale << " to " << reader.locale << ": " << Dialogs().messages.join("|").toStdString();
+            EXPECT_EQ(Sys().RowPayout[7], 1234.56) << writer.locale << " to " << reader.locale;
+            EXPECT_EQ(Sys().RowPayout[6], 12.5) << writer.locale << " to " << reader.locale;
+            EXPECT_EQ(Sys().RowPayout[5], 0.35) << writer.locale << " to " << reader.locale;
+        }
+    }
 }

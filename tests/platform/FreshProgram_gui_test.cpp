@@ -8,14 +8,20 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
 
 #include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/Busy.h"
 #include "platform/Controls.h"
 #include "platform/QtPrintSurface.h"
+#include "platform/RecordingSurface.h"
+#include "platform/WebAccess.h"
 #include "startlists/TATG.h"
 
 using namespace trabol;
@@ -56,6 +62,14 @@ void ChangeEverything(QWidget* w) {
         t->setRowCount(t->rowCount() + 1);
         t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("left behind")));
     }
+}
+
+// The memory of this process held in RAM, in MiB.
+long ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 }  // namespace
@@ -143,4 +157,72 @@ TEST_F(FreshProgramReset, PrinterHooksAndPlatformStateComeBack) {
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_EQ(QDir::currentPath(), folder);
     EXPECT_EQ(DecimalSeparator(), separator);
+}
+
+// A window that goes meets the program's own printer and dialogs, never the
+// last test's: that printer may have lived on the test's stack.
+TEST_F(FreshProgramReset, WindowsGoWithTheProgramsOwnPrinterAndDialogs) {
+    struct Seen {
+        const PrintSurface* printer = nullptr;
+        qsizetype answers = -1;
+    } seen;
+    class Watch : public QWidget {
+    public:
+        explicit Watch(Seen& seen) : seen_(seen) {}
+
+    protected:
+        void hideEvent(QHideEvent*) override {
+            seen_.printer = &Printer();
+            seen_.answers = test::Dialogs().answers.size();
+        }
+
+    private:
+        Seen& seen_;
+    };
+    (new Watch(seen))->show();
+    RecordingSurface stackPrinter;
+    SetPrinter(&stackPrinter);
+    test::Dialogs().answers << false;
+
+    test::FreshProgram();
+    EXPECT_EQ(seen.printer, &Printer());
+    EXPECT_NE(seen.printer, &stackPrinter);
+    EXPECT_EQ(seen.answers, 0);
+}
+
+// The row tables come back as fresh ones, untouched: a test that filled them
+// leaves no resident memory behind (72 MB when they are cleared in place).
+TEST_F(FreshProgramReset, TheRowTablesComeBackWithoutTheirMemory) {
+    SystemData& d = Sys();
+    for (int slice = 0; slice <= 7; ++slice) {
+        std::fill_n(d.RowTable[slice], RowSlices<int32>::kStride, 1);
+        std::fill_n(d.CouponTable[slice], RowSlices<int32>::kStride, 2);
+        std::fill_n(d.SingleRowCopy[slice], RowSlices<byte>::kStride, byte(3));
+    }
+    const long filled = ResidentMiB();
+
+    test::FreshProgram();
+    EXPECT_LT(ResidentMiB(), filled - 60);
+    EXPECT_EQ(Sys().RowTable[3][500000], 0);
+    EXPECT_EQ(Sys().CouponTable[7][1000000], 0);
+    EXPECT_EQ(Sys().SingleRowCopy[0][0], 0);
+}
+
+// The settings are the run's own, never the developer's, and empty at the
+// start of every test.
+TEST_F(FreshProgramReset, SettingsAreTheRunsOwnAndStartEmpty) {
+    {
+        QSettings settings(QStringLiteral("Trabol"), QStringLiteral("T7"));
+        // Checked before anything is written, so that a failure never writes
+        // the developer's own file.
+        ASSERT_FALSE(settings.fileName().startsWith(QDir::homePath() + QStringLiteral("/.config/")))
+            << settings.fileName().toStdString();
+        EXPECT_TRUE(settings.allKeys().isEmpty());
+        settings.setValue(QStringLiteral("OperatorHost"), QStringLiteral("left.behind.invalid"));
+    }
+    EXPECT_EQ(OperatorSite(), QStringLiteral("https://left.behind.invalid"));
+
+    test::FreshProgram();
+    EXPECT_TRUE(QSettings(QStringLiteral("Trabol"), QStringLiteral("T7")).allKeys().isEmpty());
+    EXPECT_EQ(OperatorSite(), QStringLiteral("https://www.atg.se"));
 }

@@ -111,19 +111,20 @@ TEST_F(EstimateWindows, PickingMovesAndUnpicksAndEmptiesTheResults) {
 }
 
 TEST_F(EstimateWindows, PayoutEntriesShareOneRuleAndShowTheSameText) {
-    SetDecimalSeparator(',');  // the texts below are a Finnish user's
+    // Shown with the desktop's separator.
+    const auto shown = [](QString text) { return text.replace(QLatin1Char(','), QLatin1Char(DecimalSeparator())); };
     TypePayout(chans->Utd7Edit, 7, "12,5");
     EXPECT_EQ(Sys().RowPayout[7], 12.5);
-    EXPECT_EQ(chans->Utd7Edit->text(), "     12,50");
-    EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), "     12,50");
+    EXPECT_EQ(chans->Utd7Edit->text(), shown("     12,50"));
+    EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), shown("     12,50"));
 
     for (const char* bad : {"-0,50", "5,-3", "abc", "100000000,01"}) {
         TypePayout(Forms().Retta2->Utd7Edit, 7, bad);
         EXPECT_EQ(Sys().RowPayout[7], 12.5) << bad;
-        EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), "     12,50") << bad;
+        EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), shown("     12,50")) << bad;
     }
     TypePayout(Forms().Retta2->Utd6Edit, 6, "100000000");
-    EXPECT_EQ(chans->Utd6Edit->text(), "100000000,00");
+    EXPECT_EQ(chans->Utd6Edit->text(), shown("100000000,00"));
 
     // A change of the result window's entry empties the estimate.
     chans->Lsumverde->setCaption("5 %");

@@ -7,6 +7,7 @@
 #include "startlists/OperatorPage.h"
 #include "startlists/PastedToto.h"
 #include "StartlistImportFixtures.h"
+#include "test_locale.h"
 
 using namespace trabol;
 
@@ -78,6 +79,29 @@ TEST(OperatorLinePage, DecimalPercentIsRoundedToAWholePercent) {
     EXPECT_EQ(d->PercentTexts[1][2], "8");
     EXPECT_EQ(d->LegPercentages[1][2], 8);
     EXPECT_EQ(d->DriverNames[1][2], "Björn Goop\t");
+}
+
+// A page reads as it shows, on every desktop: the C library's locale has no
+// say in "7,5" or "6,49".
+TEST(OperatorLinePage, DecimalPercentagesReadTheSameOnEveryDesktop) {
+    const struct {
+        const char* shown;
+        const char* text;
+        int value;
+    } cases[] = {{"7,5", "8", 8}, {"6,49", "6", 6}, {"70,5", "70", 70}, {"7.5", "8", 8}};
+    for (const auto& desktop : test::kDesktops) {
+        test::CLocale locale(desktop.locale);
+        ASSERT_TRUE(locale.took()) << desktop.locale;
+        for (const auto& c : cases) {
+            auto d = Fresh();
+            std::string page = test::LinePageV75();
+            page.replace(page.find("\t7,5%"), 5, std::string("\t") + c.shown + "%");
+            ASSERT_FALSE(ImportLinePage(*d, page, PageGame::V75).refused) << c.shown;
+            EXPECT_EQ(d->PercentTexts[1][2], c.text) << desktop.locale << " " << c.shown;
+            EXPECT_EQ(d->LegPercentages[1][2], c.value) << desktop.locale << " " << c.shown;
+            EXPECT_EQ(d->DriverNames[1][2], "Björn Goop\t") << desktop.locale << " " << c.shown;
+        }
+    }
 }
 
 TEST(OperatorLinePage, RefusalLeavesTheTablesAsTheyWere) {
