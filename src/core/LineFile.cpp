@@ -133,6 +133,10 @@ Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
 
 }  // namespace
 
+bool BeginsLikeByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 std::vector<std::string> DecodeLines(std::string_view bytes) {
     std::size_t markLength = 0;
     Encoding encoding = DetectEncoding(bytes, markLength);

@@ -17,6 +17,9 @@ std::string Utf8ToCp1252(std::string_view text);
 
 // Splits the raw bytes of a file into UTF-8 lines.
 std::vector<std::string> DecodeLines(std::string_view bytes);
+// Whether `bytes` begin as a byte-order mark would (UTF-8, UTF-16 LE or
+// BE).  Only a reader of the whole text can tell whether the mark holds.
+bool BeginsLikeByteOrderMark(std::string_view bytes);
 // Joins lines into the bytes of a file.
 std::string EncodeLines(const std::vector<std::string>& lines);
 

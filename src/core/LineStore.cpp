@@ -106,9 +106,7 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
     carry_.clear();
     char mark[3] = {};
     const ssize_t n = ::pread(fd_, mark, sizeof mark, 0);
-    const std::string_view start(mark, std::size_t(std::max<ssize_t>(n, 0)));
-    wholeFile_ = start.substr(0, 3) == "\xEF\xBB\xBF" || start.substr(0, 2) == "\xFF\xFE" ||
-                 start.substr(0, 2) == "\xFE\xFF";
+    wholeFile_ = BeginsLikeByteOrderMark(std::string_view(mark, std::size_t(std::max<ssize_t>(n, 0))));
     return true;
 }
 
@@ -199,10 +197,7 @@ bool WriteLineStore(const std::string& path, const LineStore& store) {
     if (store.Empty()) return WriteFileBytes(path, {});
     // A first line that would read back as a byte-order mark is written as
     // WriteTextLines writes it, behind a real mark.
-    const std::string first = Utf8ToCp1252(store.Line(0)) + "\r\n";
-    const std::string_view start = first;
-    if (start.substr(0, 3) == "\xEF\xBB\xBF" || start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF")
-        return WriteTextLines(path, store.Lines());
+    if (BeginsLikeByteOrderMark(Utf8ToCp1252(store.Line(0)) + "\r\n")) return WriteTextLines(path, store.Lines());
 
     FileReplacement file(path);
     if (!file.Ready()) return false;

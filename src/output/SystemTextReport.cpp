@@ -249,16 +249,12 @@ void AppendNumber(std::string& s, std::int64_t v) {
 
 }  // namespace
 
-std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextReportOptions& o) {
-    // Number 0 is no coupon; numbers past the system's coupons have no rows.
-    return {std::max<int32>(o.first, 1), std::min(o.last, std::min(d.CouponCount, kRowCapacity))};
-}
-
-TextReportCouponSource TextReportCouponSource::Take(const SystemData& d, int32 first, int32 last) {
+TextReportCouponSource TextReportCouponSource::Take(const SystemData& d, const TextReportOptions& o) {
     TextReportCouponSource s;
     s.tables = d;
-    s.first = std::max<int32>(first, 1);
-    s.last = std::min(last, std::min(d.CouponCount, kRowCapacity));
+    // Number 0 is no coupon; numbers past the system's coupons have no rows.
+    s.first = std::max<int32>(o.first, 1);
+    s.last = std::min(o.last, std::min(d.CouponCount, kRowCapacity));
     if (s.last >= s.first) {
         s.masks.reserve(std::size_t(s.last - s.first + 1) * kLegs);
         for (int32 n = s.first; n <= s.last; ++n)
@@ -305,7 +301,6 @@ void TextReportCoupons(const TextReportCouponSource& source, int32 from, int32 t
     }
 }
 
-
 std::string CouponReserveText(const SystemTables& d, int leg, int32 mask) {
     if (d.ReserveMode == 3)
         return "    Var. " + N(d.FixedReserves[leg][1]) + ", " + N(d.FixedReserves[leg][2]);
@@ -336,8 +331,8 @@ bool BuildTextReport(const SystemData& d, const TextReportOptions& options, Line
     if (!SystemPresent(d)) return false;
     out.Clear();
     TextReportHead(d, options, out);
-    const auto [first, last] = TextReportCouponRange(d, options);
-    TextReportCoupons(TextReportCouponSource::Take(d, first, last), first, last, out);
+    const TextReportCouponSource coupons = TextReportCouponSource::Take(d, options);
+    TextReportCoupons(coupons, coupons.first, coupons.last, out);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/LineStore.h"
@@ -37,7 +36,6 @@ bool BuildTextReport(const SystemData& d, const TextReportOptions& options, std:
 // is written: the header and the blocks (false and nothing added when no
 // system exists), then the coupons, a range at a time.
 bool TextReportHead(const SystemData& d, const TextReportOptions& options, LineStore& out);
-std::pair<int32, int32> TextReportCouponRange(const SystemTables& d, const TextReportOptions& options);
 // The coupons of a range and the reserves as they stood when the report was
 // asked for: a report filled in while the user goes on working elsewhere
 // (computes anew, changes the reserves) stays the report of one system.
@@ -45,7 +43,8 @@ struct TextReportCouponSource {
     SystemTables tables;
     int32 first = 1, last = 0;
     std::vector<int32> masks;  // kLegs per coupon, coupon `first` first
-    static TextReportCouponSource Take(const SystemData& d, int32 first, int32 last);
+    // The coupons of the options' range that the system has.
+    static TextReportCouponSource Take(const SystemData& d, const TextReportOptions& options);
 };
 void TextReportCoupons(const TextReportCouponSource& source, int32 from, int32 to, LineStore& out);
 

@@ -203,8 +203,7 @@ void TTextfil::BuildTextReport() {
     StopLoading();
     MemoTextfil->Clear();
     TextReportHead(d, options, MemoTextfil->Store());
-    const auto [first, last] = TextReportCouponRange(d, options);
-    coupons_ = std::make_unique<TextReportCouponSource>(TextReportCouponSource::Take(d, first, last));
+    coupons_ = std::make_unique<TextReportCouponSource>(TextReportCouponSource::Take(d, options));
     nextCoupon_ = coupons_->first;
     lastCoupon_ = coupons_->last;
     StartLoading();

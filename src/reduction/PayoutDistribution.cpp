@@ -202,10 +202,8 @@ PayoutGameCaptions PayoutCaptions(PayoutGame game) {
     // Upper bounds of classes 1..14 in euro.  V75: the estimate K / product
     // with the V75 constant, at a stake of 0,05; GS75 twice that, at 0,1.
     // The Finnish game: the same estimate with the Finnish constant (1.625
-    // against 1.3 x 10^12: the V75 bounds times 1.25, whole euros), at 0,05.
+    // against 1.3 x 10^12: the V75 bounds times 5/4, in whole euros), at 0,05.
     static constexpr int kV75[15] = {0, 100, 180, 320, 570, 1000, 1800, 3200, 5700, 10000, 18000, 32000, 57000, 100000, 180000};
-    static constexpr int kFinnish[15] = {0,     125,   225,   400,   712,    1250,   2250,  4000,
-                                         7125,  12500, 22500, 40000, 71250,  125000, 225000};
     PayoutGameCaptions c;
     const char* stake = "0,05";
     switch (game) {
@@ -215,7 +213,7 @@ PayoutGameCaptions PayoutCaptions(PayoutGame game) {
     }
     c.stake = "Panos " + ShownDecimals(stake) + " €";
     for (int k = 1; k <= 14; ++k) {
-        const int v = game == PayoutGame::Finnish ? kFinnish[k] : kV75[k] * (game == PayoutGame::GS75 ? 2 : 1);
+        const int v = game == PayoutGame::Finnish ? kV75[k] * 5 / 4 : kV75[k] * (game == PayoutGame::GS75 ? 2 : 1);
         // Thousands set apart by a blank: "1 000", "360 000".
         char text[16];
         if (v >= 1000) std::snprintf(text, sizeof text, "%d %03d", v / 1000, v % 1000);
