@@ -43,7 +43,10 @@ std::optional<double> ParsePayoutText(const std::string& text) {
     const auto euros = Digits(whole);
     const auto cents = Digits(decimals);
     if (!euros || !cents) return std::nullopt;
-    const double value = double(*euros) + double(*cents) / 100.0;
+    // Whole cents divided once: the double nearest the typed amount, so that
+    // "1,14" shows and saves as 1,14 (euros + cents / 100 is not always it).
+    // The capped euros keep the cents exact in a double.
+    const double value = double(*euros * 100 + *cents) / 100.0;
     if (value < 0 || value > kMaxRowPayout) return std::nullopt;
     return value;
 }

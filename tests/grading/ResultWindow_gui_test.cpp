@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -140,6 +144,45 @@ TEST_F(ResultWindow, GradingFillsTheWindowAndAnyInputClearsIt) {
     w->Button7->click();
     EXPECT_EQ(Dialogs().messages, QStringList({"Laita oikea rivi ennen tulostusta.", "Laita oikea rivi ennen tulostusta."}));
     EXPECT_EQ(printer.Documents(), 0);
+}
+
+// Payouts typed in cents, left with Tab, show as typed here and on the
+// win-chance window and are saved as typed, on a desktop of either
+// separator.
+TEST_F(ResultWindow, PayoutsTypedInCentsShowAndSaveAsTyped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (char sep : {',', '.'}) {
+        test::FreshProgram(sep);
+        TRetta2* result = Forms().Retta2;
+        const QString s(QLatin1Char{sep});
+        const struct {
+            QLineEdit* edit;
+            int k;
+            QString typed;
+        } cases[] = {
+            {result->Utd7Edit, 7, "3" + s + "97"},
+            {result->Utd6Edit, 6, "1" + s + "14"},
+            {result->Utd5Edit, 5, "7" + s + "94"},
+        };
+        for (const auto& c : cases) {
+            c.edit->clear();
+            QTest::keyClicks(c.edit, c.typed);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(c.edit, &out);
+            const QString shown = QStringLiteral("      ") + c.typed;
+            EXPECT_EQ(c.edit->text().toStdString(), shown.toStdString()) << "with '" << sep << "'";
+            EXPECT_EQ(Forms().Chans->PayoutEdit(c.k)->text().toStdString(), shown.toStdString()) << "with '" << sep << "'";
+        }
+        const QString name = dir.filePath(QStringLiteral("maksut") + (sep == ',' ? "-pilkku" : "-piste"));
+        Dialogs().fileNames = {name};
+        test::Find<QPushButton>(Forms().V75x, "Button9")->click();
+        // The payouts for 4..7 right, then the texts of the entries for 7..5.
+        QByteArray payoutLines = "\r\n0\r\n7,94\r\n1,14\r\n3,97\r\n      3,97\r\n      1,14\r\n      7,94\r\n";
+        if (sep == '.') payoutLines.replace(',', '.');
+        EXPECT_TRUE(test::Bytes(name + ".Tr7").contains(payoutLines)) << "with '" << sep << "'";
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    }
 }
 
 TEST_F(ResultWindow, NextLegWindowCountsTheRowsOfEachMarkedHorse) {
