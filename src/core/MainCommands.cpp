@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/DecimalText.h"
-#include "core/NumberText.h"
 
 namespace trabol {
 
@@ -22,8 +20,6 @@ const std::array<StakeBox, 12> kStakeBoxes = {{
     {"cb10euro", "10", 1000},
 }};
 
-std::string StakeCaption(const StakeBox& box) { return ShownDecimals(box.caption); }
-
 std::string FormatPrice(std::int64_t cents) {
     std::int64_t euros = cents / 100;
     std::int64_t rest = cents - 100 * euros;
@@ -31,8 +27,8 @@ std::string FormatPrice(std::int64_t cents) {
     if (rest == 0)
         std::snprintf(text, sizeof text, "%lld \xE2\x82\xAC", static_cast<long long>(euros));
     else
-        std::snprintf(text, sizeof text, "%lld%c%02lld \xE2\x82\xAC", static_cast<long long>(euros),
-                      DecimalSeparator(), static_cast<long long>(rest));
+        std::snprintf(text, sizeof text, "%lld,%02lld \xE2\x82\xAC", static_cast<long long>(euros),
+                      static_cast<long long>(rest));
     return text;
 }
 

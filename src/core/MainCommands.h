@@ -9,19 +9,17 @@
 
 namespace trabol {
 
-// The twelve stake boxes: object name, caption (shown with the user's
-// decimal separator), amount in cents.
+// The twelve stake boxes: object name, caption, amount in cents.  The
+// captions, like the price, keep the decimal comma on every desktop.
 struct StakeBox {
     const char* name;
     const char* caption;
     int cents;
 };
 extern const std::array<StakeBox, 12> kStakeBoxes;
-// A stake box's caption as shown: "0,05" or "0.05".
-std::string StakeCaption(const StakeBox& box);
 
-// Money in cents as the program shows it, with the user's decimal separator:
-// "1,05 €" (or "1.05 €"), "10 €".
+// Money in cents as the program shows and prints a price: "1,05 €", "10 €",
+// with the decimal comma whatever the desktop's separator is.
 std::string FormatPrice(std::int64_t cents);
 
 // The price of `rows` rows at `stakeCents` per row, formatted; empty when no

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/MainCommands.h"
 #include "core/SystemData.h"
@@ -411,7 +410,7 @@ void TV75x::BuildStakesAndPrice() {
     for (int i = 0; i < 12; ++i) {
         const StakeBox& s = kStakeBoxes[std::size_t(i)];
         // 37 wide on a 39 pitch, so that the last column stays inside the frame.
-        auto* box = MakeCheckBox(stakes, s.name, QString::fromStdString(StakeCaption(s)), 4 + 39 * (i % 6), 14 + 18 * (i / 6),
+        auto* box = MakeCheckBox(stakes, s.name, QString::fromUtf8(s.caption), 4 + 39 * (i % 6), 14 + 18 * (i / 6),
                                  37, 17);
         box->setChecked(i == 0);
         StakeBoxes[std::size_t(i)] = box;
@@ -469,8 +468,8 @@ void TV75x::BuildOutsideControls() {
     MakeText(this, "Insats, kr", 820, 80, 60, 16);
     MakeText(this, "Kup. avgift", 890, 80, 60, 16);
     MakeText(this, "Panos €", 960, 80, 60, 16);
-    Prisrader = new Label(this, "Prisrader", QString::fromStdString(ShownDecimals("250000,50")), 820, 96, 60, 16);
-    Prisavg = new Label(this, "Prisavg", QString::fromStdString(ShownDecimals("13,50")), 890, 96, 60, 16);
+    Prisrader = new Label(this, "Prisrader", "250000,50", 820, 96, 60, 16);
+    Prisavg = new Label(this, "Prisavg", "13,50", 890, 96, 60, 16);
     Pristot = new Label(this, "Pristot", "13705", 960, 96, 60, 16);
     for (Label* l : {Prisrader, Prisavg, Pristot}) l->hide();
     qw1 = new Label(this, "qw1", QString(), 905, 120, 250, 16);

@@ -72,8 +72,6 @@ SystemFileWindowState TV75x::FileWindowState() const {
     for (std::size_t i = 0; i < w.stakes.size(); ++i) w.stakes[i] = StakeBoxes[i]->isChecked();
     const Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) w.labels[i] = S(labels[i]->text());
-    // The file holds the price with a comma, whatever the desktop shows.
-    w.labels[kPriceLabel] = WithDecimalSeparator(w.labels[kPriceLabel], ',');
     w.payoutTexts = {S(f.Retta2->Utd7Edit->text()), S(f.Retta2->Utd6Edit->text()), S(f.Retta2->Utd5Edit->text())};
     return w;
 }
@@ -196,9 +194,11 @@ void TV75x::ApplyFileWindowState(const SystemFileWindowState& w) {
         f.Fyllikup->SetStakeBox(int(i), w.stakes[i]);
     }
     Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
-    // The price and the payouts show the user's separator, also when the
-    // file was written on a desktop with the other one.
-    for (std::size_t i = 0; i < w.labels.size(); ++i) labels[i]->setText(Q(i == kPriceLabel ? ShownDecimals(w.labels[i]) : w.labels[i]));
+    // The price keeps its comma on every desktop; the payouts show the
+    // user's separator, also when the file was written on a desktop with
+    // the other one.
+    for (std::size_t i = 0; i < w.labels.size(); ++i)
+        labels[i]->setText(Q(i == kPriceLabel ? WithDecimalSeparator(w.labels[i], ',') : w.labels[i]));
     for (std::size_t i = 0; i < w.payoutTexts.size(); ++i) {
         const int k = 7 - int(i);
         const QString shown = Q(ShownDecimals(w.payoutTexts[i]));

@@ -170,7 +170,7 @@ std::vector<std::string> CouponSettingsLines(const CouponSettings& s, const Syst
 
 std::string PositionText(int32 tenths) {
     const int32 whole = tenths / 10;  // truncates toward zero
-    return std::to_string(whole) + DecimalSeparator() + std::to_string(tenths - 10 * whole);
+    return std::to_string(whole) + "," + std::to_string(tenths - 10 * whole);
 }
 
 }  // namespace trabol

@@ -69,8 +69,8 @@ std::vector<std::string> CouponSettingsLines(const CouponSettings& s, const Syst
                                              const PrintFont& printerFont, bool printerPortrait);
 
 // A position in 0.1 mm as the position dialogs show it: whole millimetres,
-// the user's decimal separator and the tenths, each part truncated toward zero (1585 -> "158,5",
-// -15 -> "-1,-5").
+// a comma (on every desktop, as the coupon window's captions) and the
+// tenths, each part truncated toward zero (1585 -> "158,5", -15 -> "-1,-5").
 std::string PositionText(int32 tenths);
 
 }  // namespace trabol

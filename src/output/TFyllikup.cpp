@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/MainCommands.h"
@@ -25,8 +24,7 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 QGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int h) {
-    // The unit "[ 0,1 mm]" shows the user's decimal separator.
-    auto* g = new QGroupBox(QString::fromStdString(ShownDecimals(caption)), parent);
+    auto* g = new QGroupBox(U(caption), parent);
     g->setGeometry(x, y, w, h);
     return g;
 }
@@ -96,7 +94,7 @@ TFyllikup::TFyllikup() : Form(QStringLiteral("Fyllikup"), U("Täytä T75 kuponki
     QGroupBox* stakes = Group(this, " Panos ", 8, 278, 290, 70);
     for (int i = 0; i < 12; ++i) {
         const StakeBox& s = kStakeBoxes[std::size_t(i)];
-        auto* box = MakeCheckBox(stakes, s.name, QString::fromStdString(StakeCaption(s)), 8 + 47 * (i % 6), 20 + 22 * (i / 6), 46, 20);
+        auto* box = MakeCheckBox(stakes, s.name, QString::fromUtf8(s.caption), 8 + 47 * (i % 6), 20 + 22 * (i / 6), 46, 20);
         box->setChecked(i == 0);
         box->installEventFilter(this);
         StakeBoxes[std::size_t(i)] = box;

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/DecimalText.h"
 #include "reduction/WinEstimate.h"
 
 namespace trabol {
@@ -211,7 +210,8 @@ PayoutGameCaptions PayoutCaptions(PayoutGame game) {
         case PayoutGame::GS75: c.heading = "GS75, 7 oikein [€]"; stake = "0,1"; break;
         case PayoutGame::Finnish: c.heading = "Jakauma 7 oikein [€]"; break;
     }
-    c.stake = "Panos " + ShownDecimals(stake) + " €";
+    // A stake, like the stake boxes, keeps its comma on every desktop.
+    c.stake = "Panos " + std::string(stake) + " €";
     for (int k = 1; k <= 14; ++k) {
         const int v = game == PayoutGame::Finnish ? kV75[k] * 5 / 4 : kV75[k] * (game == PayoutGame::GS75 ? 2 : 1);
         // Thousands set apart by a blank: "1 000", "360 000".

@@ -48,7 +48,7 @@ enum class PayoutGame { Finnish, V75, GS75 };
 PayoutGame PayoutGameOf(const SystemData& d);
 
 // What the window shows of a game: the heading of the bound column, the
-// stake the bounds refer to (with the user's decimal separator), and the
+// stake the bounds refer to (with a comma on every desktop), and the
 // class bounds in euro: bounds[k] is the upper bound of class k and the
 // lower bound of class k + 1 (k = 1..14), "100" .. "180 000" for V75, twice
 // that for GS75, "125" .. "225 000" for the Finnish game.

@@ -42,32 +42,34 @@ TEST(DecimalText, OnlyASeparatorBetweenDigitsChanges) {
 }
 
 // What windows and printouts show of a real number, for a user whose
-// separator is the comma and for one whose separator is the point: one
-// separator everywhere, the user's.
-TEST(DecimalText, EveryShownRealTakesTheUsersSeparator) {
+// separator is the comma and for one whose separator is the point.  A price,
+// a stake and a coupon position keep the comma on every desktop; winnings
+// and payouts take the user's separator.
+TEST(DecimalText, PricesKeepTheCommaAndPayoutsTakeTheUsersSeparator) {
     SeparatorGuard guard;
     const struct {
         const char* what;
         std::function<std::string()> text;
-        const char* comma;   // as shown with ','; with '.' the same with a point
+        const char* comma;   // as shown with ','
+        bool usersSeparator;   // with '.' the same with a point
     } cases[] = {
-        {"stake box", [] { return StakeCaption(kStakeBoxes[0]); }, "0,05"},
-        {"stake box 0,8", [] { return StakeCaption(kStakeBoxes[5]); }, "0,8"},
-        {"price", [] { return PriceText(15, 7); }, "1,05 €"},
-        {"coupon price", [] { return CouponPriceText(150); }, "1,50"},
-        {"winnings", [] { return FormatAmountText(12.5); }, "12,50"},
-        {"winnings, whole", [] { return FormatAmountText(1000); }, "1000,00"},
-        {"payout entry", [] { return FormatPayoutText(1234.56); }, "   1234,56"},
-        {"coupon position", [] { return PositionText(1585); }, "158,5"},
-        {"payout window stake V75", [] { return PayoutCaptions(PayoutGame::V75).stake; }, "Panos 0,05 €"},
-        {"payout window stake GS75", [] { return PayoutCaptions(PayoutGame::GS75).stake; }, "Panos 0,1 €"},
-        {"payout window stake Toto 75", [] { return PayoutCaptions(PayoutGame::Finnish).stake; }, "Panos 0,05 €"},
+        {"stake box", [] { return std::string(kStakeBoxes[0].caption); }, "0,05", false},
+        {"stake box 0,8", [] { return std::string(kStakeBoxes[5].caption); }, "0,8", false},
+        {"price", [] { return PriceText(15, 7); }, "1,05 €", false},
+        {"coupon price", [] { return CouponPriceText(150); }, "1,50", false},
+        {"coupon position", [] { return PositionText(1585); }, "158,5", false},
+        {"payout window stake V75", [] { return PayoutCaptions(PayoutGame::V75).stake; }, "Panos 0,05 €", false},
+        {"payout window stake GS75", [] { return PayoutCaptions(PayoutGame::GS75).stake; }, "Panos 0,1 €", false},
+        {"payout window stake Toto 75", [] { return PayoutCaptions(PayoutGame::Finnish).stake; }, "Panos 0,05 €", false},
+        {"winnings", [] { return FormatAmountText(12.5); }, "12,50", true},
+        {"winnings, whole", [] { return FormatAmountText(1000); }, "1000,00", true},
+        {"payout entry", [] { return FormatPayoutText(1234.56); }, "   1234,56", true},
     };
     for (char sep : {',', '.'}) {
         SetDecimalSeparator(sep);
         for (const auto& c : cases) {
             std::string expected = c.comma;
-            if (sep == '.') expected = WithDecimalSeparator(expected, '.');
+            if (sep == '.' && c.usersSeparator) expected = WithDecimalSeparator(expected, '.');
             EXPECT_EQ(c.text(), expected) << c.what << " with '" << sep << "'";
         }
     }

@@ -165,9 +165,9 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
 }
 
 // The file holds the price with a comma, as it always did, and the payouts
-// as they were typed; a desktop of the other separator shows both with its
-// own.
-TEST_F(SystemFileWindowTest, PriceAndPayoutsShowTheSeparatorOfTheDesktopThatOpens) {
+// as they were typed; a desktop of the other separator shows the payouts
+// with its own and the price with its comma.
+TEST_F(SystemFileWindowTest, PayoutsShowTheSeparatorOfTheDesktopThatOpensAndThePriceItsComma) {
     for (auto [written, read] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
         RestartProgram(written);
         Sys().RowCount = 3;
@@ -183,7 +183,7 @@ TEST_F(SystemFileWindowTest, PriceAndPayoutsShowTheSeparatorOfTheDesktopThatOpen
         Load(name + ".Tr7");
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
         const QString sep = QString(QLatin1Char(read));
-        EXPECT_EQ(main->LabelPris->text(), "0" + sep + QString::fromUtf8("15 €")) << written;
+        EXPECT_EQ(main->LabelPris->text(), QString::fromUtf8("0,15 €")) << written;
         EXPECT_EQ(Forms().Retta2->Utd7Edit->text(), "   1234" + sep + "50") << written;
         EXPECT_EQ(Forms().Chans->Utd7Edit->text(), "   1234" + sep + "50") << written;
     }
