@@ -38,8 +38,9 @@ run: program-deps
 	cd "$(PROGRAM_DIR)" && GLIBC_TUNABLES=$(START_TUNABLES) "$(abspath $(BUILD))/trabol"
 
 FUZZ_TEST_SECONDS ?= 10
-# Every test program runs in the C locale and in the users' (fi_FI, and
-# sv_SE for the engine), side by side; no tests found is a failure.
+# Every test program runs in the C locale and in the users' (fi_FI and
+# sv_SE), side by side, beside the check that no source reads or writes a
+# number through the C library's locale; no tests found is a failure.
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
