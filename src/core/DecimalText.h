@@ -1,6 +1,7 @@
-// Real numbers as the user reads them.  Windows and printouts show every
-// real number of theirs with the user's decimal separator, so that one
-// window never mixes "12,50" and "12.50"; the files keep their own forms.
+// Real numbers as the user reads them.  Windows and printouts show payouts,
+// winnings and their other reals with the user's decimal separator; a price,
+// a stake and a coupon position keep the comma on every desktop.  One window
+// never mixes "12,50" and "12.50"; the files keep their own forms.
 #pragma once
 
 #include <string>
