@@ -2,7 +2,6 @@
 
 #include <QToolButton>
 
-#include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "output/CouponSettings.h"
@@ -32,9 +31,9 @@ CouponPositionDialog::CouponPositionDialog(const QString& name, const Texts& tex
                                            int32 SystemTables::*left)
     : Form(name, QString::fromUtf8(texts.caption), 233, 145), top_(top), left_(left) {
     SetFixedBorder(Qt::Tool | Qt::WindowStaysOnTopHint);
-    // The heading may name the stake box ("(0.05)"): shown with the comma of
-    // the stake boxes and of the positions below it.
-    MakeText(this, QString::fromStdString(WithDecimalSeparator(texts.heading, ',')), 16, 10);
+    // The heading names the stake box as the paper coupon prints it,
+    // "(0.05)", the same text on every desktop.
+    MakeText(this, QString::fromUtf8(texts.heading), 16, 10);
     MakeText(this, QString::fromUtf8(texts.top), 16, 40);
     MakeText(this, QString::fromUtf8(texts.left), 16, 72);
     Edit1 = MakeEdit(this, "Edit1", "", 120, 36, 65, 22);
