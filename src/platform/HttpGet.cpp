@@ -23,15 +23,28 @@ int DownloadDeadlineMs() { return g_deadlineMs > 0 ? g_deadlineMs : kDeadlineMs;
 void SetDownloadDeadlineForTests(int ms) { g_deadlineMs = ms; }
 void SetDownloadWatchForTests(void (*watch)(qint64 held)) { g_watch = watch; }
 
+namespace {
+int DefaultPort(const QString& scheme) { return scheme == QLatin1String("https") ? 443 : 80; }
+}  // namespace
+
 bool RedirectStaysOnHost(const QUrl& from, const QUrl& to) {
     if (to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return false;
+    // Names and passwords come only from the address asked for; a Location
+    // that brings its own would send them (or a look-alike of the site) on.
+    if (!to.userInfo().isEmpty() && to.userInfo() != from.userInfo()) return false;
     const QString a = from.scheme().toLower(), b = to.scheme().toLower();
-    return a == b ? (b == QLatin1String("http") || b == QLatin1String("https"))
-                  : (a == QLatin1String("http") && b == QLatin1String("https"));
+    if (b != QLatin1String("http") && b != QLatin1String("https")) return false;
+    const int fromPort = from.port(DefaultPort(a)), toPort = to.port(DefaultPort(b));
+    if (a == b) return fromPort == toPort;
+    // The upgrade from the plain site to the secure one, each on its
+    // standard port.
+    return a == QLatin1String("http") && fromPort == 80 && toPort == 443;
 }
 
 BoundedGet::BoundedGet(QNetworkRequest request, QObject* parent)
-    : QObject(parent), sent_(request.url()), redirectsLeft_(request.maximumRedirectsAllowed()) {
+    : QObject(parent),
+      manager_(std::make_unique<QNetworkAccessManager>()),
+      redirectsLeft_(request.maximumRedirectsAllowed()) {
     // Each redirect is a GET of its own (see Follow).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     Get(request);
@@ -42,7 +55,12 @@ BoundedGet::BoundedGet(QNetworkRequest request, QObject* parent)
     deadline_.start(DownloadDeadlineMs());
 }
 
-BoundedGet::~BoundedGet() { Drop(); }
+BoundedGet::~BoundedGet() {
+    Drop();
+    // Later, with the replies it still holds: this may run in one of their
+    // own signals.
+    manager_.release()->deleteLater();
+}
 
 void BoundedGet::Get(const QNetworkRequest& request) {
     request_ = request;
@@ -52,10 +70,10 @@ void BoundedGet::Get(const QNetworkRequest& request) {
     // its network thread in a message after the one that starts the GET, and
     // a network thread already reading an answer does not take it before the
     // answer pauses: so it is set at once, before the window thread does
-    // anything else.  On a manager that had served a GET (or for a redirect
-    // Qt followed itself) the bound was seen to be ignored far more often, so
-    // every GET has a manager of its own.
-    manager_ = std::make_unique<QNetworkAccessManager>();
+    // anything else.  For a redirect Qt follows itself the bound was seen to
+    // be ignored, so the hops are followed by hand (see Follow).  They share
+    // one manager, as a browser's visit does: a site may set a cookie on a
+    // redirect and want it back on the next request.
     reply_ = manager_->get(request);
     reply_->setReadBufferSize(kDownloadPieceBytes);
     // The size is checked as the data arrive, so that an oversized answer is
@@ -72,18 +90,17 @@ void BoundedGet::Get(const QNetworkRequest& request) {
 }
 
 void BoundedGet::Drop() {
-    if (reply_) {
-        reply_->disconnect(this);
-        if (!reply_->isFinished()) reply_->abort();
-    }
-    // The reply goes with its manager, later: Drop may run in one of the
-    // reply's own signals.
-    if (manager_) manager_.release()->deleteLater();
+    if (!reply_) return;
+    reply_->disconnect(this);
+    if (!reply_->isFinished()) reply_->abort();
+    // Later: Drop may run in one of the reply's own signals.
+    reply_->deleteLater();
     reply_ = nullptr;
 }
 
 void BoundedGet::Follow(const QUrl& to) {
-    if (!RedirectStaysOnHost(sent_, to)) return Fail(QStringLiteral("redirected to another site"));
+    // Each hop against the one before: an upgrade to https is never undone.
+    if (!RedirectStaysOnHost(request_.url(), to)) return Fail(QStringLiteral("redirected to another site"));
     if (redirectsLeft_-- <= 0) return Fail(QStringLiteral("too many redirects"));
     Drop();
     body_.clear();

@@ -1,6 +1,6 @@
 // Fetching over HTTP.  Every download of the program goes through one
 // bounded reader: at most kMaxDownloadBytes, done within the deadline, and
-// redirected only within the host it was sent to.  HttpGet waits for the
+// redirected only within the site it was sent to.  HttpGet waits for the
 // answer on the spot; the page loader reads through the same reader.
 #pragma once
 
@@ -30,8 +30,10 @@ void SetDownloadDeadlineForTests(int ms);
 // has taken and what waits to be taken); nullptr for none.
 void SetDownloadWatchForTests(void (*watch)(qint64 held));
 
-// A redirect is followed only to the same host, by the same scheme or from
-// http up to https; anything else would fetch from a site the user did not name.
+// A redirect is followed only to the same site: the same scheme, host and
+// port (the scheme's standard port when none is written), or from http up to
+// https of the host on their standard ports, and without a name or password
+// of its own; anything else would fetch from a site the user did not name.
 bool RedirectStaysOnHost(const QUrl& from, const QUrl& to);
 
 struct HttpGetResult {
@@ -62,10 +64,10 @@ private:
     void Fail(const QString& why);
     void Finish();
     void Report();
-    std::unique_ptr<QNetworkAccessManager> manager_;   // the current GET's
-    QNetworkReply* reply_ = nullptr;                    // its reply
+    std::unique_ptr<QNetworkAccessManager> manager_;   // every hop's: one cookie jar
+                                                       // and the open connections
+    QNetworkReply* reply_ = nullptr;                    // the current hop's
     QNetworkRequest request_;         // the one asked for now
-    QUrl sent_;                       // the first one
     int redirectsLeft_;
     QTimer deadline_;
     QByteArray body_;

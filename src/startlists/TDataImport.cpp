@@ -16,11 +16,9 @@ namespace trabol {
 
 void TData::Button1Click() { Forms().ATGBrowser->Show(); }
 
-// The board has no text area of its own: a message says where the pages went.
-void TData::Button21Click() {
-    const QString pages = TeletextSite() + QString::fromLatin1(kTotoTeletextPath);
-    if (OpenInDefaultBrowser(pages)) ShowCopyableMessage(PageToBrowserText(pages));
-}
+// Only a browser that did not start is told, with the address to open by
+// hand; a message after every start would cost a click each time.
+void TData::Button21Click() { OpenInDefaultBrowser(TeletextSite() + QString::fromLatin1(kTotoTeletextPath)); }
 
 void TData::Button23Click() {
     Sys().GameCode = "gs75";

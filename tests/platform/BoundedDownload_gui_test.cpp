@@ -60,6 +60,11 @@ public:
     void Redirect(const QByteArray& path, const QString& to) {
         answers_[path] = {"302 Found", "Location: " + to.toUtf8() + "\r\nContent-Length: 0\r\n", {}, false};
     }
+    // A site that sets a cookie on its first answer, a redirect back to the
+    // same path, and serves the page only to a request that brings it back.
+    void CookieGate(const QByteArray& path, const QByteArray& cookie, const QByteArray& body) {
+        answers_[path] = {"200 OK", "Content-Length: " + QByteArray::number(body.size()) + "\r\n", body, false, cookie};
+    }
     // One byte every 50 ms without end; the head promises `length` bytes,
     // or nothing when it is negative.
     void Drip(const QByteArray& path, qint64 length = -1) {
@@ -73,17 +78,28 @@ private:
     struct Answer {
         QByteArray status, headers, body;
         bool drip;
+        QByteArray cookie = {};   // the page needs it, else the cookie and a redirect
     };
+    static bool Brings(const QByteArray& head, const QByteArray& cookie) {
+        for (const QByteArray& line : head.split('\n')) {
+            if (!line.toLower().startsWith("cookie:")) continue;
+            for (const QByteArray& one : line.mid(7).split(';'))
+                if (one.trimmed() == cookie) return true;
+        }
+        return false;
+    }
     void Serve(QTcpSocket* s) {
         if (s->property("answered").toBool()) return;
-        QByteArray& buffer = pending_[s];
-        buffer += s->readAll();
-        if (!buffer.contains("\r\n\r\n")) return;
-        const QByteArray path = buffer.left(buffer.indexOf('\r')).split(' ').value(1);
+        pending_[s] += s->readAll();
+        const QByteArray head = pending_[s];
+        if (!head.contains("\r\n\r\n")) return;
+        const QByteArray path = head.left(head.indexOf('\r')).split(' ').value(1);
         pending_.remove(s);
         s->setProperty("answered", true);
         paths << QString::fromUtf8(path);
-        const Answer a = answers_.value(path, Answer{"404 Not Found", "Content-Length: 0\r\n", {}, false});
+        Answer a = answers_.value(path, Answer{"404 Not Found", "Content-Length: 0\r\n", {}, false});
+        if (!a.cookie.isEmpty() && !Brings(head, a.cookie))
+            a = {"302 Found", "Set-Cookie: " + a.cookie + "; Path=/\r\nLocation: " + path + "\r\nContent-Length: 0\r\n", {}, false};
         s->write("HTTP/1.1 " + a.status + "\r\nContent-Type: text/plain\r\n" + a.headers + "Connection: close\r\n\r\n");
         if (!a.drip) {
             s->write(a.body);
@@ -99,12 +115,13 @@ private:
     QMap<QTcpSocket*, QByteArray> pending_;
 };
 
-// A server in a thread of its own whose every answer is a body without end,
-// sent as fast as the client takes it: it goes on while the window thread
-// is held.  It counts what it has sent and notes when the client has taken
-// nothing for a while.  It answers once the window thread has come back to
-// its event loop after the request went out, that is once the download has
-// set its bound (see the note at BoundedGet::Get).
+// A server in a thread of its own whose every answer (but the one redirect,
+// to itself) is a body without end, sent as fast as the client takes it: it
+// goes on while the window thread is held.  It counts what it has sent and
+// notes when the client has taken nothing for a while.  It answers once the
+// window thread has come back to its event loop after the request went out,
+// that is once the download has set its bound (see the note at
+// BoundedGet::Get).
 class EndlessServer {
 public:
     EndlessServer() {
@@ -129,6 +146,8 @@ public:
         ::close(listen_);
     }
     QString Url() const { return QStringLiteral("http://127.0.0.1:%1/endless").arg(port_); }
+    // Redirects to Url(), on the same site.
+    QString RedirectUrl() const { return QStringLiteral("http://127.0.0.1:%1/redirect").arg(port_); }
 
     // Holds the calling (window) thread until the client has taken nothing
     // for half a second, or has taken three times the limit, which only a
@@ -164,6 +183,13 @@ private:
             const ssize_t n = ::recv(client, in, sizeof in, 0);
             if (n <= 0) return;
             head.append(in, std::size_t(n));
+            // The redirect keeps the connection open for the next request.
+            const std::size_t end = head.find("\r\n\r\n");
+            if (end != std::string::npos && head.rfind("GET /redirect ", 0) == 0) {
+                const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /endless\r\nContent-Length: 0\r\n\r\n";
+                if (::send(client, moved.data(), moved.size(), MSG_NOSIGNAL) != ssize_t(moved.size())) return;
+                head.erase(0, end + 4);
+            }
         }
         go_ = false;
         asked_ = true;
@@ -234,25 +260,52 @@ protected:
 
 }  // namespace
 
-TEST(RedirectRule, OnlyTheSameHostAndAnUpgradeToHttps) {
+TEST(RedirectRule, OnlyTheSameOriginAndAnUpgradeToHttps) {
+    // Each Location as a server sends it, resolved against the address that
+    // was asked for, as a redirect is followed.
     const struct {
-        const char *from, *to;
+        const char *from, *location;
         bool allowed;
     } cases[] = {
-        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b", true},
+        {"http://127.0.0.1:18472/a", "/b", true},
+        {"http://127.0.0.1:18472/a", "b?c=1", true},
+        {"http://127.0.0.1:18472/a", "http://127.0.0.1:18472/b", true},
+        {"http://127.0.0.1:18472/a", "//127.0.0.1:18472/b", true},
         {"http://example.com/a", "http://EXAMPLE.com/b", true},
+        // The port: written or the scheme's own.
+        {"http://127.0.0.1:18472/a", "http://127.0.0.1:18473/a", false},
+        {"http://127.0.0.1:18472/a", "http://127.0.0.1/a", false},
+        {"http://127.0.0.1:18472/a", "//127.0.0.1:18473/a", false},
+        {"https://example.com/a", "https://example.com:8443/b", false},
+        {"http://example.com/a", "http://example.com:80/b", true},
+        {"http://example.com:80/a", "http://example.com/b", true},
+        {"https://example.com/a", "https://example.com:443/b", true},
+        {"http://example.com/a", "http://example.com:443/b", false},
+        {"http://example.com/a", "//example.com:8080/b", false},
+        // User information in the Location.
+        {"http://127.0.0.1:18472/a", "http://user:pw@127.0.0.1:18472/b", false},
+        {"http://127.0.0.1:18472/a", "http://user@127.0.0.1:18472/b", false},
+        {"http://127.0.0.1:18472/a", "//user:pw@127.0.0.1:18472/b", false},
+        {"http://example.com/a", "http://:pw@example.com/b", false},
+        // The scheme: the same, or http up to https on the ports of each.
         {"http://example.com/a", "https://example.com/a", true},
-        {"https://example.com/a", "https://example.com:8443/b", true},
+        {"http://example.com/a", "https://example.com:443/a", true},
+        {"http://example.com:8080/a", "https://example.com/a", false},
+        {"http://example.com/a", "https://example.com:80/a", false},
         {"https://example.com/a", "http://example.com/a", false},
         {"http://example.com/a", "ftp://example.com/a", false},
+        {"http://example.com/a", "file:///etc/passwd", false},
+        // The host.
         {"http://127.0.0.1:8080/a", "http://localhost:8080/a", false},
         {"http://127.0.0.1:8080/a", "http://127.0.0.2:8080/a", false},
         {"http://example.com/a", "http://example.com.evil.org/a", false},
         {"http://example.com/a", "http://sub.example.com/a", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RedirectStaysOnHost(QUrl(QString::fromLatin1(c.from)), QUrl(QString::fromLatin1(c.to))), c.allowed)
-            << c.from << " -> " << c.to;
+    for (const auto& c : cases) {
+        const QUrl from(QString::fromLatin1(c.from));
+        EXPECT_EQ(RedirectStaysOnHost(from, from.resolved(QUrl(QString::fromLatin1(c.location)))), c.allowed)
+            << c.from << " -> " << c.location;
+    }
 }
 
 TEST_F(BoundedDownloadTest, SixteenMegabytesAreTheMost) {
@@ -271,7 +324,6 @@ TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {
     // redirect, by a loader that has loaded before too, and even when the
     // window thread is held while the server sends on.
     EndlessServer endless;
-    server.Redirect("/redirect", endless.Url());
     SetDownloadWatchForTests(Watch);
     PageLoader loader(nullptr, QStringLiteral("WebBrowserTest"));
     const std::pair<const char*, std::function<Got(const QString&)>> readers[] = {
@@ -284,7 +336,7 @@ TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {
              return Got{!loader.PageSource().isEmpty(), loader.PageSource()};
          }}};
     for (const auto& [name, fetch] : readers) {
-        for (const QString& url : {endless.Url(), server.Base() + "/redirect"}) {
+        for (const QString& url : {endless.Url(), endless.RedirectUrl()}) {
             for (const bool busy : {false, true}) {
                 g_mostHeld = 0;
                 g_holdFor = busy ? &endless : nullptr;
@@ -317,11 +369,17 @@ TEST_F(BoundedDownloadTest, ADrippingServerMeetsTheDeadline) {
     EXPECT_TRUE(HttpGet(server.Base() + "/small").ok);
 }
 
-TEST_F(BoundedDownloadTest, RedirectsStayOnTheHost) {
+TEST_F(BoundedDownloadTest, RedirectsStayOnTheOrigin) {
+    // The same address on another port is another site, which is never asked.
+    LoopbackServer other;
+    other.Page("/small", "other");
     server.Redirect("/same", server.Base() + "/small");
     server.Redirect("/relative", "/small");
     server.Redirect("/localhost", QStringLiteral("http://localhost:%1/small").arg(server.Port()));
     server.Redirect("/elsewhere", QStringLiteral("http://127.0.0.2:%1/small").arg(server.Port()));
+    server.Redirect("/port", other.Base() + "/small");
+    server.Redirect("/schemeless", QStringLiteral("//127.0.0.1:%1/small").arg(other.Port()));
+    server.Redirect("/user", QStringLiteral("http://user:pw@127.0.0.1:%1/small").arg(server.Port()));
     for (const auto& [name, fetch] : kReaders) {
         for (const char* path : {"/same", "/relative"}) {
             server.paths.clear();
@@ -330,24 +388,48 @@ TEST_F(BoundedDownloadTest, RedirectsStayOnTheHost) {
             EXPECT_EQ(got.body, QStringLiteral("hello")) << name << path;
             EXPECT_EQ(server.paths, (QStringList{path, "/small"})) << name;
         }
-        for (const char* path : {"/localhost", "/elsewhere"}) {
+        for (const char* path : {"/localhost", "/elsewhere", "/port", "/schemeless", "/user"}) {
             server.paths.clear();
             EXPECT_FALSE(fetch(server.Base() + path).ok) << name << path;
             EXPECT_EQ(server.paths, QStringList{path}) << name;
         }
     }
+    EXPECT_EQ(other.paths, QStringList{});
+}
+
+TEST_F(BoundedDownloadTest, ACookieSetOnARedirectComesBack) {
+    // Every hop of one fetch is one visit to the site: what it set on the
+    // redirect goes with the next request.
+    server.CookieGate("/gate", "visit=1", "welcome");
+    for (const auto& [name, fetch] : kReaders) {
+        server.paths.clear();
+        const Got got = fetch(server.Base() + "/gate");
+        EXPECT_TRUE(got.ok) << name;
+        EXPECT_EQ(got.body, QStringLiteral("welcome")) << name;
+        EXPECT_EQ(server.paths, (QStringList{"/gate", "/gate"})) << name;
+    }
 }
 
 TEST_F(BoundedDownloadTest, TheFetchesFailWithTheirOwnMessages) {
-    // The export redirected to another host: the message of a missing file,
-    // the tables as they were.
-    server.Redirect(kExportPath, QStringLiteral("http://localhost:%1/small").arg(server.Port()));
+    // The export redirected to another host, or to a whole export on another
+    // port of its own host: the message of a missing file, the tables as
+    // they were, and the other port never asked.
+    LoopbackServer other;
+    other.Page(kExportPath, "2024-12-14;GS75;Jagersro;S;13.12 18:00;AM;x;y;1;1;250;30;Far Away;Kusk\n");
     SetExportSiteForTests(server.Base());
     Sys().GameCode = "gs75";
     Sys().HorseLabels[1][1] = "keep";
-    FetchStartListExport();
-    EXPECT_EQ(Dialogs().messages, QStringList{QStringLiteral("Filen med startlistor saknas.")});
-    EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
+    for (const QString& to : {QStringLiteral("http://localhost:%1/small").arg(server.Port()), other.Base() + kExportPath}) {
+        SCOPED_TRACE(to.toStdString());
+        Dialogs().clear();
+        server.paths.clear();
+        server.Redirect(kExportPath, to);
+        FetchStartListExport();
+        EXPECT_EQ(Dialogs().messages, QStringList{QStringLiteral("Filen med startlistor saknas.")});
+        EXPECT_EQ(Sys().HorseLabels[1][1], "keep");
+        EXPECT_EQ(server.paths, QStringList{kExportPath});
+    }
+    EXPECT_EQ(other.paths, QStringList{});
 
     // A teletext page 1 over the limit counts as no page, even when its head
     // holds a start list.

@@ -51,9 +51,10 @@ TEST_F(WebPageTest, WithoutABrowserThePageAddressIsShownForCopying) {
 }
 
 // A browser that started may still show nothing: the capture window's text
-// area, and a message for the board, which has no such area, say that the
-// page is handed to the browser and where to open it by hand.
-TEST_F(WebPageTest, AStartedBrowserIsToldWithTheAddressToOpenByHand) {
+// area says that the page is handed to the browser and where to open it by
+// hand.  No message box asks for a click; the board, which has no such area,
+// says nothing.
+TEST_F(WebPageTest, AStartedBrowserIsToldWithoutAMessageBox) {
     for (const PageButton& b : kPageButtons) {
         SCOPED_TRACE(b.caption);
         Dialogs().clear();
@@ -64,9 +65,10 @@ TEST_F(WebPageTest, AStartedBrowserIsToldWithTheAddressToOpenByHand) {
         });
         Find<QPushButton>(b.window(), b.button)->click();
         ASSERT_EQ(asked.size(), 1);
-        const QString said = b.area ? Find<QTextBrowser>(b.window(), b.area)->toPlainText() : Dialogs().messages.value(0);
-        EXPECT_EQ(said, PageToBrowserText(asked[0]));
-        EXPECT_EQ(Dialogs().messages.size(), b.area ? 0 : 1) << Dialogs().messages.join("|").toStdString();
+        if (b.area) {
+            EXPECT_EQ(Find<QTextBrowser>(b.window(), b.area)->toPlainText(), PageToBrowserText(asked[0]));
+        }
+        EXPECT_EQ(Dialogs().messages, QStringList{}) << Dialogs().messages.join("|").toStdString();
     }
     EXPECT_EQ(PageToBrowserText(QStringLiteral("X")),
               QStringLiteral("Sivu X avataan selaimeen. Jos se ei avaudu, avaa osoite X itse selaimessa."));
