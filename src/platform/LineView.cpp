@@ -710,13 +710,11 @@ void LineView::DragTo(const QPoint& at) {
 }
 
 void LineView::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && dragging_) {
-        dragging_ = false;
-        autoScroll_.stop();
-        OfferSelection();
-        Changed(true);
-    }
-    QAbstractScrollArea::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || !dragging_) return QAbstractScrollArea::mouseReleaseEvent(e);
+    dragging_ = false;
+    autoScroll_.stop();
+    OfferSelection();
+    Changed(true);
 }
 
 // While a drag is held outside the view it scrolls a line (or a step

@@ -59,8 +59,38 @@ protected:
         for (std::size_t i = 0; i < view.Cursor().line; ++i) at += lines[qsizetype(i)].size() + 1;
         return at + view.Cursor().column;
     }
+    // Where a line's column is on each, in the viewport; `into` moves that
+    // far into the character after it (a share of its width).
+    QPoint ViewAt(int line, int column, qreal into = 0) const {
+        const QString text = view.Lines()[line];
+        const QFontMetricsF fm(view.font());
+        const qreal x = 4 - view.horizontalScrollBar()->value() + fm.horizontalAdvance(text.left(column)) +
+                        into * fm.horizontalAdvance(text.mid(column, 1));
+        const int h = QFontMetrics(view.font()).lineSpacing();
+        return QPoint(int(std::lround(x)), (line - int(view.TopLine())) * h + h / 2);
+    }
+    QPoint EditAt(int line, int column, qreal into = 0) const {
+        QTextCursor c(edit.document()->findBlockByNumber(line));
+        c.setPosition(c.position() + column);
+        const QRect r = edit.cursorRect(c);
+        const QString text = c.block().text();
+        return QPoint(int(std::lround(r.left() + into * QFontMetricsF(edit.font()).horizontalAdvance(text.mid(column, 1)))),
+                      r.center().y());
+    }
     LineView view;
     QPlainTextEdit edit;
+};
+
+// One gesture played on either: on its viewport, at a line and column of the
+// text (with a share of the character after it).
+struct Gesture {
+    const char* name;
+    enum Kind { Key, Click, ShiftClick, DoubleClick, TripleClick, Drag, DoubleClickDrag, TripleClickDrag } kind;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int line = 0, column = 0;
+    qreal into = 0;
+    int toLine = 0, toColumn = 0;  // where a drag goes
 };
 
 // What a screen reader reads of each: the role and state, the text as a
@@ -133,6 +163,101 @@ TEST_F(Side, AScreenReaderReadsTheViewAsTheTextArea) {
     vt->addSelection(n - 4, n);
     et->addSelection(n - 4, n);
     same("addSelection");
+}
+
+// The usual gestures give the same caret and the same selection on the
+// view as on the text area: Ctrl with the arrows by words (with Shift
+// selecting), a double click a word (and a drag after it by words), a
+// triple click a line (and a drag after it by lines), a click, a
+// Shift+click and a drag.
+TEST_F(Side, GesturesMoveAndSelectAsInTheTextArea) {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+    std::vector<Gesture> gestures = {{"start", Gesture::Key, Qt::Key_Home, ctrl}};
+    for (int i = 0; i < 24; ++i) gestures.push_back({"word right", Gesture::Key, Qt::Key_Right, ctrl});
+    for (int i = 0; i < 24; ++i) gestures.push_back({"word left", Gesture::Key, Qt::Key_Left, ctrl});
+    for (int i = 0; i < 9; ++i) gestures.push_back({"select word right", Gesture::Key, Qt::Key_Right, shiftCtrl});
+    for (int i = 0; i < 3; ++i) gestures.push_back({"select word left", Gesture::Key, Qt::Key_Left, shiftCtrl});
+    const Gesture more[] = {
+        {"click", Gesture::Click, {}, {}, 0, 3, 0.2},
+        {"shift click", Gesture::ShiftClick, {}, {}, 2, 5, 0.2},
+        {"double click a word", Gesture::DoubleClick, {}, {}, 0, 9, 0.3},
+        {"double click a dash", Gesture::DoubleClick, {}, {}, 0, 17, 0.3},
+        {"double click a blank", Gesture::DoubleClick, {}, {}, 2, 12, 0.3},
+        {"double click in x.y", Gesture::DoubleClick, {}, {}, 2, 15, 0.3},
+        {"double click after a tab", Gesture::DoubleClick, {}, {}, 2, 23, 0.3},
+        {"double click a wide character", Gesture::DoubleClick, {}, {}, 2, 25, 0.3},
+        {"double click an empty line", Gesture::DoubleClick, {}, {}, 1, 0, 0},
+        {"double click the last word", Gesture::DoubleClick, {}, {}, 3, 13, 0.3},
+        {"triple click a line", Gesture::TripleClick, {}, {}, 0, 4, 0.3},
+        {"triple click the last line", Gesture::TripleClick, {}, {}, 3, 2, 0.3},
+        {"drag", Gesture::Drag, {}, {}, 0, 2, 0.2, 2, 8},
+        {"drag back", Gesture::Drag, {}, {}, 3, 8, 0.2, 0, 15},
+        {"double click and drag on by words", Gesture::DoubleClickDrag, {}, {}, 0, 9, 0.3, 2, 9},
+        {"double click and drag back by words", Gesture::DoubleClickDrag, {}, {}, 2, 18, 0.3, 0, 16},
+        {"click away", Gesture::Click, {}, {}, 3, 0, 0.2},
+        {"double click and drag within the word", Gesture::DoubleClickDrag, {}, {}, 0, 15, 0.3, 0, 16},
+        {"triple click and drag on by lines", Gesture::TripleClickDrag, {}, {}, 0, 4, 0.3, 2, 3},
+        {"triple click and drag back by lines", Gesture::TripleClickDrag, {}, {}, 3, 4, 0.3, 2, 3},
+    };
+    gestures.insert(gestures.end(), std::begin(more), std::end(more));
+    // What a screen reader is told goes with these signals.
+    QSignalSpy viewMoved(&view, &LineView::cursorPositionChanged), editMoved(&edit, &QPlainTextEdit::cursorPositionChanged);
+    QSignalSpy viewSelected(&view, &LineView::selectionChanged), editSelected(&edit, &QPlainTextEdit::selectionChanged);
+    for (const Gesture& g : gestures) {
+        for (QSignalSpy* spy : {&viewMoved, &editMoved, &viewSelected, &editSelected}) spy->clear();
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            QWidget* port = w->viewport();
+            const auto at = [&](int line, int column, qreal into) {
+                return w == &view ? ViewAt(line, column, into) : EditAt(line, column, into);
+            };
+            const QPoint p = at(g.line, g.column, g.into), to = at(g.toLine, g.toColumn, 0);
+            const auto doubleClick = [&] {
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseDClick(port, Qt::LeftButton, Qt::NoModifier, p);  // held
+            };
+            switch (g.kind) {
+            case Gesture::Key:
+                QTest::keyClick(w, g.key, g.modifiers);
+                break;
+            case Gesture::Click:
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::ShiftClick:
+                QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, p);
+                break;
+            case Gesture::DoubleClick:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::TripleClick:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::Drag:
+                QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            case Gesture::DoubleClickDrag:
+                doubleClick();
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            case Gesture::TripleClickDrag:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            }
+        }
+        EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << g.name;
+        EXPECT_EQ(view.SelectedText(), EditSelection()) << g.name;
+        EXPECT_EQ(viewMoved.isEmpty(), editMoved.isEmpty()) << g.name;
+        EXPECT_EQ(viewSelected.isEmpty(), editSelected.isEmpty()) << g.name;
+    }
 }
 
 }  // namespace
