@@ -379,9 +379,13 @@ qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
     return lo;
 }
 
+// Above the first line is the start of the text, below the last its end,
+// as in a text area.
 LineView::Position LineView::PositionAt(const QPoint& p) const {
     const long long row = std::llround(std::floor(double(p.y()) / LineHeight()));
-    const long long line = std::clamp<long long>(static_cast<long long>(TopLine()) + row, 0, (long long)LastLine());
+    const long long line = static_cast<long long>(TopLine()) + row;
+    if (line < 0) return {};
+    if (line > static_cast<long long>(LastLine())) return {LastLine(), LineText(LastLine()).size()};
     return {std::size_t(line), ColumnAt(std::size_t(line), p.x() - LeftEdge())};
 }
 

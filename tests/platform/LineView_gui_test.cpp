@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 
 #include "platform/LineView.h"
 
@@ -258,6 +259,86 @@ TEST_F(Side, GesturesMoveAndSelectAsInTheTextArea) {
         EXPECT_EQ(viewMoved.isEmpty(), editMoved.isEmpty()) << g.name;
         EXPECT_EQ(viewSelected.isEmpty(), editSelected.isEmpty()) << g.name;
     }
+}
+
+// Where the desktop has a primary selection, what the mouse selects (and
+// Ctrl+A) becomes it, as from the text area.
+TEST_F(Side, ASelectionBecomesThePrimarySelection) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this desktop";
+    const std::function<void(QAbstractScrollArea*, QPoint, QPoint)> gestures[] = {
+        [](QAbstractScrollArea* w, QPoint from, QPoint to) {
+            QTest::mousePress(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(w->viewport(), to);
+            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        },
+        [](QAbstractScrollArea* w, QPoint from, QPoint) {
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseDClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        },
+        [](QAbstractScrollArea* w, QPoint, QPoint) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); },
+    };
+    for (const auto& gesture : gestures) {
+        QStringList offered;
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            clipboard->clear(QClipboard::Selection);
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(3, 0) : EditAt(3, 0));
+            gesture(w, w == &view ? ViewAt(0, 9, 0.3) : EditAt(0, 9, 0.3), w == &view ? ViewAt(2, 4) : EditAt(2, 4));
+            offered << clipboard->text(QClipboard::Selection);
+        }
+        EXPECT_FALSE(offered[1].isEmpty());
+        EXPECT_EQ(offered[0], offered[1]);
+    }
+}
+
+// A drag held below the bottom edge scrolls on until the last line, and
+// one held above the top back to the first, as in the text area: the same
+// caret and selection at either end.
+TEST_F(Side, ADragHeldPastAnEdgeKeepsScrolling) {
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) lines << QStringLiteral("rivi %1 abc def").arg(i);
+    Show(lines.join(QLatin1Char('\n')), view.font());
+    for (const auto& [line, down] : {std::pair(1, true), std::pair(38, false)}) {
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            QWidget* port = w->viewport();
+            const QPoint start = w == &view ? ViewAt(line, 5) : EditAt(line, 5);
+            const QPoint out(start.x(), down ? port->height() + 30 : -30);
+            // A click first, as a press in a selection would drag the text.
+            QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(line, 0) : EditAt(line, 0));
+            QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+            QCursor::setPos(port->mapToGlobal(out));  // where the text area looks for the pointer
+            QTest::mouseMove(port, out);
+            QScrollBar* bar = w->verticalScrollBar();
+            const int end = down ? bar->maximum() : bar->minimum();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == end; }, 20000)) << down;
+            QTest::qWait(200);  // the caret follows one more step
+            QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, out);
+        }
+        EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << down;
+        EXPECT_EQ(view.SelectedText(), EditSelection()) << down;
+    }
+}
+
+// A line of wide letters in a proportional font that is not the line of
+// the most characters: the bar reaches its end, by the bar and by End.
+TEST_F(Side, TheBarReachesTheEndOfTheWidestLine) {
+    QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const QString wide(40, QLatin1Char('W'));
+    Show(QString(60, QLatin1Char('i')) + QLatin1Char('\n') + wide, font);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(wide);
+    ASSERT_GT(width, view.viewport()->width());
+    QScrollBar* bar = view.horizontalScrollBar();
+    // At the bar's end the line's end is in sight.
+    bar->setValue(bar->maximum());
+    EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
+    EXPECT_GE(bar->maximum(), edit.horizontalScrollBar()->maximum() - 2);
+    bar->setValue(0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, ViewAt(1, 0));
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.Cursor().column, 40);
+    EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
+    EXPECT_GT(bar->value(), 0);
 }
 
 }  // namespace
