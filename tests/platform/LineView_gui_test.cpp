@@ -29,7 +29,7 @@ void QuietTextCursor(QtMsgType type, const QMessageLogContext& context, const QS
 const QString kText = QString::fromUtf8(
     "Hello, world! foo-bar\n\nsecond line  x.y it's\t\xC3\xA4\xE2\x82\xAC x\xF0\x9F\x8E\xA0y (3.5)  \nend. Two?  Yes.");
 
-class Side : public ::testing::Test {
+class ViewBesideTextArea : public ::testing::Test {
 protected:
     void SetUp() override { Show(kText, QFont(QStringLiteral("DejaVu Sans"), 10)); }
     void Show(const QString& text, const QFont& font, QSize size = QSize(300, 140)) {
@@ -98,7 +98,7 @@ struct Gesture {
 // whole and by ranges, the parts at, before and after every offset by each
 // kind of boundary, and the caret and the selection as they move (by the
 // keys and by the screen reader itself).
-TEST_F(Side, AScreenReaderReadsTheViewAsTheTextArea) {
+TEST_F(ViewBesideTextArea, AScreenReaderReadsTheViewAsTheTextArea) {
     QAccessibleInterface* v = QAccessible::queryAccessibleInterface(&view);
     QAccessibleInterface* e = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_TRUE(v && e);
@@ -171,7 +171,7 @@ TEST_F(Side, AScreenReaderReadsTheViewAsTheTextArea) {
 // selecting), a double click a word (and a drag after it by words), a
 // triple click a line (and a drag after it by lines), a click, a
 // Shift+click and a drag.
-TEST_F(Side, GesturesMoveAndSelectAsInTheTextArea) {
+TEST_F(ViewBesideTextArea, GesturesMoveAndSelectAsInTheTextArea) {
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
     std::vector<Gesture> gestures = {{"start", Gesture::Key, Qt::Key_Home, ctrl}};
     for (int i = 0; i < 24; ++i) gestures.push_back({"word right", Gesture::Key, Qt::Key_Right, ctrl});
@@ -263,7 +263,7 @@ TEST_F(Side, GesturesMoveAndSelectAsInTheTextArea) {
 
 // Where the desktop has a primary selection, what the mouse selects (and
 // Ctrl+A) becomes it, as from the text area.
-TEST_F(Side, ASelectionBecomesThePrimarySelection) {
+TEST_F(ViewBesideTextArea, ASelectionBecomesThePrimarySelection) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this desktop";
     const std::function<void(QAbstractScrollArea*, QPoint, QPoint)> gestures[] = {
@@ -295,7 +295,7 @@ TEST_F(Side, ASelectionBecomesThePrimarySelection) {
 // A drag held below the bottom edge scrolls on until the last line, and
 // one held above the top back to the first, as in the text area: the same
 // caret and selection at either end.
-TEST_F(Side, ADragHeldPastAnEdgeKeepsScrolling) {
+TEST_F(ViewBesideTextArea, ADragHeldPastAnEdgeKeepsScrolling) {
     QStringList lines;
     for (int i = 0; i < 40; ++i) lines << QStringLiteral("rivi %1 abc def").arg(i);
     Show(lines.join(QLatin1Char('\n')), view.font());
@@ -322,7 +322,7 @@ TEST_F(Side, ADragHeldPastAnEdgeKeepsScrolling) {
 
 // A line of wide letters in a proportional font that is not the line of
 // the most characters: the bar reaches its end, by the bar and by End.
-TEST_F(Side, TheBarReachesTheEndOfTheWidestLine) {
+TEST_F(ViewBesideTextArea, TheBarReachesTheEndOfTheWidestLine) {
     QFont font(QStringLiteral("DejaVu Sans"), 10);
     const QString wide(40, QLatin1Char('W'));
     Show(QString(60, QLatin1Char('i')) + QLatin1Char('\n') + wide, font);
