@@ -1,6 +1,13 @@
 #include "platform/LineView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
+#include <QPointer>
+#include <QTextBoundaryFinder>
+#include <QTimerEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
@@ -10,16 +17,255 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace trabol {
 namespace {
 
 constexpr int kMargin = 4;  // as a text document's margin
 
+// Words as a text area finds them with Ctrl and the arrows, a double click
+// and a screen reader: a run of letters and digits, or a run of these
+// punctuation marks, and the blanks after either.  A text area does not
+// follow the Unicode word rules here (they keep "it's" and "x.y" whole), and
+// neither does this view, so that both stop at the same places.
+bool IsWordSeparator(QChar c) {
+    switch (c.unicode()) {
+    case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':': case ';': case '-':
+    case '<': case '>': case '[': case ']': case '(': case ')': case '{': case '}': case '=': case '/':
+    case '+': case '%': case '&': case '^': case '*': case '\'': case '"': case '`': case '~': case '|':
+    case '\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The start of the word before `at` in a line (0 < at <= size).
+qsizetype WordStartBefore(const QString& s, qsizetype at) {
+    while (at > 0 && s[at - 1].isSpace()) --at;
+    if (at > 0 && IsWordSeparator(s[at - 1])) {
+        while (at > 0 && IsWordSeparator(s[at - 1])) --at;
+    } else {
+        while (at > 0 && !s[at - 1].isSpace() && !IsWordSeparator(s[at - 1])) --at;
+    }
+    return at;
+}
+
+// Past the word at `at` and the blanks after it (at < size).
+qsizetype WordStartAfter(const QString& s, qsizetype at) {
+    const qsizetype size = s.size();
+    if (IsWordSeparator(s[at])) {
+        while (at < size && IsWordSeparator(s[at])) ++at;
+    } else {
+        while (at < size && !s[at].isSpace() && !IsWordSeparator(s[at])) ++at;
+    }
+    while (at < size && s[at].isSpace()) ++at;
+    return at;
+}
+
+// The start and the end of the word at `at`, as a text cursor's StartOfWord
+// and EndOfWord find them (a blank belongs to the word before it).
+qsizetype StartOfWord(const QString& s, qsizetype at) {
+    if (at == 0) return 0;
+    if (at == s.size() && (s[at - 1].isSpace() || IsWordSeparator(s[at - 1]))) return at;
+    return WordStartBefore(s, at < s.size() ? at + 1 : at);
+}
+
+qsizetype EndOfWord(const QString& s, qsizetype at) {
+    const qsizetype size = s.size();
+    if (at >= size) return at;
+    if (IsWordSeparator(s[at])) {
+        while (at < size && IsWordSeparator(s[at])) ++at;
+    } else {
+        while (at < size && !s[at].isSpace() && !IsWordSeparator(s[at])) ++at;
+    }
+    return at;
+}
+
+// Offsets are int for a screen reader: a text longer than that reports
+// INT_MAX characters, and what lies past it cannot be asked for.
+int Clipped(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
+
+// The selection offered as the primary selection: a small one at once, a
+// large one only when a program asks for it (selecting a whole report must
+// not copy half a gigabyte on the way).  A large one the view no longer
+// shows (another text was opened since) gives nothing.
+constexpr qsizetype kOfferedAtOnce = qsizetype(1) << 20;
+
+class OfferedSelection : public QMimeData {
+public:
+    OfferedSelection(LineView* view, std::function<QString()> text) : view_(view), text_(std::move(text)) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (!hasFormat(mimeType) || !view_) return {};
+        const QString text = text_();
+        if (type.id() == QMetaType::QByteArray) return text.toUtf8();
+        return text;
+    }
+
+private:
+    QPointer<LineView> view_;
+    std::function<QString()> text_;
+};
+
+}  // namespace
+
+// What a screen reader is told of the view, as of a read-only text area:
+// editable text, read only, its caret and selection, and its text by
+// offsets into the lines joined by line ends.  Offsets are found through
+// an index of the lines' starts (LineOffsets), never by building the text.
+class LineViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LineViewAccessible(LineView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+    LineView* View() const { return static_cast<LineView*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    // The value is the text, as of a text area; of a text longer than a
+    // screen reader can use at once, its first part (the rest is read by
+    // offsets).
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+        const LineView* v = View();
+        return v->Text({}, v->PositionOf(std::min<qint64>(v->Length(), kOfferedAtOnce)));
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        const LineView* v = View();
+        if (index != 0 || v->anchor_ == v->cursor_) return;
+        *start = Clipped(v->OffsetOf(std::min(v->anchor_, v->cursor_)));
+        *end = Clipped(v->OffsetOf(std::max(v->anchor_, v->cursor_)));
+    }
+    int selectionCount() const override { return View()->anchor_ != View()->cursor_ ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) View()->Select(View()->cursor_, View()->cursor_);
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) View()->Select(View()->PositionOf(start), View()->PositionOf(end));
+    }
+    int cursorPosition() const override { return Clipped(View()->OffsetOf(View()->cursor_)); }
+    void setCursorPosition(int position) override {
+        const LineView::Position p = View()->PositionOf(position);
+        View()->Select(p, p);
+    }
+    QString text(int start, int end) const override {
+        const LineView* v = View();
+        const LineView::Position a = v->PositionOf(start), b = v->PositionOf(end);
+        return v->Text(std::min(a, b), std::max(a, b));
+    }
+    int characterCount() const override { return Clipped(View()->Length()); }
+
+    // The part of the text around an offset, found as a text area finds it:
+    // the boundaries at the offset; before it, those at the offset before
+    // the part's start; after it, those at the part's end.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return Part(Bounds(offset, type), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        const auto at = Bounds(offset, type);
+        return Part(at.first > 0 ? Bounds(int(at.first - 1), type) : at, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return Part(Bounds(Clipped(Bounds(offset, type).second), type), start, end);
+    }
+
+    QRect characterRect(int offset) const override {
+        const LineView* v = View();
+        const LineView::Position p = v->PositionOf(offset);
+        const QString line = v->LineText(p.line);
+        const qreal x = v->LeftEdge() + v->Advance(line, p.column);
+        const qreal w = p.column < line.size() ? v->Advance(line, p.column + 1) - v->Advance(line, p.column) : 0;
+        const int y = int((static_cast<qint64>(p.line) - static_cast<qint64>(v->TopLine())) * v->LineHeight());
+        const QRect r(int(x), y, int(std::ceil(w)), v->LineHeight());
+        return QRect(v->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const LineView* v = View();
+        const QPoint at = v->viewport()->mapFromGlobal(point);
+        if (!v->viewport()->rect().contains(at)) return -1;
+        return Clipped(v->OffsetOf(v->PositionAt(at)));
+    }
+    void scrollToSubstring(int start, int) override { View()->EnsureVisible(View()->PositionOf(start)); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    using Range = std::pair<qint64, qint64>;
+    QString Part(Range r, int* start, int* end) const {
+        *start = Clipped(r.first);
+        *end = Clipped(r.second);
+        return text(*start, *end);
+    }
+    Range Bounds(int offset, QAccessible::TextBoundaryType type) const {
+        const LineView* v = View();
+        const LineView::Position p = v->PositionOf(offset);
+        const qint64 lineStart = v->OffsetOf({p.line, 0});
+        const QString line = v->LineText(p.line);
+        const qint64 at = lineStart + p.column;
+        switch (type) {
+        case QAccessible::CharBoundary: {
+            // One character as the user sees it; at a line end the line end.
+            if (p.column < line.size()) {
+                QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+                graphemes.setPosition(p.column);
+                return {at, lineStart + graphemes.toNextBoundary()};
+            }
+            return {at, std::min(at + 1, v->Length())};
+        }
+        case QAccessible::WordBoundary: {
+            const qsizetype s = StartOfWord(line, p.column);
+            return {lineStart + s, lineStart + EndOfWord(line, s)};
+        }
+        case QAccessible::SentenceBoundary: {
+            QTextBoundaryFinder sentences(QTextBoundaryFinder::Sentence, line);
+            sentences.setPosition(p.column);
+            qsizetype before = p.column;
+            if (!(sentences.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) before = sentences.toPreviousBoundary();
+            const qsizetype after = sentences.toNextBoundary();
+            return {lineStart + (before != -1 ? before : 0), lineStart + (after != -1 ? after : line.size())};
+        }
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            return {lineStart, lineStart + line.size()};
+        case QAccessible::NoBoundary:
+            break;
+        }
+        return {0, v->Length()};
+    }
+};
+
+namespace {
+
+QAccessibleInterface* LineViewAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(LineView::staticMetaObject.className())) return nullptr;
+    auto* view = qobject_cast<LineView*>(object);
+    return view && view->isWidgetType() ? new LineViewAccessible(view) : nullptr;
+}
+
 }  // namespace
 
 LineView::LineView(QWidget* parent) : QAbstractScrollArea(parent) {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(LineViewAccessibleFactory), true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -35,12 +281,19 @@ void LineView::LinesAdded() {
 
 void LineView::Clear() {
     store_.Clear();
+    offsets_.Clear();
+    ++generation_;
     cursor_ = anchor_ = {};
     wantedX_ = 0;
     dragging_ = false;
+    autoScroll_.stop();
+    tripleClick_.stop();
+    widest_ = 0;
+    measuredLongest_ = std::size_t(-1);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     LinesAdded();
+    Changed();
 }
 
 QStringList LineView::Lines() const {
@@ -61,8 +314,9 @@ QString LineView::toPlainText() const { return Lines().join(QLatin1Char('\n')); 
 
 void LineView::setPlainText(const QString& text) { SetLines(text.split(QLatin1Char('\n'))); }
 
-QString LineView::SelectedText() const {
-    const Position a = std::min(anchor_, cursor_), b = std::max(anchor_, cursor_);
+QString LineView::SelectedText() const { return Text(std::min(anchor_, cursor_), std::max(anchor_, cursor_)); }
+
+QString LineView::Text(Position a, Position b) const {
     if (a == b) return {};
     if (a.line == b.line) return LineText(a.line).mid(a.column, b.column - a.column);
     // Room for all of it at once: a UTF-16 text has no more units than
@@ -81,11 +335,7 @@ QString LineView::SelectedText() const {
     return text;
 }
 
-void LineView::selectAll() {
-    anchor_ = {};
-    cursor_ = {LastLine(), LineText(LastLine()).size()};
-    viewport()->update();
-}
+void LineView::selectAll() { Select({}, {LastLine(), LineText(LastLine()).size()}); }
 
 void LineView::copy() const {
     const QString text = SelectedText();
@@ -129,9 +379,13 @@ qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
     return lo;
 }
 
+// Above the first line is the start of the text, below the last its end,
+// as in a text area.
 LineView::Position LineView::PositionAt(const QPoint& p) const {
     const long long row = std::llround(std::floor(double(p.y()) / LineHeight()));
-    const long long line = std::clamp<long long>(static_cast<long long>(TopLine()) + row, 0, (long long)LastLine());
+    const long long line = static_cast<long long>(TopLine()) + row;
+    if (line < 0) return {};
+    if (line > static_cast<long long>(LastLine())) return {LastLine(), LineText(LastLine()).size()};
     return {std::size_t(line), ColumnAt(std::size_t(line), p.x() - LeftEdge())};
 }
 
@@ -140,6 +394,93 @@ void LineView::MoveTo(Position p, bool keepAnchor) {
     if (!keepAnchor) anchor_ = p;
     EnsureVisible(p);
     viewport()->update();
+    Changed(keepAnchor);
+}
+
+void LineView::Select(Position anchor, Position cursor) {
+    anchor_ = anchor;
+    cursor_ = cursor;
+    wantedX_ = Advance(LineText(cursor.line), cursor.column);
+    viewport()->update();
+    Changed();
+}
+
+// Tells the listeners (and a screen reader) what moved, as a text area
+// does: the caret when it moved; the selection when it came, went or
+// changed, or always when asked to (a selection by Shift and the keys, a
+// mouse release).  A screen reader's offsets are only counted when one
+// listens.
+void LineView::Changed(bool forceSelection) {
+    const bool moved = cursor_ != reported_;
+    const bool had = reported_ != reportedAnchor_, has = cursor_ != anchor_;
+    const bool selection = forceSelection || had != has || (has && (moved || anchor_ != reportedAnchor_));
+    reported_ = cursor_;
+    reportedAnchor_ = anchor_;
+    if (moved) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, Clipped(OffsetOf(cursor_)));
+            QAccessible::updateAccessibility(&event);
+        }
+        emit cursorPositionChanged();
+    }
+    if (selection) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent event(this, Clipped(OffsetOf(anchor_)), Clipped(OffsetOf(cursor_)));
+            QAccessible::updateAccessibility(&event);
+        }
+        emit selectionChanged();
+    }
+}
+
+// A selection becomes the primary selection where the desktop has one.
+void LineView::OfferSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (cursor_ == anchor_ || !clipboard->supportsSelection()) return;
+    const Position a = std::min(anchor_, cursor_), b = std::max(anchor_, cursor_);
+    std::size_t bytes = 0;
+    for (std::size_t i = a.line; i <= b.line && bytes <= std::size_t(kOfferedAtOnce); ++i) bytes += store_.Line(i).size() + 1;
+    if (bytes <= std::size_t(kOfferedAtOnce)) {
+        clipboard->setText(Text(a, b), QClipboard::Selection);
+        return;
+    }
+    clipboard->setMimeData(new OfferedSelection(this, [this, a, b, shown = generation_]() -> QString {
+                               return shown == generation_ ? Text(a, b) : QString();
+                           }),
+                           QClipboard::Selection);
+}
+
+qint64 LineView::OffsetOf(Position p) const {
+    return qint64(offsets_.Start(store_, p.line)) + std::min(p.column, LineText(p.line).size());
+}
+
+LineView::Position LineView::PositionOf(qint64 offset) const {
+    const auto [line, column] = offsets_.Find(store_, std::uint64_t(std::clamp<qint64>(offset, 0, Length())));
+    return {line, qsizetype(column)};
+}
+
+qint64 LineView::Length() const { return qint64(offsets_.Length(store_)); }
+
+LineView::Position LineView::WordLeft(Position p) const {
+    if (p.column == 0) return p.line > 0 ? Position{p.line - 1, LineText(p.line - 1).size()} : p;
+    return {p.line, WordStartBefore(LineText(p.line), p.column)};
+}
+
+LineView::Position LineView::WordRight(Position p) const {
+    const QString line = LineText(p.line);
+    if (p.column >= line.size()) return p.line < LastLine() ? Position{p.line + 1, 0} : p;
+    return {p.line, WordStartAfter(line, p.column)};
+}
+
+std::pair<LineView::Position, LineView::Position> LineView::WordAt(Position p) const {
+    const QString line = LineText(p.line);
+    const qsizetype start = StartOfWord(line, p.column);
+    return {{p.line, start}, {p.line, EndOfWord(line, start)}};
+}
+
+// The end of a line as a triple click takes it: with its line end, but the
+// last line has none.
+LineView::Position LineView::LineEndOrNext(Position p) const {
+    return p.line < LastLine() ? Position{p.line + 1, 0} : Position{p.line, LineText(p.line).size()};
 }
 
 void LineView::EnsureVisible(Position p) {
@@ -148,7 +489,9 @@ void LineView::EnsureVisible(Position p) {
     if (p.line < TopLine()) v->setValue(int(p.line));
     else if (p.line >= TopLine() + std::size_t(rows)) v->setValue(int(p.line) - rows + 1);
     QScrollBar* h = horizontalScrollBar();
-    const int x = int(std::ceil(Advance(LineText(p.line), p.column)));
+    const QString line = LineText(p.line);
+    NoteWidth(Advance(line, line.size()));
+    const int x = int(std::ceil(Advance(line, p.column)));
     const int width = viewport()->width();
     if (x < h->value()) h->setValue(x);
     else if (x + 2 * kMargin > h->value() + width) h->setValue(x + 2 * kMargin - width);
@@ -161,11 +504,36 @@ void LineView::UpdateScrollBars() {
     v->setPageStep(rows);
     v->setSingleStep(1);
     const QFontMetricsF fm(font());
-    const int width = int(std::ceil(fm.horizontalAdvance(LineText(store_.Longest())))) + 2 * kMargin;
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, width - viewport()->width()));
     h->setPageStep(viewport()->width());
     h->setSingleStep(std::max(1, int(fm.averageCharWidth())));
+    if (store_.Longest() != measuredLongest_ && store_.Count()) {
+        measuredLongest_ = store_.Longest();
+        widest_ = std::max(widest_, fm.horizontalAdvance(LineText(measuredLongest_)));
+    }
+    h->setRange(0, std::max(0, int(std::ceil(widest_)) + 2 * kMargin - viewport()->width()));
+    MeasureInSight();
+}
+
+// The bar is as wide as the widest line measured, in pixels.  Measuring
+// every line of a large file would take longer than reading it, so the
+// lines measured are the one with the most characters (the widest in a
+// fixed-pitch font) and those that come into sight, as a text area lays
+// out only what it shows: the bar grows when a wider line is scrolled to,
+// and the caret's line is measured before the view follows the caret.
+void LineView::MeasureInSight() {
+    const std::size_t end = std::min(store_.Count(), TopLine() + std::size_t(RowsInSight()) + 1);
+    const QFontMetricsF fm(font());
+    qreal widest = 0;
+    for (std::size_t i = TopLine(); i < end; ++i) widest = std::max(widest, fm.horizontalAdvance(LineText(i)));
+    NoteWidth(widest);
+}
+
+void LineView::NoteWidth(qreal width) {
+    if (width <= widest_) return;
+    widest_ = width;
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, std::max(0, int(std::ceil(widest_)) + 2 * kMargin - viewport()->width()));
 }
 
 void LineView::paintEvent(QPaintEvent*) {
@@ -215,6 +583,7 @@ void LineView::resizeEvent(QResizeEvent* e) {
 void LineView::keyPressEvent(QKeyEvent* e) {
     if (e == QKeySequence::SelectAll) {
         selectAll();
+        OfferSelection();
         return;
     }
     if (e == QKeySequence::Copy) {
@@ -228,11 +597,13 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     bool vertical = false;
     switch (e->key()) {
     case Qt::Key_Left:
-        if (p.column > 0) --p.column;
+        if (control) p = WordLeft(p);
+        else if (p.column > 0) --p.column;
         else if (p.line > 0) p = {p.line - 1, LineText(p.line - 1).size()};
         break;
     case Qt::Key_Right:
-        if (p.column < LineText(p.line).size()) ++p.column;
+        if (control) p = WordRight(p);
+        else if (p.column < LineText(p.line).size()) ++p.column;
         else if (p.line < LastLine()) p = {p.line + 1, 0};
         break;
     case Qt::Key_Up:
@@ -270,27 +641,115 @@ void LineView::keyPressEvent(QKeyEvent* e) {
 
 void LineView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(e);
-    const Position p = PositionAt(e->position().toPoint());
+    const QPoint at = e->position().toPoint();
+    dragging_ = true;
+    lastDrag_ = at;
+    // A third click soon after a double click, where it was, takes the line.
+    if (tripleClick_.isActive() && (at - doubleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        tripleClick_.stop();
+        const Position p = PositionAt(at);
+        pressedFrom_ = {p.line, 0};
+        pressedTo_ = LineEndOrNext(p);
+        unit_ = Unit::Line;
+        Select(pressedFrom_, pressedTo_);
+        EnsureVisible(cursor_);
+        return;
+    }
+    unit_ = Unit::Character;
+    const Position p = PositionAt(at);
     wantedX_ = Advance(LineText(p.line), p.column);
     MoveTo(p, e->modifiers() & Qt::ShiftModifier);
+}
+
+void LineView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(e);
+    const QPoint at = e->position().toPoint();
+    const Position p = PositionAt(at);
     dragging_ = true;
+    lastDrag_ = doubleClickAt_ = at;
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+    std::tie(pressedFrom_, pressedTo_) = LineText(p.line).isEmpty() ? std::pair{p, p} : WordAt(p);
+    unit_ = Unit::Word;
+    Select(pressedFrom_, pressedTo_);
+    EnsureVisible(cursor_);
+    OfferSelection();
 }
 
 void LineView::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(e);
-    const Position p = PositionAt(e->position().toPoint());
-    wantedX_ = Advance(LineText(p.line), p.column);
-    MoveTo(p, true);
+    lastDrag_ = e->position().toPoint();
+    // Held past an edge, the view scrolls on by itself (timerEvent).
+    if (viewport()->rect().contains(lastDrag_)) autoScroll_.stop();
+    else if (!autoScroll_.isActive()) autoScroll_.start(100, this);
+    DragTo(lastDrag_);
+}
+
+// A drag selects from where it began, by characters, or after a double
+// click by words and after a triple click by lines, keeping the word or
+// line first taken.
+void LineView::DragTo(const QPoint& at) {
+    const Position p = PositionAt(at);
+    if (unit_ == Unit::Character) {
+        wantedX_ = Advance(LineText(p.line), p.column);
+        MoveTo(p, true);
+        return;
+    }
+    const Position first = pressedFrom_, last = pressedTo_;
+    if (p >= first && p <= last) {
+        Select(first, last);
+        return;
+    }
+    if (unit_ == Unit::Line) {
+        if (p < first) Select(last, {p.line, 0});
+        else Select(first, LineEndOrNext(p));
+    } else {
+        // The nearer end of the word under the pointer.
+        const auto [start, end] = WordAt(p);
+        const QString line = LineText(p.line);
+        const qreal x = at.x() - LeftEdge();
+        const Position edge = x - Advance(line, start.column) < Advance(line, end.column) - x ? start : end;
+        Select(p < first ? last : first, edge);
+    }
+    EnsureVisible(cursor_);
 }
 
 void LineView::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) dragging_ = false;
-    QAbstractScrollArea::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || !dragging_) return QAbstractScrollArea::mouseReleaseEvent(e);
+    dragging_ = false;
+    autoScroll_.stop();
+    OfferSelection();
+    Changed(true);
+}
+
+// While a drag is held outside the view it scrolls a line (or a step
+// sideways) at a time, the sooner the farther out, as a text area does.
+void LineView::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+        return;
+    }
+    if (e->timerId() != autoScroll_.timerId()) return QAbstractScrollArea::timerEvent(e);
+    const QRect visible = viewport()->rect();
+    const QPoint at = lastDrag_;
+    DragTo(at);
+    const int deltaY = std::max(at.y() - visible.top(), visible.bottom() - at.y()) - visible.height();
+    const int deltaX = std::max(at.x() - visible.left(), visible.right() - at.x()) - visible.width();
+    const int delta = std::max(7, std::max(deltaX, deltaY));
+    if (std::max(deltaX, deltaY) < 0) return;
+    autoScroll_.start(4900 / (delta * delta), this);
+    if (deltaY > 0)
+        verticalScrollBar()->triggerAction(at.y() < visible.center().y() ? QAbstractSlider::SliderSingleStepSub
+                                                                         : QAbstractSlider::SliderSingleStepAdd);
+    if (deltaX > 0)
+        horizontalScrollBar()->triggerAction(at.x() < visible.center().x() ? QAbstractSlider::SliderSingleStepSub
+                                                                           : QAbstractSlider::SliderSingleStepAdd);
 }
 
 void LineView::changeEvent(QEvent* e) {
     QAbstractScrollArea::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        widest_ = 0;
+        measuredLongest_ = std::size_t(-1);
         UpdateScrollBars();
         viewport()->update();
     }
@@ -309,6 +768,9 @@ void LineView::contextMenuEvent(QContextMenuEvent* e) {
     menu.exec(e->globalPos());
 }
 
-void LineView::scrollContentsBy(int, int) { viewport()->update(); }
+void LineView::scrollContentsBy(int, int dy) {
+    if (dy != 0) MeasureInSight();
+    viewport()->update();
+}
 
 }  // namespace trabol

@@ -1,0 +1,344 @@
+// The text window's view against the text area it stands in for: a
+// read-only QPlainTextEdit with the same text and font, side by side.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <functional>
+
+#include "platform/LineView.h"
+
+using namespace trabol;
+
+namespace {
+
+// The text area warns of the offset before the first, which it is asked
+// for (as the view is) by the part before a first word; that is no news.
+QtMessageHandler shown = nullptr;
+void QuietTextCursor(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QLatin1String("QTextCursor::setPosition")) && shown) shown(type, context, message);
+}
+
+const QString kText = QString::fromUtf8(
+    "Hello, world! foo-bar\n\nsecond line  x.y it's\t\xC3\xA4\xE2\x82\xAC x\xF0\x9F\x8E\xA0y (3.5)  \nend. Two?  Yes.");
+
+class ViewBesideTextArea : public ::testing::Test {
+protected:
+    void SetUp() override { Show(kText, QFont(QStringLiteral("DejaVu Sans"), 10)); }
+    void Show(const QString& text, const QFont& font, QSize size = QSize(300, 140)) {
+        for (QWidget* w : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&edit)}) {
+            w->setFont(font);
+            w->resize(size);
+            w->show();
+        }
+        // Read only, with a caret the keys move, as the view's.
+        edit.setReadOnly(true);
+        edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit.setPlainText(text);
+        view.setPlainText(text);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        ASSERT_EQ(view.viewport()->size(), edit.viewport()->size());
+    }
+    QString EditSelection() const {
+        return edit.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
+    // Where the caret is in the text joined by line ends.
+    qint64 ViewCaret() const {
+        qint64 at = 0;
+        const QStringList lines = view.Lines();
+        for (std::size_t i = 0; i < view.Cursor().line; ++i) at += lines[qsizetype(i)].size() + 1;
+        return at + view.Cursor().column;
+    }
+    // Where a line's column is on each, in the viewport; `into` moves that
+    // far into the character after it (a share of its width).
+    QPoint ViewAt(int line, int column, qreal into = 0) const {
+        const QString text = view.Lines()[line];
+        const QFontMetricsF fm(view.font());
+        const qreal x = 4 - view.horizontalScrollBar()->value() + fm.horizontalAdvance(text.left(column)) +
+                        into * fm.horizontalAdvance(text.mid(column, 1));
+        const int h = QFontMetrics(view.font()).lineSpacing();
+        return QPoint(int(std::lround(x)), (line - int(view.TopLine())) * h + h / 2);
+    }
+    QPoint EditAt(int line, int column, qreal into = 0) const {
+        QTextCursor c(edit.document()->findBlockByNumber(line));
+        c.setPosition(c.position() + column);
+        const QRect r = edit.cursorRect(c);
+        const QString text = c.block().text();
+        return QPoint(int(std::lround(r.left() + into * QFontMetricsF(edit.font()).horizontalAdvance(text.mid(column, 1)))),
+                      r.center().y());
+    }
+    LineView view;
+    QPlainTextEdit edit;
+};
+
+// One gesture played on either: on its viewport, at a line and column of the
+// text (with a share of the character after it).
+struct Gesture {
+    const char* name;
+    enum Kind { Key, Click, ShiftClick, DoubleClick, TripleClick, Drag, DoubleClickDrag, TripleClickDrag } kind;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int line = 0, column = 0;
+    qreal into = 0;
+    int toLine = 0, toColumn = 0;  // where a drag goes
+};
+
+// What a screen reader reads of each: the role and state, the text as a
+// whole and by ranges, the parts at, before and after every offset by each
+// kind of boundary, and the caret and the selection as they move (by the
+// keys and by the screen reader itself).
+TEST_F(ViewBesideTextArea, AScreenReaderReadsTheViewAsTheTextArea) {
+    QAccessibleInterface* v = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleInterface* e = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_TRUE(v && e);
+    EXPECT_EQ(v->role(), e->role());
+    EXPECT_EQ(v->role(), QAccessible::EditableText);
+    EXPECT_TRUE(v->state().readOnly);
+    EXPECT_EQ(v->state().multiLine, e->state().multiLine);
+    EXPECT_EQ(v->state().selectableText, e->state().selectableText);
+    EXPECT_EQ(v->state().focusable, e->state().focusable);
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        EXPECT_EQ(v->text(t), e->text(t)) << t;
+    QAccessibleTextInterface* vt = v->textInterface();
+    QAccessibleTextInterface* et = e->textInterface();
+    ASSERT_TRUE(vt && et);
+    const int n = et->characterCount();
+    ASSERT_EQ(vt->characterCount(), n);
+    for (int a = 0; a <= n; ++a)
+        for (int b = a; b <= n; ++b) ASSERT_EQ(vt->text(a, b), et->text(a, b)) << a << " " << b;
+    using Part = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const std::pair<Part, const char*> parts[] = {{&QAccessibleTextInterface::textAtOffset, "at"},
+                                                  {&QAccessibleTextInterface::textBeforeOffset, "before"},
+                                                  {&QAccessibleTextInterface::textAfterOffset, "after"}};
+    shown = qInstallMessageHandler(QuietTextCursor);
+    for (QAccessible::TextBoundaryType type :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary})
+        for (const auto& [part, name] : parts)
+            for (int offset = 0; offset <= n; ++offset) {
+                int vs = -2, ve = -2, es = -2, ee = -2;
+                const QString got = (vt->*part)(offset, type, &vs, &ve);
+                const QString want = (et->*part)(offset, type, &es, &ee);
+                EXPECT_EQ(std::tuple(got, vs, ve), std::tuple(want, es, ee)) << name << " " << type << " " << offset;
+            }
+    qInstallMessageHandler(shown);
+
+    const auto same = [&](const char* step) {
+        EXPECT_EQ(vt->cursorPosition(), et->cursorPosition()) << step;
+        EXPECT_EQ(vt->selectionCount(), et->selectionCount()) << step;
+        int vs = -2, ve = -2, es = -2, ee = -2;
+        vt->selection(0, &vs, &ve);
+        et->selection(0, &es, &ee);
+        EXPECT_EQ(std::pair(vs, ve), std::pair(es, ee)) << step;
+        EXPECT_EQ(view.SelectedText(), EditSelection()) << step;
+    };
+    same("start");
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_End, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        QTest::keyClick(&view, key, modifiers);
+        QTest::keyClick(&edit, key, modifiers);
+        same("key");
+    }
+    vt->setSelection(0, 30, 5);
+    et->setSelection(0, 30, 5);
+    same("setSelection");
+    vt->removeSelection(0);
+    et->removeSelection(0);
+    same("removeSelection");
+    vt->setCursorPosition(27);
+    et->setCursorPosition(27);
+    same("setCursorPosition");
+    vt->addSelection(n - 4, n);
+    et->addSelection(n - 4, n);
+    same("addSelection");
+}
+
+// The usual gestures give the same caret and the same selection on the
+// view as on the text area: Ctrl with the arrows by words (with Shift
+// selecting), a double click a word (and a drag after it by words), a
+// triple click a line (and a drag after it by lines), a click, a
+// Shift+click and a drag.
+TEST_F(ViewBesideTextArea, GesturesMoveAndSelectAsInTheTextArea) {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+    std::vector<Gesture> gestures = {{"start", Gesture::Key, Qt::Key_Home, ctrl}};
+    for (int i = 0; i < 24; ++i) gestures.push_back({"word right", Gesture::Key, Qt::Key_Right, ctrl});
+    for (int i = 0; i < 24; ++i) gestures.push_back({"word left", Gesture::Key, Qt::Key_Left, ctrl});
+    for (int i = 0; i < 9; ++i) gestures.push_back({"select word right", Gesture::Key, Qt::Key_Right, shiftCtrl});
+    for (int i = 0; i < 3; ++i) gestures.push_back({"select word left", Gesture::Key, Qt::Key_Left, shiftCtrl});
+    const Gesture more[] = {
+        {"click", Gesture::Click, {}, {}, 0, 3, 0.2},
+        {"shift click", Gesture::ShiftClick, {}, {}, 2, 5, 0.2},
+        {"double click a word", Gesture::DoubleClick, {}, {}, 0, 9, 0.3},
+        {"double click a dash", Gesture::DoubleClick, {}, {}, 0, 17, 0.3},
+        {"double click a blank", Gesture::DoubleClick, {}, {}, 2, 12, 0.3},
+        {"double click in x.y", Gesture::DoubleClick, {}, {}, 2, 15, 0.3},
+        {"double click after a tab", Gesture::DoubleClick, {}, {}, 2, 23, 0.3},
+        {"double click a wide character", Gesture::DoubleClick, {}, {}, 2, 25, 0.3},
+        {"double click an empty line", Gesture::DoubleClick, {}, {}, 1, 0, 0},
+        {"double click the last word", Gesture::DoubleClick, {}, {}, 3, 13, 0.3},
+        {"triple click a line", Gesture::TripleClick, {}, {}, 0, 4, 0.3},
+        {"triple click the last line", Gesture::TripleClick, {}, {}, 3, 2, 0.3},
+        {"drag", Gesture::Drag, {}, {}, 0, 2, 0.2, 2, 8},
+        {"drag back", Gesture::Drag, {}, {}, 3, 8, 0.2, 0, 15},
+        {"double click and drag on by words", Gesture::DoubleClickDrag, {}, {}, 0, 9, 0.3, 2, 9},
+        {"double click and drag back by words", Gesture::DoubleClickDrag, {}, {}, 2, 18, 0.3, 0, 16},
+        {"click away", Gesture::Click, {}, {}, 3, 0, 0.2},
+        {"double click and drag within the word", Gesture::DoubleClickDrag, {}, {}, 0, 15, 0.3, 0, 16},
+        {"triple click and drag on by lines", Gesture::TripleClickDrag, {}, {}, 0, 4, 0.3, 2, 3},
+        {"triple click and drag back by lines", Gesture::TripleClickDrag, {}, {}, 3, 4, 0.3, 2, 3},
+    };
+    gestures.insert(gestures.end(), std::begin(more), std::end(more));
+    // What a screen reader is told goes with these signals.
+    QSignalSpy viewMoved(&view, &LineView::cursorPositionChanged), editMoved(&edit, &QPlainTextEdit::cursorPositionChanged);
+    QSignalSpy viewSelected(&view, &LineView::selectionChanged), editSelected(&edit, &QPlainTextEdit::selectionChanged);
+    for (const Gesture& g : gestures) {
+        for (QSignalSpy* spy : {&viewMoved, &editMoved, &viewSelected, &editSelected}) spy->clear();
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            QWidget* port = w->viewport();
+            const auto at = [&](int line, int column, qreal into) {
+                return w == &view ? ViewAt(line, column, into) : EditAt(line, column, into);
+            };
+            const QPoint p = at(g.line, g.column, g.into), to = at(g.toLine, g.toColumn, 0);
+            const auto doubleClick = [&] {
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseDClick(port, Qt::LeftButton, Qt::NoModifier, p);  // held
+            };
+            switch (g.kind) {
+            case Gesture::Key:
+                QTest::keyClick(w, g.key, g.modifiers);
+                break;
+            case Gesture::Click:
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::ShiftClick:
+                QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, p);
+                break;
+            case Gesture::DoubleClick:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::TripleClick:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, p);
+                break;
+            case Gesture::Drag:
+                QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            case Gesture::DoubleClickDrag:
+                doubleClick();
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            case Gesture::TripleClickDrag:
+                doubleClick();
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseMove(port, to);
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            }
+        }
+        EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << g.name;
+        EXPECT_EQ(view.SelectedText(), EditSelection()) << g.name;
+        EXPECT_EQ(viewMoved.isEmpty(), editMoved.isEmpty()) << g.name;
+        EXPECT_EQ(viewSelected.isEmpty(), editSelected.isEmpty()) << g.name;
+    }
+}
+
+// Where the desktop has a primary selection, what the mouse selects (and
+// Ctrl+A) becomes it, as from the text area.
+TEST_F(ViewBesideTextArea, ASelectionBecomesThePrimarySelection) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this desktop";
+    const std::function<void(QAbstractScrollArea*, QPoint, QPoint)> gestures[] = {
+        [](QAbstractScrollArea* w, QPoint from, QPoint to) {
+            QTest::mousePress(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(w->viewport(), to);
+            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        },
+        [](QAbstractScrollArea* w, QPoint from, QPoint) {
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseDClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        },
+        [](QAbstractScrollArea* w, QPoint, QPoint) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); },
+    };
+    for (const auto& gesture : gestures) {
+        QStringList offered;
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            clipboard->clear(QClipboard::Selection);
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(3, 0) : EditAt(3, 0));
+            gesture(w, w == &view ? ViewAt(0, 9, 0.3) : EditAt(0, 9, 0.3), w == &view ? ViewAt(2, 4) : EditAt(2, 4));
+            offered << clipboard->text(QClipboard::Selection);
+        }
+        EXPECT_FALSE(offered[1].isEmpty());
+        EXPECT_EQ(offered[0], offered[1]);
+    }
+}
+
+// A drag held below the bottom edge scrolls on until the last line, and
+// one held above the top back to the first, as in the text area: the same
+// caret and selection at either end.
+TEST_F(ViewBesideTextArea, ADragHeldPastAnEdgeKeepsScrolling) {
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) lines << QStringLiteral("rivi %1 abc def").arg(i);
+    Show(lines.join(QLatin1Char('\n')), view.font());
+    for (const auto& [line, down] : {std::pair(1, true), std::pair(38, false)}) {
+        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+            QWidget* port = w->viewport();
+            const QPoint start = w == &view ? ViewAt(line, 5) : EditAt(line, 5);
+            const QPoint out(start.x(), down ? port->height() + 30 : -30);
+            // A click first, as a press in a selection would drag the text.
+            QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(line, 0) : EditAt(line, 0));
+            QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+            QCursor::setPos(port->mapToGlobal(out));  // where the text area looks for the pointer
+            QTest::mouseMove(port, out);
+            QScrollBar* bar = w->verticalScrollBar();
+            const int end = down ? bar->maximum() : bar->minimum();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == end; }, 20000)) << down;
+            QTest::qWait(200);  // the caret follows one more step
+            QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, out);
+        }
+        EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << down;
+        EXPECT_EQ(view.SelectedText(), EditSelection()) << down;
+    }
+}
+
+// A line of wide letters in a proportional font that is not the line of
+// the most characters: the bar reaches its end, by the bar and by End.
+TEST_F(ViewBesideTextArea, TheBarReachesTheEndOfTheWidestLine) {
+    QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const QString wide(40, QLatin1Char('W'));
+    Show(QString(60, QLatin1Char('i')) + QLatin1Char('\n') + wide, font);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(wide);
+    ASSERT_GT(width, view.viewport()->width());
+    QScrollBar* bar = view.horizontalScrollBar();
+    // At the bar's end the line's end is in sight.
+    bar->setValue(bar->maximum());
+    EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
+    EXPECT_GE(bar->maximum(), edit.horizontalScrollBar()->maximum() - 2);
+    bar->setValue(0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, ViewAt(1, 0));
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.Cursor().column, 40);
+    EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
+    EXPECT_GT(bar->value(), 0);
+}
+
+}  // namespace
