@@ -177,6 +177,9 @@ void FreshProgram(char separator) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeleteAllWindows();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    // What the leftovers said and asked (a fetch that failed while they ran)
+    // belongs to the earlier test, not to the next one.
+    Dialogs().clear();
 
     SystemData& d = Sys();
     static_cast<SystemTables&>(d) = start.data;

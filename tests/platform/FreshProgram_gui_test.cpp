@@ -12,7 +12,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "core/NumberText.h"
@@ -124,6 +126,12 @@ TEST_F(FreshProgramReset, AFetchLeftRunningDoesNotReachTheNextTest) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     Forms().ATGForm->StartTeletextFetch();
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+
+    // A fetch whose failure is already queued when the next test starts:
+    // its message is not the next test's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    test::FreshProgram();
+    EXPECT_TRUE(test::Dialogs().messages.isEmpty()) << test::Dialogs().messages.join("|").toStdString();
 }
 
 // The printer, the hooks and the other state outside the windows.
