@@ -228,7 +228,7 @@ TEST_F(CaptureWindowTest, TheBoardShowsTheOddsWithoutThePagesCharacters) {
             board->CBRank->setChecked(true);
             for (const Odds& o : c.odds) {
                 const QString shown = QString::fromUtf8(o.shown).replace(',', QChar(separator));
-                EXPECT_EQ(board->OLabel[o.leg][o.h]->text(), shown) << o.leg << "," << o.h;
+                EXPECT_EQ(board->OLabel[o.leg][o.h]->text().toStdString(), shown.toStdString()) << o.leg << "," << o.h;
                 EXPECT_TRUE(board->OLabel[o.leg][o.h]->isVisible());
             }
             for (int leg = 1; leg <= 7; ++leg)

@@ -139,7 +139,7 @@ protected:
         return 0;
     }
     // The payout window's shares of the public ("LFP") after "Laske".
-    static QStringList PublicPayoutShares() {
+    static std::string PublicPayoutShares() {
         test::Press(Find<QPushButton>(Forms().V75x, "Button46"));
         TUtdelningen* u = Forms().Utdelningen;
         EXPECT_TRUE(u->isVisible());
@@ -148,7 +148,7 @@ protected:
         QStringList shares;
         for (int k = 1; k <= 15; ++k) shares << u->LFP[k]->caption();
         u->Close();
-        return shares;
+        return shares.join(" | ").toStdString();
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(TotoSetTest, TheBoardAndTheEstimatesFollowTheTotoPagesAlone) {
         {"after a GS75 list, distribution first", [] { ImportSwedishList(); }, true},
         {"after a GS75 list, distribution last", [] { ImportSwedishList(); }, false},
     };
-    QStringList firstShares;
+    std::string firstShares;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::FreshProgram(',');
@@ -228,10 +228,10 @@ TEST_F(TotoSetTest, TheBoardAndTheEstimatesFollowTheTotoPagesAlone) {
 
         // The payout window reckons with the Toto pages: the same shares
         // whatever list stood on the board before them.
-        const QStringList shares = PublicPayoutShares();
+        const std::string shares = PublicPayoutShares();
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-        EXPECT_NE(shares, QStringList(15, QStringLiteral("0 %")));
-        if (firstShares.isEmpty()) firstShares = shares;
+        EXPECT_NE(shares, QStringList(15, QStringLiteral("0 %")).join(" | ").toStdString());
+        if (firstShares.empty()) firstShares = shares;
         else EXPECT_EQ(shares, firstShares);
     }
 }
