@@ -1,5 +1,8 @@
 #include "startlists/PastedToto.h"
 
+#include <utility>
+#include <vector>
+
 #include "reduction/ReduceRules.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
@@ -65,12 +68,16 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
     if (copiedText.size() > kPageTextLimit) return Refused("Fel i kopieringen.");
     const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
     if (lines.empty()) return Refused("Fel i kopieringen.");
+    // A page that names no start number is a copy gone wrong: it must not
+    // clear the list there is.
+    std::vector<std::pair<int, const PageString*>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (const int n = NamedStartNumber(lines[i], 2)) rows.emplace_back(n, &lines[i]);
+    if (rows.empty()) return Refused("Fel i kopieringen.");
     BeginTotoSet(d);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const int n = NamedStartNumber(lines[i], 2);
-        if (n == 0) continue;
+    for (const auto& [n, line] : rows) {
         for (int leg = 1; leg <= kLegs; ++leg) {
-            d.PercentTexts[leg][n] = FromPage(Copy(lines[i], 5 * leg + 3, 2));
+            d.PercentTexts[leg][n] = FromPage(Copy(*line, 5 * leg + 3, 2));
             // The percentages the order and the estimates compute with.
             d.LegPercentages[leg][n] = PercentValue(d.PercentTexts[leg][n]);
         }

@@ -226,9 +226,11 @@ TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
             road.bring(*d);
             const auto before = std::make_unique<SystemData>(*d);
 
-            ImportReport r = page.paste(*d, "no page at all");
-            ASSERT_TRUE(r.refused);
-            EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before));
+            for (const char* bad : {"no page at all", "TOTO75-PELIN\n  Nro   1.   2.\n", " Lähtölistat Vermo (12)\n"}) {
+                ImportReport r = page.paste(*d, bad);
+                ASSERT_TRUE(r.refused) << bad;
+                EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << bad;
+            }
 
             ASSERT_FALSE(page.paste(*d, page.text).refused);
             EXPECT_EQ(d->StartListRoad, ListRoad::Toto75);
