@@ -176,6 +176,9 @@ void FreshProgram(char separator) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeleteAllWindows();
+    // What that said (a fetch left running that fails now) is not the next
+    // test's to hear.
+    Dialogs().clear();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // What the leftovers said and asked (a fetch that failed while they ran)
     // belongs to the earlier test, not to the next one.

@@ -129,8 +129,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     d.PercentagesExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
-            std::int32_t v = 0;
-            d.LegPercentages[leg][h] = ParseInt32(d.PercentTexts[leg][h], v) ? v : 0;
+            d.LegPercentages[leg][h] = PercentValue(d.PercentTexts[leg][h]);
             d.HorseScratched[leg][h] = scratched[leg][h];
         }
     }
@@ -141,6 +140,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         for (const RaceCode& rc : kRaceCodes)
             if (d.LegHeadings[leg] == rc.code) d.RaceInfoLines[leg][1] = rc.text;
     d.BoardReloadPending = 1;
+    d.StartListRoad = ListRoad::Other;
     return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/NumberText.h"
 #include "startlists/StartListBackup.h"
@@ -41,11 +42,27 @@ void SetGameWords(SystemData& d, PageGame game) {
 void FinishPercentages(SystemData& d) {
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
-            std::int32_t v = 0;
-            d.LegPercentages[leg][h] = ParseInt32(d.PercentTexts[leg][h], v) ? v : 0;
+            d.LegPercentages[leg][h] = PercentValue(d.PercentTexts[leg][h]);
             d.OddsTextCopies[leg][h] = d.OddsTexts[leg][h];
         }
     }
+}
+
+// What both layouts do before they write: the bound and the marker of leg 1
+// checked (nullopt: refuse, nothing changed), the tables kept for a refusal
+// further on, and the game words set.
+struct OpenedPage {
+    PageString text;
+    StartListBackup before;
+};
+
+std::optional<OpenedPage> OpenCopiedPage(SystemData& d, std::string_view copiedText, PageGame game) {
+    if (copiedText.size() > kPageTextLimit) return std::nullopt;
+    PageString text = ToPage(copiedText);
+    if (!ContainsAfterStart(text, Marker(game, 1))) return std::nullopt;
+    std::optional<OpenedPage> page(OpenedPage{std::move(text), StartListBackup(d)});
+    SetGameWords(d, game);
+    return page;
 }
 
 // ---- Line layout ----------------------------------------------------------------
@@ -220,6 +237,23 @@ void ClearHorse(SystemTables& d, int leg, int h, unsigned keep) {
     d.LegPercentages[leg][h] = 0;
 }
 
+std::string ShownOddsText(std::string_view stored) {
+    auto cuts = [](char c) { return (unsigned char)c < 0x20 || c == 0x7F || c == '%'; };
+    while (!stored.empty() && cuts(stored.back())) stored.remove_suffix(1);
+    for (std::size_t k = stored.size(); k > 0; --k) {
+        if (cuts(stored[k - 1])) {
+            stored.remove_prefix(k);
+            break;
+        }
+    }
+    return std::string(stored);
+}
+
+std::int32_t PercentValue(const std::string& text) {
+    std::int32_t v = 0;
+    return ParseInt32(text, v) ? v : 0;
+}
+
 bool HoldsAnyHorse(const SystemTables& d) {
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= kHorses; ++h)
@@ -279,12 +313,10 @@ bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section) {
 
 ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
     const std::string wrongPage = "Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.";
-    if (copiedText.size() > kPageTextLimit) return Refused(wrongPage);
-    const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
-    ImportReport report;
-    const StartListBackup before(d);
-    SetGameWords(d, game);
+    const std::optional<OpenedPage> page = OpenCopiedPage(d, copiedText, game);
+    if (!page) return Refused(wrongPage);
+    const PageString& text = page->text;
+    const StartListBackup& before = page->before;
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
             ClearHorse(d, leg, h);
@@ -323,17 +355,16 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
     for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
-    return report;
+    d.StartListRoad = ListRoad::Other;
+    return {};
 }
 
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
     const std::string wrongPage = "Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.";
-    if (copiedText.size() > kPageTextLimit) return Refused(wrongPage);
-    const PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
-    ImportReport report;
-    const StartListBackup before(d);
-    SetGameWords(d, game);
+    const std::optional<OpenedPage> page = OpenCopiedPage(d, copiedText, game);
+    if (!page) return Refused(wrongPage);
+    const PageString& text = page->text;
+    const StartListBackup& before = page->before;
     for (int leg = 1; leg <= kLegs; ++leg) {
         d.LegHeadings[leg].clear();
         for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
@@ -390,7 +421,8 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
     d.PercentagesExist = 1;
     d.BrowserBoardReloadPending = 1;
     d.StartListsExist = 1;
-    return report;
+    d.StartListRoad = ListRoad::Other;
+    return {};
 }
 
 ImportCaptions LinePageCaptions(const SystemData& d, const std::string& makerAddress) {

@@ -44,6 +44,10 @@ inline constexpr std::size_t kPageTextLimit = std::size_t(2) << 20;
 // wipe the lists the user has.
 bool HoldsAnyHorse(const SystemTables& d);
 
+// The whole-number percentage that the tables compute with, of a
+// percentage text as an import stored it; 0 when the text is no number.
+std::int32_t PercentValue(const std::string& text);
+
 // Empties one horse of the start-list tables, every field an import writes,
 // so that nothing of an earlier list stays beside the new one; but for the
 // fields in `keep` (a road that leaves them to others says so at its call).
@@ -70,6 +74,14 @@ bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section);
 
 // The tab layout.
 ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game);
+
+// The odds of a stored odds text as the board shows them.  The line layout
+// stores six characters around the odds' comma, which may take in the tab
+// and the "%" of the percentage before them ("%\t4,72", "\t85,00",
+// "2%\tEJ"), and the tab layout may keep the tab that ends the field
+// ("4,5\t"): what stands after the last control character or "%" is shown,
+// the stored text stays as the page gave it.
+std::string ShownOddsText(std::string_view stored);
 
 // Window captions after an import.
 struct ImportCaptions {

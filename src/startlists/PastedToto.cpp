@@ -1,5 +1,9 @@
 #include "startlists/PastedToto.h"
 
+#include <utility>
+#include <vector>
+
+#include "reduction/ReduceRules.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
 
@@ -35,25 +39,57 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
+// Before a page writes.  The first Toto 75 page after a list of another road
+// (an operator's page, a loaded system) clears that list whole, with its
+// headings, track and date: a page fills only what it names, and what it
+// does not name would otherwise stand beside it from another race day.
+void BeginTotoSet(SystemData& d) {
+    if (d.StartListRoad == ListRoad::Other) {
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
+            for (std::string& line : d.RaceInfoLines[leg]) line.clear();
+            d.LegHeadings[leg].clear();
+        }
+        for (std::string* s : {&d.StartListTrack, &d.TrackName, &d.StartListDate, &d.RaceDateDayMonth,
+                               &d.StartListFetchedAt, &d.TurnoverText})
+            s->clear();
+        d.StartListsExist = 0;
+        d.PercentagesExist = 0;
+        d.AllLegsHavePercentages = 0;
+        d.StartListGame = "Toto 75";
+        d.BoardReloadPending = 1;
+    }
+    d.StartListRoad = ListRoad::Toto75;
+}
+
 }  // namespace
 
 ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
     if (copiedText.size() > kPageTextLimit) return Refused("Fel i kopieringen.");
-    ImportReport report;
     const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
     if (lines.empty()) return Refused("Fel i kopieringen.");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const int n = NamedStartNumber(lines[i], 2);
-        if (n == 0) continue;
-        for (int leg = 1; leg <= kLegs; ++leg) d.PercentTexts[leg][n] = FromPage(Copy(lines[i], 5 * leg + 3, 2));
+    // A page that names no start number is a copy gone wrong: it must not
+    // clear the list there is.
+    std::vector<std::pair<int, const PageString*>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (const int n = NamedStartNumber(lines[i], 2)) rows.emplace_back(n, &lines[i]);
+    if (rows.empty()) return Refused("Fel i kopieringen.");
+    BeginTotoSet(d);
+    for (const auto& [n, line] : rows) {
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            d.PercentTexts[leg][n] = FromPage(Copy(*line, 5 * leg + 3, 2));
+            // The percentages the order and the estimates compute with.
+            d.LegPercentages[leg][n] = PercentValue(d.PercentTexts[leg][n]);
+        }
     }
+    d.AllLegsHavePercentages = LegsHavePercentages(d);
+    if (d.AllLegsHavePercentages == 1) d.PercentagesExist = 1;
     d.GameCode = kFinnishGameCode;
-    return report;
+    return {};
 }
 
 ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, int pageCode) {
     if (copiedText.size() > kPageTextLimit) return Refused("Fel i listan.");
-    ImportReport report;
     const int left = pageCode == 12 ? 1 : pageCode == 34 ? 3 : pageCode == 56 ? 5 : pageCode == 7 ? 7 : 0;
     const int right = left < 7 ? left + 1 : 0;
     const PageLines lines = left == 0 ? PageLines() : FromMarker(copiedText, P("ähtölistat"));
@@ -68,6 +104,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
 
     const StartListBackup before(d);
+    BeginTotoSet(d);
     // No page lists a sixteenth horse: what stands there is left from
     // another road's list and must go with it.
     ClearHorse(d, left, kHorses);
@@ -111,7 +148,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     d.GameCode = kFinnishGameCode;
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
-    return report;
+    return {};
 }
 
 ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress) {

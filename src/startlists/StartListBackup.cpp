@@ -9,7 +9,7 @@ namespace trabol {
     X(StartListFetchedAt) X(StartListGame) X(TeletextPageTitle) X(TeletextStatus) X(TurnoverText)          \
     X(GameCode) X(GameKind) X(BetFileDate) X(StartListsExist) X(PercentagesExist)                          \
     X(AllLegsHavePercentages) X(StartListEverImported) X(BoardReloadPending) X(BrowserBoardReloadPending)   \
-    X(OwnOrderMode)
+    X(OwnOrderMode) X(StartListRoad)
 
 struct StartListBackup::Values {
 #define TRABOL_DECLARE(name) decltype(SystemTables::name) name;
@@ -23,6 +23,7 @@ StartListBackup::StartListBackup(const SystemData& d) : v_(std::make_unique<Valu
 #undef TRABOL_SAVE
 }
 
+StartListBackup::StartListBackup(StartListBackup&&) noexcept = default;
 StartListBackup::~StartListBackup() = default;
 
 void StartListBackup::RestoreTo(SystemData& d) const {

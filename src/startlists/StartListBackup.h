@@ -11,6 +11,7 @@ namespace trabol {
 class StartListBackup {
 public:
     explicit StartListBackup(const SystemData& d);
+    StartListBackup(StartListBackup&&) noexcept;
     ~StartListBackup();
     void RestoreTo(SystemData& d) const;
 

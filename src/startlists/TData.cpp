@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "startlists/BoardFiles.h"
 #include "startlists/BoardMarking.h"
+#include "startlists/OperatorPage.h"
 #include "startlists/TF11.h"
 #include "startlists/TF22.h"
 #include "startlists/TF33.h"
@@ -313,7 +314,8 @@ void TData::RefreshStartListBoard() {
     if (d.BoardFilled == 0 || d.BoardReloadPending == 1 || d.BrowserBoardReloadPending == 1) {
         for (int leg = 1; leg <= kLegs; ++leg)
             // Odds as the page wrote them ("4,35"), with the user's separator.
-            for (int h = 1; h <= 15; ++h) OLabel[leg][h]->setText(Q(ShownDecimals(d.OddsTextCopies[leg][h])));
+            for (int h = 1; h <= 15; ++h)
+                OLabel[leg][h]->setText(Q(ShownDecimals(ShownOddsText(d.OddsTextCopies[leg][h]))));
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) {
                 Label* name = HLabel[leg][h];
@@ -325,11 +327,9 @@ void TData::RefreshStartListBoard() {
                 HorsePanel[leg][h]->setVisible(d.HorsePresent[leg][h] != 0);
             }
         }
+        ShowPercentTexts();
         for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) {
-                PLabel[leg][h]->setText(Q(d.PercentTexts[leg][h]));
-                SetPoCaption(PoLabel[leg][h], Q(d.HorseExtraTexts[leg][h]));
-            }
+            for (int h = 1; h <= kHorses; ++h) SetPoCaption(PoLabel[leg][h], Q(d.HorseExtraTexts[leg][h]));
         d.BoardFilled = 1;
         if (d.BoardReloadPending == 1 || d.BrowserBoardReloadPending == 1) d.OwnOrderSeeded = 0;
         d.BoardReloadPending = 0;
@@ -342,6 +342,12 @@ void TData::RefreshStartListBoard() {
             else if (d.HorsePresent[leg][h] == 0) HorsePanel[leg][h]->hide();
         }
     }
+}
+
+void TData::ShowPercentTexts() {
+    const SystemData& d = Sys();
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) PLabel[leg][h]->setText(Q(d.PercentTexts[leg][h]));
 }
 
 void TData::RefreshBoardAfterLoad() {

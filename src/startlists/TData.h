@@ -61,6 +61,8 @@ public:
     void RefreshBoardAfterLoad();
     // S1..S7 from the first race-information line of each leg.
     void ShowLegHeaders();
+    // The percentage labels from PercentTexts.
+    void ShowPercentTexts();
     // Every leg by public percentage (seeding the own order while due).
     void SortByStreck();
     // Records in HorseDisplaySlot the slot at which each horse stands.
@@ -123,6 +125,8 @@ public:
     void Button27Click();   // "L 7"
     void PasteTotoDistribution();
     void PasteTotoStartLists();
+    // The graph window, the board and the captions after a Toto 75 page.
+    void ShowTotoLists();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -44,14 +44,27 @@ void TData::Button27Click() {
 }
 void TData::Button28Click() { PasteTotoDistribution(); }
 
-// The percentages show where the windows next read them; nothing repaints.
-void TData::PasteTotoDistribution() { ShowImportMessages(PasteTotoDistributionText(Sys(), PastedText())); }
+// The pasted percentages show on the board at once, in the order it has; a
+// paste that cleared a list of another road takes that list off the windows.
+void TData::PasteTotoDistribution() {
+    SystemData& d = Sys();
+    const bool clearsAnotherList = d.StartListRoad == ListRoad::Other;
+    const ImportReport report = PasteTotoDistributionText(d, PastedText());
+    ShowImportMessages(report);
+    if (report.refused) return;
+    if (clearsAnotherList) ShowTotoLists();
+    else if (d.BoardFilled == 1) ShowPercentTexts();
+}
 
 void TData::PasteTotoStartLists() {
     SystemData& d = Sys();
     const ImportReport report = PasteTotoStartListText(d, PastedText(), d.PastePageCode);
     ShowImportMessages(report);
-    if (report.refused) return;
+    if (!report.refused) ShowTotoLists();
+}
+
+void TData::ShowTotoLists() {
+    SystemData& d = Sys();
     SetGraphLegHeadings(d.StartListGame);
     Forms().Grafik->RepaintGraph();
     RefreshStartListBoard();

@@ -168,6 +168,8 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
         if (right) StoreHorse(d, right, h, row.right);
     }
     if (page == 3) d.StartListsExist = 1;
+    // The Toto 75 teletext pages: a pasted page of them adds to this list.
+    d.StartListRoad = ListRoad::Toto75;
     return true;
 }
 

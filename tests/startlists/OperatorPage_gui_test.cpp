@@ -194,3 +194,53 @@ TEST_F(CaptureWindowTest, TheTextAreaSaysOnlyWhatTheProgramKnows) {
     EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Selainta ei voitu avata."))) << area->toPlainText().toStdString();
     EXPECT_TRUE(area->toPlainText().contains(OperatorSite()));
 }
+
+// "V-kerroin" shows the odds alone: neither the tab nor the "%" that a page
+// of the line layout leaves before them (nor the tab that ends a field of
+// one decimal in the tab layout), with the user's separator; the stored
+// odds texts stay as the page gave them.
+TEST_F(CaptureWindowTest, TheBoardShowsTheOddsWithoutThePagesCharacters) {
+    struct Odds {
+        int leg, h;
+        const char* shown;
+    };
+    const struct Case {
+        const char* name;
+        std::string page;
+        const char* button;
+        std::vector<Odds> odds;
+    } cases[] = {
+        {"line layout", test::LinePageV75(), "LinuxV75",
+         {{1, 1, "4,35"}, {1, 2, "12,80"}, {1, 3, "EJ"}, {2, 1, "2,10"}, {7, 2, "1,55"}}},
+        {"tab layout", test::TabPage("GS75", ""), "KnGS75", {{1, 1, "4,35"}, {1, 2, "4,5"}, {1, 3, "EJ"}, {2, 1, "2,10"}}},
+    };
+    for (char separator : {',', '.'}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", separator " + separator);
+            test::FreshProgram(separator);
+            TATGBrowser* capture = Forms().ATGBrowser;
+            capture->Show();
+            Copy(c.page);
+            test::Press(Find<QPushButton>(capture, c.button));
+            ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+            TData* board = Forms().Data;
+            board->Show();
+            board->CBRank->setChecked(true);
+            for (const Odds& o : c.odds) {
+                const QString shown = QString::fromUtf8(o.shown).replace(',', QChar(separator));
+                EXPECT_EQ(board->OLabel[o.leg][o.h]->text().toStdString(), shown.toStdString()) << o.leg << "," << o.h;
+                EXPECT_TRUE(board->OLabel[o.leg][o.h]->isVisible());
+            }
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    for (QChar ch : board->OLabel[leg][h]->text())
+                        EXPECT_TRUE(ch.isPrint() && ch != '%') << leg << "," << h << ": U+" << std::hex << int(ch.unicode());
+        }
+    }
+    // Stored as the page gave them.
+    EXPECT_EQ(Sys().OddsTexts[1][2], "4,5\t");
+    test::FreshProgram();
+    ASSERT_FALSE(ImportLinePage(Sys(), test::LinePageV75(), PageGame::V75).refused);
+    EXPECT_EQ(Sys().OddsTexts[1][1], "%\t4,35");
+    EXPECT_EQ(Sys().OddsTexts[2][1], "%\t2,10");
+}

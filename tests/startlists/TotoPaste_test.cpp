@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/SystemData.h"
+#include "core/SystemFile.h"
 #include "StartlistImportFixtures.h"
 #include "startlists/PastedToto.h"
-#include "StartlistImportFixtures.h"
+#include "startlists/YlePages.h"
 
 using namespace trabol;
 using trabol::test::Pad;
@@ -151,4 +154,122 @@ TEST(TotoStartList, Captions) {
     EXPECT_EQ(c.board, "Lähtölistat ja pelijakauma" + std::string(6, ' '));
     EXPECT_EQ(c.graph, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75" + std::string(4, ' '));
     EXPECT_EQ(c.main, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75" + std::string(12, ' ') + "x.fi");
+}
+
+// The pasted percentages are the ones the order and the estimates compute
+// with; the flags say so once every leg has some.
+TEST(TotoDistribution, GivesThePercentagesToComputeWith) {
+    auto d = std::make_unique<SystemData>();
+    ASSERT_FALSE(PasteTotoDistributionText(*d, "TOTO75-PELIN\n  3    12   40\n 15   --    7\n").refused);
+    EXPECT_EQ(d->LegPercentages[1][3], 12);
+    EXPECT_EQ(d->LegPercentages[2][3], 40);
+    EXPECT_EQ(d->LegPercentages[1][15], 0);  // "--": a scratched horse
+    EXPECT_EQ(d->LegPercentages[2][15], 7);
+    EXPECT_EQ(d->LegPercentages[3][3], 0);
+    // Legs 3 to 7 have none yet.
+    EXPECT_EQ(d->AllLegsHavePercentages, 0);
+    EXPECT_EQ(d->PercentagesExist, 0);
+
+    ASSERT_FALSE(PasteTotoDistributionText(*d, DistributionPage(0)).refused);
+    EXPECT_EQ(d->LegPercentages[1][1], 4);
+    EXPECT_EQ(d->LegPercentages[2][15], 47);
+    EXPECT_EQ(d->LegPercentages[1][16], 0);
+    EXPECT_EQ(d->AllLegsHavePercentages, 1);
+    EXPECT_EQ(d->PercentagesExist, 1);
+}
+
+// The first Toto 75 page after a list of another road clears that list
+// whole; a page refused keeps it; a list of the Toto 75 teletext pages is
+// added to, as the pages add to each other.
+TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
+    const std::function<void(SystemData&)> tabList = [](SystemData& d) {
+        ASSERT_FALSE(ImportTabPage(d, test::TabPage("GS75", ""), PageGame::GS75).refused);
+        d.HorseExtraTexts[2][2] = "extra";
+    };
+    const struct Road {
+        const char* name;
+        std::function<void(SystemData&)> bring;
+        bool cleared;
+    } roads[] = {
+        {"GS75 tab layout", tabList, true},
+        {"V75 line layout", [](SystemData& d) { ImportLinePage(d, test::LinePageV75(), PageGame::V75); }, true},
+        {"a loaded system",
+         [&](SystemData& d) {
+             tabList(d);
+             LoadedSystem loaded;
+             ASSERT_TRUE(ReadSystemFile(WriteSystemFile(d, SystemFileWindowState{}), d, loaded).ok());
+             ApplyLoadedSystem(d, loaded);
+         },
+         true},
+        {"Toto 75 teletext pages",
+         [](SystemData& d) {
+             std::string message;
+             for (int page = 1; page <= 4; ++page)
+                 ASSERT_TRUE(ReadTeletextStartListPage(d, page, test::StartListSource(true), message));
+         },
+         false},
+    };
+    const struct Page {
+        const char* name;
+        std::function<ImportReport(SystemData&, const std::string&)> paste;
+        std::string text;
+    } pages[] = {
+        {"distribution", [](SystemData& d, const std::string& t) { return PasteTotoDistributionText(d, t); },
+         "TOTO75-PELIN\n  1    33   44\n"},
+        {"L 3-4", [](SystemData& d, const std::string& t) { return PasteTotoStartListText(d, t, 34); },
+         StartListPage(3, 4, 1, 1)},
+    };
+    for (const Road& road : roads) {
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::string(road.name) + ", then " + page.name);
+            auto d = std::make_unique<SystemData>();
+            road.bring(*d);
+            const auto before = std::make_unique<SystemData>(*d);
+
+            for (const char* bad : {"no page at all", "TOTO75-PELIN\n  Nro   1.   2.\n", " Lähtölistat Vermo (12)\n"}) {
+                ImportReport r = page.paste(*d, bad);
+                ASSERT_TRUE(r.refused) << bad;
+                EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << bad;
+            }
+
+            ASSERT_FALSE(page.paste(*d, page.text).refused);
+            EXPECT_EQ(d->StartListRoad, ListRoad::Toto75);
+            if (!road.cleared) {
+                ASSERT_NE(before->HorseExtraTexts[1][2], "");
+                ASSERT_NE(before->RaceInfoLines[1][2], "");
+                EXPECT_EQ(d->HorseLabels[1][2], before->HorseLabels[1][2]);
+                EXPECT_EQ(d->HorseExtraTexts[1][2], before->HorseExtraTexts[1][2]);
+                EXPECT_EQ(d->RaceInfoLines[1][2], before->RaceInfoLines[1][2]);
+                continue;
+            }
+            for (int leg = 1; leg <= 7; ++leg) {
+                for (int h = 2; h <= 16; ++h) {
+                    EXPECT_EQ(d->HorseLabels[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->DriverNames[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->OddsTexts[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->OddsTextCopies[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->PercentTexts[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->LegPercentages[leg][h], 0) << leg << "," << h;
+                    EXPECT_EQ(d->HorseScratched[leg][h], 0) << leg << "," << h;
+                    EXPECT_EQ(d->HorseExtraTexts[leg][h], "") << leg << "," << h;
+                    EXPECT_EQ(d->HorsePresent[leg][h], 0) << leg << "," << h;
+                }
+                EXPECT_EQ(d->LegHeadings[leg], "") << leg;
+                for (int line = 1; line <= 10; ++line) EXPECT_EQ(d->RaceInfoLines[leg][line], "") << leg;
+            }
+            EXPECT_EQ(d->StartListTrack, "");
+            EXPECT_EQ(d->StartListDate, "");
+            EXPECT_EQ(d->TurnoverText, "");
+            EXPECT_EQ(d->StartListGame, "Toto 75");
+            EXPECT_EQ(d->AllLegsHavePercentages, 0);
+
+            // A further page adds to the first.
+            ASSERT_FALSE(PasteTotoStartListText(*d, StartListPage(1, 2, 2, 2), 12).refused);
+            ASSERT_FALSE(PasteTotoDistributionText(*d, "TOTO75-PELIN\n  2    21   22\n").refused);
+            EXPECT_EQ(d->HorseLabels[1][2], " 2 Left Horse 2    ");
+            EXPECT_EQ(d->LegPercentages[1][2], 21);
+            if (page.text == pages[0].text) EXPECT_EQ(d->LegPercentages[2][1], 44);
+            else EXPECT_EQ(d->HorseLabels[3][1], " 1 Left Horse 1    ");
+        }
+    }
 }

@@ -1,0 +1,237 @@
+// A Toto 75 set pasted on the board, page by page, as a player copies the
+// teletext pages from the browser: the board and the estimates belong to the
+// race day of those pages, whatever list was there before.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StartlistImportFixtures.h"
+#include "core/FormsUi.h"
+#include "core/TV75x.h"
+#include "gui_support.h"
+#include "reduction/TUtdelningen.h"
+#include "startlists/BoardOrder.h"
+#include "startlists/TATGBrowser.h"
+#include "startlists/TData.h"
+
+using namespace trabol;
+using trabol::test::Dialogs;
+using trabol::test::Find;
+
+namespace {
+
+constexpr int kTotoHorses = 8;    // every leg of the Toto 75 pages
+constexpr int kSwedishHorses = 12;
+
+// The public percentage of start number n in a leg of the Toto 75 pages: the
+// same eight values in every leg, shifted, so that every leg has another
+// favourite; each leg adds up to 100.
+int TotoPercent(int leg, int n) {
+    static const int kValues[kTotoHorses] = {5, 22, 9, 14, 30, 3, 11, 6};
+    return kValues[(n - 1 + leg) % kTotoHorses];
+}
+
+// `s` filled with blanks to `width` characters (not bytes: the names hold
+// "ä" and "ö").
+std::string Pad(std::string s, std::size_t width) {
+    const auto chars = std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (std::size_t(chars) < width) s.append(width - std::size_t(chars), ' ');
+    return s;
+}
+
+std::string TwoDigits(int v) { return v < 10 ? " " + std::to_string(v) : std::to_string(v); }
+
+std::string TotoName(int leg, int n) {
+    static const char* const kNames[kTotoHorses] = {"Aatos Salama", "Bellan Tähti", "Callela",   "Diivan Poika",
+                                                    "Eetu Kulta",   "Frans Veikko", "Gigolo Hu", "Hurja Heppa"};
+    return kNames[n - 1] + std::string(" ") + std::to_string(leg);
+}
+
+// The distribution page as the browser copies it: two lines of the page
+// head, the marker line, the column heading, a row per start number.
+std::string TotoDistributionPage() {
+    std::string t = " YLE TEKSTI-TV 462  la 14.12. 18:05\n\n TOTO75-PELIN PELIJAKAUMA (%)  la 14.12.\n";
+    t += "  Nro   1.   2.   3.   4.   5.   6.   7.\n";
+    for (int n = 1; n <= kTotoHorses; ++n) {
+        std::string row = " " + TwoDigits(n) + "    ";
+        for (int leg = 1; leg <= 7; ++leg) row += TwoDigits(TotoPercent(leg, n)) + "   ";
+        t += row + "\n";
+    }
+    t += "\n Vaihto 1 234 567 e\n";
+    return t;
+}
+
+// The left column of a start-list row: characters 2 to 22.
+std::string TotoRowPart(int leg, int n) { return Pad(TwoDigits(n) + " " + TotoName(leg, n), 21); }
+
+// A start-list page of legs `left` and left + 1 side by side (page "L 7":
+// leg 7 alone).
+std::string TotoStartListPage(int left) {
+    const bool two = left < 7;
+    std::string t = " YLE TEKSTI-TV 463\n Lähtölistat Vermo (lauantai) la 14.12.\n\n";
+    std::string heading = " " + Pad("Lähtö " + std::to_string(left) + " T75-" + std::to_string(left), 21);
+    if (two) heading += "Lähtö " + std::to_string(left + 1) + " T75-" + std::to_string(left + 1) + " 2100 m";
+    t += heading + "\n";
+    t += " " + Pad("2100 m auto", 21) + (two ? "2100 m volt" : "") + "\n";
+    t += "\n";
+    for (int n = 1; n <= kTotoHorses; ++n) {
+        std::string row = " " + TotoRowPart(left, n);
+        if (two) row += TotoRowPart(left + 1, n);
+        t += row + "\n";
+    }
+    return t;
+}
+
+// A GS75 list of the tab layout: twelve horses a leg, the fifth scratched.
+std::string SwedishTabList() {
+    std::string t = "ATG\nSpela GS75-1 GS75-2 GS75-3 GS75-4 GS75-5 GS75-6 GS75-7\n";
+    for (int leg = 1; leg <= 7; ++leg) {
+        const std::string l = std::to_string(leg);
+        t += "GS75-" + l + "\n";
+        t += leg == 1 ? "7 DEC 2024 LÖRDAG\n" : "x\n";
+        t += leg == 1 ? "SOLVALLA\n" : "y\n";
+        t += "LOPP " + std::to_string(leg + 3) + " BRONSDIVISIONEN\n";
+        t += "HÄST\tKUSK\tSTRECK\tV-ODDS\n";
+        for (int h = 1; h <= kSwedishHorses; ++h) {
+            const std::string n = std::to_string(h);
+            t += n + "Svensk Häst " + l + "-" + n + "\tKusk " + l + "-" + n + "\t" + std::to_string(20 - h) + "%\t" +
+                 (h == 5 ? "EJ" : n + ",35") + "\t\n";
+        }
+    }
+    t += "OMSÄTTNING 41 234 567 KR\n";
+    return t;
+}
+
+class TotoSetTest : public test::FreshProgramTest {
+protected:
+    static void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
+    static void PasteDistribution() {
+        Copy(TotoDistributionPage());
+        Forms().Data->Button28Click();
+    }
+    static void PasteStartLists() {
+        const struct {
+            int left;
+            void (TData::*button)();
+        } pages[] = {{1, &TData::Button24Click}, {3, &TData::Button25Click}, {5, &TData::Button26Click},
+                     {7, &TData::Button27Click}};
+        for (const auto& p : pages) {
+            Copy(TotoStartListPage(p.left));
+            (Forms().Data->*p.button)();
+        }
+    }
+    static void ImportSwedishList() {
+        Copy(SwedishTabList());
+        test::Press(Forms().ATGBrowser->KnGS75);
+        ASSERT_EQ(Sys().HorsePresent[7][kSwedishHorses], 1);
+        ASSERT_EQ(Sys().StartListGame, "GS75");
+    }
+    static int HorseAt(int leg, int slot) {
+        for (int h = 1; h <= kHorses; ++h)
+            if (Forms().Data->HorsePanel[leg][h]->isVisible() && SlotAt(Forms().Data->HorsePanel[leg][h]->y()) == slot)
+                return h;
+        return 0;
+    }
+    // The payout window's shares of the public ("LFP") after "Laske".
+    static std::string PublicPayoutShares() {
+        test::Press(Find<QPushButton>(Forms().V75x, "Button46"));
+        TUtdelningen* u = Forms().Utdelningen;
+        EXPECT_TRUE(u->isVisible());
+        EXPECT_EQ(u->Label7->caption(), QStringLiteral("Jakauma 7 oikein [€]"));
+        u->Button1->click();
+        QStringList shares;
+        for (int k = 1; k <= 15; ++k) shares << u->LFP[k]->caption();
+        u->Close();
+        return shares.join(" | ").toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(TotoSetTest, TheBoardAndTheEstimatesFollowTheTotoPagesAlone) {
+    const struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool distributionFirst;
+    } cases[] = {
+        {"on a fresh start", [] {}, true},
+        {"after a GS75 list, distribution first", [] { ImportSwedishList(); }, true},
+        {"after a GS75 list, distribution last", [] { ImportSwedishList(); }, false},
+    };
+    std::string firstShares;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FreshProgram(',');
+        c.before();
+        Forms().Data->Show();
+        if (c.distributionFirst) PasteDistribution();
+        PasteStartLists();
+        if (!c.distributionFirst) PasteDistribution();
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+
+        // The tables hold the Toto pages and nothing else.
+        const SystemData& d = Sys();
+        for (int leg = 1; leg <= 7; ++leg) {
+            for (int h = 1; h <= kHorses; ++h) {
+                const bool named = h <= kTotoHorses;
+                SCOPED_TRACE("leg " + std::to_string(leg) + " start number " + std::to_string(h));
+                EXPECT_EQ(d.HorseLabels[leg][h], named ? TotoRowPart(leg, h) : "");
+                EXPECT_EQ(d.HorsePresent[leg][h], named ? 1 : 0);
+                EXPECT_EQ(d.LegPercentages[leg][h], named ? TotoPercent(leg, h) : 0);
+                EXPECT_EQ(d.DriverNames[leg][h], "");
+                EXPECT_EQ(d.OddsTextCopies[leg][h], "");
+                EXPECT_EQ(d.HorseOdds[leg][h], 0);
+                EXPECT_EQ(d.HorseScratched[leg][h], 0);
+                EXPECT_EQ(d.HorseExtraTexts[leg][h], "");
+            }
+            for (int line = 1; line <= 10; ++line) EXPECT_EQ(d.RaceInfoLines[leg][line], "");
+        }
+        EXPECT_EQ(d.StartListTrack, "");
+        EXPECT_EQ(d.TrackName, "Vermo ");
+        EXPECT_EQ(d.StartListsExist, 1);
+        EXPECT_EQ(d.PercentagesExist, 1);
+        EXPECT_EQ(d.AllLegsHavePercentages, 1);
+
+        // The board shows them, and "Prosentti" orders every leg by them.
+        TData* board = Forms().Data;
+        EXPECT_FALSE(board->caption().contains(QStringLiteral("GS75"))) << board->caption().toStdString();
+        EXPECT_FALSE(board->caption().contains(QStringLiteral("SOLVALLA"))) << board->caption().toStdString();
+        test::Press(Find<QPushButton>(board, "Button2"));
+        EXPECT_EQ(board->Lordning->text(), QStringLiteral("prosentti"));
+        for (int leg = 1; leg <= 7; ++leg) {
+            SCOPED_TRACE("leg " + std::to_string(leg));
+            EXPECT_EQ(board->S[leg]->text(), QString());
+            for (int h = 1; h <= kHorses; ++h) {
+                const bool named = h <= kTotoHorses;
+                EXPECT_EQ(board->HorsePanel[leg][h]->isVisible(), named) << h;
+                EXPECT_EQ(board->HLabel[leg][h]->text().toStdString(), named ? TotoRowPart(leg, h) : "") << h;
+                EXPECT_FALSE(board->HLabel[leg][h]->font().strikeOut()) << h;
+                if (named) EXPECT_EQ(board->PLabel[leg][h]->text().toStdString(), TwoDigits(TotoPercent(leg, h))) << h;
+                if (h <= 15) {
+                    EXPECT_EQ(board->KLabel[leg][h]->text(), QString()) << h;
+                    EXPECT_EQ(board->OLabel[leg][h]->text(), QString()) << h;
+                }
+            }
+            std::vector<int> byPercent;
+            for (int n = 1; n <= kTotoHorses; ++n) byPercent.push_back(n);
+            std::stable_sort(byPercent.begin(), byPercent.end(),
+                             [leg](int a, int b) { return TotoPercent(leg, a) > TotoPercent(leg, b); });
+            for (int slot = 1; slot <= kTotoHorses; ++slot)
+                EXPECT_EQ(HorseAt(leg, slot), byPercent[std::size_t(slot - 1)]) << "slot " << slot;
+        }
+
+        // The payout window reckons with the Toto pages: the same shares
+        // whatever list stood on the board before them.
+        const std::string shares = PublicPayoutShares();
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        EXPECT_NE(shares, QStringList(15, QStringLiteral("0 %")).join(" | ").toStdString());
+        if (firstShares.empty()) firstShares = shares;
+        else EXPECT_EQ(shares, firstShares);
+    }
+}
