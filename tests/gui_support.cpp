@@ -180,9 +180,6 @@ void FreshProgram(char separator) {
     // test's to hear.
     Dialogs().clear();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    // What the leftovers said and asked (a fetch that failed while they ran)
-    // belongs to the earlier test, not to the next one.
-    Dialogs().clear();
 
     SystemData& d = Sys();
     static_cast<SystemTables&>(d) = start.data;
