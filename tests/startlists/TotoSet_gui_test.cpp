@@ -212,7 +212,9 @@ TEST_F(TotoSetTest, TheBoardAndTheEstimatesFollowTheTotoPagesAlone) {
                 EXPECT_EQ(board->HorsePanel[leg][h]->isVisible(), named) << h;
                 EXPECT_EQ(board->HLabel[leg][h]->text().toStdString(), named ? TotoRowPart(leg, h) : "") << h;
                 EXPECT_FALSE(board->HLabel[leg][h]->font().strikeOut()) << h;
-                if (named) EXPECT_EQ(board->PLabel[leg][h]->text().toStdString(), TwoDigits(TotoPercent(leg, h))) << h;
+                if (named) {
+                    EXPECT_EQ(board->PLabel[leg][h]->text().toStdString(), TwoDigits(TotoPercent(leg, h))) << h;
+                }
                 if (h <= 15) {
                     EXPECT_EQ(board->KLabel[leg][h]->text(), QString()) << h;
                     EXPECT_EQ(board->OLabel[leg][h]->text(), QString()) << h;
