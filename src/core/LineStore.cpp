@@ -320,38 +320,40 @@ bool LineFileLoader::Step(LineStore& store) {
 }
 
 bool LineFileLoader::DecodePiece(LineStore& store) {
-    const std::size_t stop = std::min(end_, limit_);
+    const std::size_t stop = std::min(end_, limit_), wanted = std::min(piece_, stop - at_);
     text_.clear();
-    if (at_ == stop) {
-        if (end_ != SIZE_MAX) {
-            cut_ = endCut_;
-        } else {
-            // At the limit: does the file go on?
-            if (!ReadAt(at_, 1)) {
-                Finish(store);
-                return false;
-            }
-            cut_ = !raw_.empty();
+    if (wanted > 0) {
+        if (!ReadAt(at_, wanted)) {
+            Finish(store);
+            return false;
         }
-        // A read cut short drops a character split at its end.
-        if (!cut_) decoder_.Finish(text_);
+        at_ += raw_.size();
+        decoder_.Decode(raw_, text_);
         AddText(store, text_);
-        Finish(store);
-        return true;
+        text_.clear();
+        if (done_ || (raw_.size() == wanted && at_ < stop)) return true;
+        if (raw_.size() < wanted) {
+            // The end of the file.
+            decoder_.Finish(text_);
+            AddText(store, text_);
+            Finish(store);
+            return true;
+        }
     }
-    if (!ReadAt(at_, std::min(piece_, stop - at_))) {
-        Finish(store);
-        return false;
+    if (end_ != SIZE_MAX) {
+        cut_ = endCut_;
+    } else {
+        // At the limit: does the file go on?
+        if (!ReadAt(at_, 1)) {
+            Finish(store);
+            return false;
+        }
+        cut_ = !raw_.empty();
     }
-    if (raw_.empty()) {
-        decoder_.Finish(text_);
-        AddText(store, text_);
-        Finish(store);
-        return true;
-    }
-    at_ += raw_.size();
-    decoder_.Decode(raw_, text_);
+    // A read cut short drops a character split at its end.
+    if (!cut_) decoder_.Finish(text_);
     AddText(store, text_);
+    Finish(store);
     return true;
 }
 
