@@ -57,6 +57,7 @@ void LineStore::Clear() {
     groups_.clear();
     groups_.shrink_to_fit();
     lengthsUsed_ = 0;
+    next_.line = SIZE_MAX;
     count_ = 0;
     text_ = 0;
     longest_ = longestChars_ = 0;
@@ -74,6 +75,7 @@ void LineStore::StartGroup() {
 }
 
 void LineStore::Add(std::string_view line) {
+    next_.line = SIZE_MAX;
     if ((count_ & kGroupMask) == 0) StartGroup();
     if (!line.empty()) {
         if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < line.size()) {
@@ -133,8 +135,12 @@ std::string_view LineStore::Next(Cursor& c) const {
 
 std::string_view LineStore::Line(std::size_t i) const {
     if (i >= count_) return {};
-    Cursor c = CursorAt(i);
-    return Next(c);
+    // Lines asked for in turn (a screen drawn, a selection copied) go on
+    // from the last one.
+    Cursor c = next_.line == i ? next_ : CursorAt(i);
+    const std::string_view line = Next(c);
+    next_ = c;
+    return line;
 }
 
 std::size_t LineStore::Held() const {

@@ -84,6 +84,9 @@ private:
     std::size_t count_ = 0;
     std::uint64_t text_ = 0;  // the bytes of all lines
     std::size_t longest_ = 0, longestChars_ = 0;
+    // Where the line after the one last asked for is (SIZE_MAX: nowhere).
+    // The store is read from one thread.
+    mutable Cursor next_{0, nullptr, SIZE_MAX, 0};
 };
 
 // Reads a text file into a LineStore piece by piece, with the same lines as

@@ -78,6 +78,14 @@ TEST_F(LineStoreTest, HoldsEveryLineAsAdded) {
     EXPECT_EQ(store.Lines(), lines);
     EXPECT_EQ(store.Longest(), 200000u);
     EXPECT_LT(store.Held(), std::size_t(20) << 20);
+    // By number: in turn, out of turn, and each as soon as it is added.
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(store.Line(i), lines[i]) << i;
+    for (std::size_t i = lines.size() - 1; i > 0; i -= std::min<std::size_t>(i, 997)) ASSERT_EQ(store.Line(i), lines[i]) << i;
+    for (int i = 0; i < 70000; ++i) {
+        ASSERT_EQ(store.Line(store.Count() - 1), i ? std::to_string(i - 1) : lines.back());
+        store.Add(std::to_string(i));
+        ASSERT_EQ(store.Line(store.Count() - 1), std::to_string(i)) << i;
+    }
     store.Clear();
     EXPECT_TRUE(store.Empty());
     store.Add("");
