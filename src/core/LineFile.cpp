@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -54,12 +55,63 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t start = i;
-        if (NextUtf8(text, i) == 0xFFFD && text.substr(start, i - start) != "\xEF\xBF\xBD") return false;
+// How many bytes from `at` on are ASCII: they read alike in every encoding
+// but UTF-16, and are taken over at once.
+std::size_t AsciiRun(std::string_view bytes, std::size_t at) {
+    std::size_t end = at;
+    for (std::uint64_t word; end + 8 <= bytes.size(); end += 8) {
+        std::memcpy(&word, bytes.data() + end, 8);
+        if (word & 0x8080808080808080u) break;
     }
-    return true;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    return end - at;
+}
+
+// Decodes the UTF-8 sequences of `bytes` (appending them to `out` when
+// given), each broken one as U+FFFD, and clears `valid` at a broken one that
+// is not U+FFFD itself.  A sequence that the end of `bytes` cuts short is
+// left; the bytes decoded are returned.
+std::size_t DecodeUtf8(std::string_view bytes, std::string* out, bool& valid) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t ascii = AsciiRun(bytes, i);
+        if (out) out->append(bytes.data() + i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (i + extra >= bytes.size() &&
+            std::all_of(bytes.begin() + std::ptrdiff_t(i) + 1, bytes.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }))
+            break;
+        const std::size_t start = i;
+        const char32_t c = NextUtf8(bytes, i);
+        if (c == 0xFFFD && bytes.substr(start, i - start) != "\xEF\xBF\xBD") valid = false;
+        if (out) AppendUtf8(*out, c);
+    }
+    return i;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    bool valid = true;
+    const std::size_t decoded = DecodeUtf8(text, nullptr, valid);
+    return valid && decoded == text.size();
+}
+
+void AppendCp1252(std::string& out, std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::size_t ascii = AsciiRun(bytes, i);
+        out.append(bytes.data() + i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0xA0) {
+            char32_t c = kHigh[b - 0x80];
+            AppendUtf8(out, c ? c : char32_t(b));
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
 }
 
 }  // namespace
@@ -67,16 +119,7 @@ bool IsValidUtf8(std::string_view text) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (unsigned char b : bytes) {
-        if (b < 0x80) {
-            out += char(b);
-        } else if (b < 0xA0) {
-            char32_t c = kHigh[b - 0x80];
-            AppendUtf8(out, c ? c : char32_t(b));
-        } else {
-            AppendUtf8(out, b);
-        }
-    }
+    AppendCp1252(out, bytes);
     return out;
 }
 
@@ -105,7 +148,7 @@ std::string Utf8ToCp1252(std::string_view text) {
 
 namespace {
 
-enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE };
+using Encoding = TextEncoding;
 
 // A byte-order mark is honoured only where the rest agrees with it: a
 // Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
@@ -137,27 +180,37 @@ bool BeginsLikeByteOrderMark(std::string_view bytes) {
     return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
-std::vector<std::string> DecodeLines(std::string_view bytes) {
-    std::size_t markLength = 0;
-    Encoding encoding = DetectEncoding(bytes, markLength);
-    bytes.remove_prefix(markLength);
-    std::string text;
-    switch (encoding) {
-    case Encoding::Cp1252: text = Cp1252ToUtf8(bytes); break;
-    case Encoding::Utf8: {
-        // Keep valid UTF-8, replace broken sequences.
-        for (std::size_t i = 0; i < bytes.size();) AppendUtf8(text, NextUtf8(bytes, i));
-        break;
+TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength) {
+    markLength = bytes.starts_with("\xEF\xBB\xBF") ? 3 : BeginsLikeByteOrderMark(bytes) ? 2 : 0;
+    if (markLength == 3) return TextEncoding::Utf8;
+    if (markLength == 2) return bytes[0] == '\xFF' ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    return TextEncoding::Cp1252;
+}
+
+void TextDecoder::Decode(std::string_view piece, std::string& out) {
+    std::string joined;
+    if (!kept_.empty()) {
+        joined = kept_ + std::string(piece);
+        piece = joined;
     }
+    std::size_t used = piece.size();
+    switch (encoding_) {
+    case Encoding::Cp1252: AppendCp1252(out, piece); break;
+    case Encoding::Utf8: used = DecodeUtf8(piece, &out, valid_); break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
-        bool le = encoding == Encoding::Utf16LE;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            unsigned char a = bytes[i], b = bytes[i + 1];
-            char32_t unit = le ? (a | (b << 8)) : ((a << 8) | b);
-            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-                unsigned char c = bytes[i + 2], d = bytes[i + 3];
-                char32_t low = le ? (c | (d << 8)) : ((c << 8) | d);
+        const bool le = encoding_ == Encoding::Utf16LE;
+        const auto unitAt = [&](std::size_t i) -> char32_t {
+            const unsigned char a = static_cast<unsigned char>(piece[i]), b = static_cast<unsigned char>(piece[i + 1]);
+            return le ? (a | (b << 8)) : ((a << 8) | b);
+        };
+        std::size_t i = 0;
+        for (; i + 1 < piece.size(); i += 2) {
+            char32_t unit = unitAt(i);
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                // A high surrogate at the end waits for what follows it.
+                if (i + 3 >= piece.size()) break;
+                const char32_t low = unitAt(i + 2);
                 if (low >= 0xDC00 && low < 0xE000) {
                     unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                     i += 2;
@@ -167,11 +220,38 @@ std::vector<std::string> DecodeLines(std::string_view bytes) {
             } else if (unit >= 0xD800 && unit < 0xE000) {
                 unit = 0xFFFD;
             }
-            AppendUtf8(text, unit);
+            AppendUtf8(out, unit);
         }
+        used = i;
         break;
     }
     }
+    kept_.assign(piece.substr(used));
+}
+
+void TextDecoder::Finish(std::string& out) {
+    // What is kept is a character cut short: one U+FFFD, as a whole read
+    // gives (a last odd byte of UTF-16 is no character).
+    if (encoding_ == Encoding::Utf8) {
+        for (std::size_t i = 0; i < kept_.size();) {
+            NextUtf8(kept_, i);
+            AppendUtf8(out, 0xFFFD);
+            valid_ = false;
+        }
+    } else if (kept_.size() >= 2) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    kept_.clear();
+}
+
+std::vector<std::string> DecodeLines(std::string_view bytes) {
+    std::size_t markLength = 0;
+    Encoding encoding = DetectEncoding(bytes, markLength);
+    bytes.remove_prefix(markLength);
+    std::string text;
+    TextDecoder decoder(encoding);
+    decoder.Decode(bytes, text);
+    decoder.Finish(text);
     // A system file has some ten thousand lines: room for them at once.
     std::size_t ends = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -243,11 +323,6 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
     return true;
 }
 
-namespace {
-
-// A split character at the end of a part read: drop its first bytes, so that
-// the part decodes as the same characters the whole file would.  Only a file
-// that begins with a byte-order mark can hold a character of several bytes.
 void DropSplitCharacter(std::string& bytes) {
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
@@ -268,6 +343,8 @@ void DropSplitCharacter(std::string& bytes) {
         }
     }
 }
+
+namespace {
 
 // A save's new content, written and flushed beside the file it replaces.
 struct PreparedFile {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/LineFile.h"
@@ -15,6 +16,23 @@ namespace {
 // Large enough that a block holds thousands of lines, small enough that the
 // last block's unused room is no matter.
 constexpr std::size_t kBlockSize = std::size_t(4) << 20;
+// The lengths come in parts of 64 KB, the groups in parts of 4096; a length
+// takes at most ten bytes.
+constexpr std::size_t kLengthPart = std::size_t(64) << 10, kGroupPart = 4096, kLongestLength = 10;
+// ReadTextLinesUpTo reads a megabyte at a time and looks for a line too long
+// after each.
+constexpr std::size_t kWholeReadPiece = std::size_t(1) << 20;
+// Enough of a text's end to tell a character split there.
+constexpr std::size_t kTail = 8;
+
+std::uint64_t ReadLength(const std::uint8_t*& at) {
+    std::uint64_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const std::uint8_t b = *at++;
+        n |= std::uint64_t(b & 0x7F) << shift;
+        if (!(b & 0x80)) return n;
+    }
+}
 
 std::size_t Characters(std::string_view utf8) {
     std::size_t n = 0;
@@ -33,25 +51,50 @@ std::string_view CutLine(std::string_view line, std::size_t length) {
 
 void LineStore::Clear() {
     blocks_.clear();
-    starts_.clear();
-    starts_.shrink_to_fit();
+    blocks_.shrink_to_fit();
+    lengths_.clear();
+    lengths_.shrink_to_fit();
+    groups_.clear();
+    groups_.shrink_to_fit();
+    lengthsUsed_ = 0;
+    next_.line = SIZE_MAX;
     count_ = 0;
+    text_ = 0;
     longest_ = longestChars_ = 0;
 }
 
-void LineStore::Add(std::string_view line) {
-    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < line.size()) {
-        Block b;
-        b.capacity = std::max(kBlockSize, line.size());
-        b.bytes.reset(new char[b.capacity]);
-        b.firstLine = count_;
-        blocks_.push_back(std::move(b));
+void LineStore::StartGroup() {
+    // A group's lengths stay in one part.
+    if (lengths_.empty() || kLengthPart - lengthsUsed_ < (kGroupMask + 1) * kLongestLength) {
+        lengths_.emplace_back(new std::uint8_t[kLengthPart]);
+        lengthsUsed_ = 0;
     }
-    Block& b = blocks_.back();
-    if (!line.empty()) std::memcpy(b.bytes.get() + b.size, line.data(), line.size());
-    if ((count_ & kStartMask) == 0) starts_.emplace_back(new std::uint32_t[kStartMask + 1]);
-    Start(count_) = std::uint32_t(b.size);
-    b.size += line.size();
+    const std::size_t g = count_ >> kGroupBits;
+    if (g % kGroupPart == 0) groups_.emplace_back(new Group[kGroupPart]);
+    groups_.back()[g % kGroupPart] = {text_, std::uint32_t(lengths_.size() - 1), std::uint32_t(lengthsUsed_)};
+}
+
+void LineStore::Add(std::string_view line) {
+    next_.line = SIZE_MAX;
+    if ((count_ & kGroupMask) == 0) StartGroup();
+    if (!line.empty()) {
+        if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < line.size()) {
+            Block b;
+            b.capacity = std::max(kBlockSize, line.size());
+            b.bytes.reset(new char[b.capacity]);
+            b.start = text_;
+            blocks_.push_back(std::move(b));
+        }
+        Block& b = blocks_.back();
+        std::memcpy(b.bytes.get() + b.size, line.data(), line.size());
+        b.size += line.size();
+    }
+    std::uint8_t* length = lengths_.back().get() + lengthsUsed_;
+    std::uint64_t n = line.size();
+    for (; n >= 0x80; n >>= 7) *length++ = std::uint8_t(n | 0x80);
+    *length++ = std::uint8_t(n);
+    lengthsUsed_ = std::size_t(length - lengths_.back().get());
+    text_ += line.size();
     const std::size_t chars = Characters(line);
     if (chars > longestChars_) {
         longestChars_ = chars;
@@ -60,23 +103,50 @@ void LineStore::Add(std::string_view line) {
     ++count_;
 }
 
-std::size_t LineStore::BlockOf(std::size_t line) const {
-    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), line,
-                                        [](std::size_t l, const Block& b) { return l < b.firstLine; });
-    return std::size_t(after - blocks_.begin()) - 1;
+const LineStore::Group& LineStore::GroupOf(std::size_t line) const {
+    const std::size_t g = line >> kGroupBits;
+    return groups_[g / kGroupPart][g % kGroupPart];
+}
+
+LineStore::Cursor LineStore::CursorAt(std::size_t line) const {
+    const Group& g = GroupOf(line);
+    Cursor c;
+    c.offset = g.start;
+    c.length = lengths_[g.chunk].get() + g.at;
+    c.line = line & ~kGroupMask;
+    for (; c.line < line; ++c.line) c.offset += ReadLength(c.length);
+    // The last block that starts at or before the line: no later line lies
+    // in an earlier one.
+    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), c.offset,
+                                        [](std::uint64_t offset, const Block& b) { return offset < b.start; });
+    c.block = after == blocks_.begin() ? 0 : std::size_t(after - blocks_.begin()) - 1;
+    return c;
+}
+
+std::string_view LineStore::Next(Cursor& c) const {
+    const std::uint64_t offset = c.offset, length = ReadLength(c.length);
+    c.offset += length;
+    if ((++c.line & kGroupMask) == 0 && c.line < count_) c.length = lengths_[GroupOf(c.line).chunk].get() + GroupOf(c.line).at;
+    if (length == 0) return {};
+    while (offset + length > blocks_[c.block].start + blocks_[c.block].size) ++c.block;
+    const Block& b = blocks_[c.block];
+    return {b.bytes.get() + (offset - b.start), std::size_t(length)};
 }
 
 std::string_view LineStore::Line(std::size_t i) const {
     if (i >= count_) return {};
-    const std::size_t k = BlockOf(i);
-    const Block& b = blocks_[k];
-    const bool lastOfBlock = i + 1 == count_ || (k + 1 < blocks_.size() && blocks_[k + 1].firstLine == i + 1);
-    const std::size_t end = lastOfBlock ? b.size : Start(i + 1);
-    return {b.bytes.get() + Start(i), end - Start(i)};
+    // Lines asked for in turn (a screen drawn, a selection copied) go on
+    // from the last one.
+    Cursor c = next_.line == i ? next_ : CursorAt(i);
+    const std::string_view line = Next(c);
+    next_ = c;
+    return line;
 }
 
 std::size_t LineStore::Held() const {
-    std::size_t n = starts_.size() * (kStartMask + 1) * sizeof(std::uint32_t) + blocks_.capacity() * sizeof(Block);
+    std::size_t n = blocks_.capacity() * sizeof(Block) + lengths_.capacity() * sizeof(lengths_[0]) +
+                    groups_.capacity() * sizeof(groups_[0]) + lengths_.size() * kLengthPart +
+                    groups_.size() * kGroupPart * sizeof(Group);
     for (const Block& b : blocks_) n += b.capacity;
     return n;
 }
@@ -85,8 +155,24 @@ std::vector<std::string> LineStore::Lines() const {
     std::vector<std::string> lines;
     if (Empty()) return lines;
     lines.reserve(Count());
-    for (std::size_t i = 0; i < Count(); ++i) lines.emplace_back(Line(i));
+    ForEachLine(0, Count(), [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+std::size_t LineStore::JoinedSize() const { return count_ ? std::size_t(text_) + count_ - 1 : 0; }
+
+void LineStore::Join(char* out) const {
+    std::size_t i = 0;
+    ForEachLine(0, Count(), [&](std::string_view line) {
+        if (i++) *out++ = '\n';
+        if (!line.empty()) std::memcpy(out, line.data(), line.size());
+        out += line.size();
+    });
+}
+
+std::shared_ptr<const LineStore> LineStore::Snapshot() const {
+    // What is added later goes after the bytes, lengths and groups shared.
+    return std::shared_ptr<const LineStore>(new LineStore(*this));
 }
 
 LineFileLoader::~LineFileLoader() {
@@ -97,17 +183,116 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
     if (fd_ >= 0) ::close(fd_);
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
-    path_ = path;
     limit_ = limit;
     longest_ = longestLine;
+    longestRun_ = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;
     piece_ = std::max<std::size_t>(piece, 1);
-    read_ = 0;
     skipLineFeed_ = cut_ = done_ = false;
     carry_.clear();
-    char mark[3] = {};
-    const ssize_t n = ::pread(fd_, mark, sizeof mark, 0);
-    wholeFile_ = BeginsLikeByteOrderMark(std::string_view(mark, std::size_t(std::max<ssize_t>(n, 0))));
+    struct stat st {};
+    size_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? std::size_t(st.st_size) : SIZE_MAX;
+    // The mark as a read of `limit` bytes holds it.
+    const bool read = ReadAt(0, std::min<std::size_t>(3, limit));
+    marked_ = MarkedEncoding(read ? raw_ : std::string(), markLength_);
+    scanning_ = markLength_ > 0;
+    scanned_ = lineStart_ = 0;
+    firstZero_ = SIZE_MAX;
+    check_ = TextDecoder(TextEncoding::Utf8);
+    tail_.clear();
+    if (!scanning_) StartDecoding(TextEncoding::Cp1252, 0, SIZE_MAX, false);
     return true;
+}
+
+bool LineFileLoader::ReadAt(std::size_t at, std::size_t length) {
+    raw_.resize(length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd_, raw_.data() + got, length - got, off_t(at + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    raw_.resize(got);
+    return true;
+}
+
+// A piece of the look through a file that begins like a byte-order mark, as
+// ReadTextLinesUpTo reads: one byte past the limit, or to the end of the
+// megabyte that ends inside a line too long.  UTF-8 must be valid
+// throughout; UTF-16 holds at its first zero byte when its length is sure
+// to be even.  False when the file could not be read.
+bool LineFileLoader::Scan() {
+    const std::size_t readEnd = limit_ == SIZE_MAX ? SIZE_MAX : limit_ + 1;
+    const std::size_t wanted = std::min(piece_, readEnd - scanned_);
+    if (!ReadAt(scanned_, wanted)) return false;
+    std::string_view piece = raw_;
+    bool atEnd = piece.size() < wanted || scanned_ + piece.size() == readEnd;
+    for (std::size_t mb = (scanned_ / kWholeReadPiece + 1) * kWholeReadPiece;
+         mb <= scanned_ + piece.size() && mb <= limit_; mb += kWholeReadPiece) {
+        const std::size_t lineEnd = piece.substr(0, mb - scanned_).find_last_of("\r\n");
+        const std::size_t lineStart = lineEnd == std::string_view::npos ? lineStart_ : scanned_ + lineEnd + 1;
+        if (mb - lineStart > longestRun_) {
+            piece = piece.substr(0, mb - scanned_);
+            atEnd = true;
+            break;
+        }
+    }
+    const std::size_t lineEnd = piece.find_last_of("\r\n");
+    if (lineEnd != std::string_view::npos) lineStart_ = scanned_ + lineEnd + 1;
+    // The text's bytes: after the mark, within the limit.
+    const std::size_t from = std::max(scanned_, markLength_), to = std::min(scanned_ + piece.size(), limit_);
+    if (from < to) {
+        const std::string_view text = piece.substr(from - scanned_, to - from);
+        if (marked_ == TextEncoding::Utf8) {
+            text_.clear();
+            check_.Decode(text, text_);
+        } else if (firstZero_ == SIZE_MAX && text.find('\0') != std::string_view::npos) {
+            firstZero_ = from + text.find('\0');
+        }
+        tail_ += text.substr(text.size() - std::min<std::size_t>(text.size(), kTail));
+        if (tail_.size() > kTail) tail_.erase(0, tail_.size() - kTail);
+    }
+    scanned_ += piece.size();
+    if (!atEnd) {
+        if (marked_ != TextEncoding::Utf8 && firstZero_ != SIZE_MAX && firstZero_ + 3 < scanned_ && size_ != SIZE_MAX &&
+            (size_ % 2 == 0 || size_ > limit_))
+            StartDecoding(marked_, markLength_, SIZE_MAX, false);
+        return true;
+    }
+    // All a whole read takes in has been looked at.
+    std::size_t length = std::min(scanned_, limit_);
+    const bool cut = scanned_ > limit_ || scanned_ - lineStart_ > longestRun_;
+    if (cut && length > markLength_) {
+        // The mark and the last bytes, as many as keep the length's parity.
+        const std::size_t text = length - markLength_;
+        const char* mark = marked_ == TextEncoding::Utf8      ? "\xEF\xBB\xBF"
+                           : marked_ == TextEncoding::Utf16LE ? "\xFF\xFE"
+                                                              : "\xFE\xFF";
+        std::string ends = mark + tail_.substr(text > kTail && text % 2 != kTail % 2 ? 1 : 0);
+        const std::size_t whole = ends.size();
+        DropSplitCharacter(ends);
+        length -= whole - ends.size();
+    }
+    bool holds;
+    if (length < markLength_) {
+        holds = false;
+    } else if (marked_ == TextEncoding::Utf8) {
+        if (!cut) check_.Finish(text_);
+        holds = check_.Valid();
+    } else {
+        holds = (length - markLength_) % 2 == 0 && (length == markLength_ || firstZero_ < length);
+    }
+    StartDecoding(holds ? marked_ : TextEncoding::Cp1252, holds ? markLength_ : 0, length, cut);
+    return true;
+}
+
+void LineFileLoader::StartDecoding(TextEncoding encoding, std::size_t from, std::size_t end, bool cut) {
+    scanning_ = false;
+    decoder_ = TextDecoder(encoding);
+    at_ = from;
+    end_ = end;
+    endCut_ = cut;
 }
 
 bool LineFileLoader::AddLine(LineStore& store, std::string_view line) {
@@ -125,6 +310,7 @@ void LineFileLoader::Finish(LineStore& store) {
     if (!done_ && !carry_.empty()) AddLine(store, carry_);
     carry_.clear();
     carry_.shrink_to_fit();
+    raw_ = text_ = tail_ = {};
     done_ = true;
     ::close(fd_);
     fd_ = -1;
@@ -132,38 +318,53 @@ void LineFileLoader::Finish(LineStore& store) {
 
 bool LineFileLoader::Step(LineStore& store) {
     if (done_) return true;
-    if (wholeFile_) {
-        std::vector<std::string> lines;
-        const bool read = ReadTextLinesUpTo(path_, limit_, lines, cut_, longest_);
-        for (const std::string& line : lines) store.Add(line);
-        Finish(store);
-        return read;
-    }
-    std::string raw(std::min(piece_, limit_ - read_), '\0');
-    ssize_t n;
-    if (raw.empty()) {
-        // At the limit: does the file go on?
-        char probe;
-        do n = ::read(fd_, &probe, 1);
-        while (n < 0 && errno == EINTR);
-        cut_ = n > 0;
-    } else {
-        do n = ::read(fd_, raw.data(), raw.size());
-        while (n < 0 && errno == EINTR);
-    }
-    if (n < 0) {
+    if (scanning_ && !Scan()) {
         Finish(store);
         return false;
     }
-    if (raw.empty() || n == 0) {
-        Finish(store);
-        return true;
+    return scanning_ || DecodePiece(store);
+}
+
+bool LineFileLoader::DecodePiece(LineStore& store) {
+    const std::size_t stop = std::min(end_, limit_), wanted = std::min(piece_, stop - at_);
+    text_.clear();
+    if (wanted > 0) {
+        if (!ReadAt(at_, wanted)) {
+            Finish(store);
+            return false;
+        }
+        at_ += raw_.size();
+        decoder_.Decode(raw_, text_);
+        AddText(store, text_);
+        text_.clear();
+        if (done_ || (raw_.size() == wanted && at_ < stop)) return true;
+        if (raw_.size() < wanted) {
+            // The end of the file.
+            decoder_.Finish(text_);
+            AddText(store, text_);
+            Finish(store);
+            return true;
+        }
     }
-    read_ += std::size_t(n);
-    raw.resize(std::size_t(n));
-    // Windows-1252 keeps CR and LF as they are: the piece decodes alone.
-    const std::string text = Cp1252ToUtf8(raw);
-    std::string_view rest = text;
+    if (end_ != SIZE_MAX) {
+        cut_ = endCut_;
+    } else {
+        // At the limit: does the file go on?
+        if (!ReadAt(at_, 1)) {
+            Finish(store);
+            return false;
+        }
+        cut_ = !raw_.empty();
+    }
+    // A read cut short drops a character split at its end.
+    if (!cut_) decoder_.Finish(text_);
+    AddText(store, text_);
+    Finish(store);
+    return true;
+}
+
+void LineFileLoader::AddText(LineStore& store, std::string_view rest) {
+    if (done_ || rest.empty()) return;
     if (skipLineFeed_ && rest.front() == '\n') rest.remove_prefix(1);
     skipLineFeed_ = false;
     for (;;) {
@@ -172,7 +373,7 @@ bool LineFileLoader::Step(LineStore& store) {
             carry_ += rest;
             // A line far longer than any report's ends the reading here.
             if (carry_.size() > longest_) AddLine(store, carry_), Finish(store);
-            return true;
+            return;
         }
         bool added;
         if (carry_.empty()) {
@@ -184,7 +385,7 @@ bool LineFileLoader::Step(LineStore& store) {
         }
         if (!added) {
             Finish(store);
-            return true;
+            return;
         }
         const bool cr = rest[end] == '\r';
         rest.remove_prefix(end + 1);
@@ -207,8 +408,8 @@ bool WriteLineStore(const std::string& path, const LineStore& store) {
     std::string piece;
     piece.reserve(kPiece + 4096);
     bool written = true;
-    for (std::size_t i = 0; i < store.Count() && written; ++i) {
-        const std::string_view line = store.Line(i);
+    store.ForEachLine(0, store.Count(), [&](std::string_view line) {
+        if (!written) return;
         const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
         if (ascii) piece += line;
         else piece += Utf8ToCp1252(line);
@@ -217,7 +418,7 @@ bool WriteLineStore(const std::string& path, const LineStore& store) {
             written = std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
             piece.clear();
         }
-    }
+    });
     written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
     if (std::fclose(out) != 0) written = false;
     return written && file.Finish();

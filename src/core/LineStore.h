@@ -1,7 +1,9 @@
-// Many lines of text held once: UTF-8 in large blocks and where each line
-// starts, four bytes a line.  A report of ten million lines or a text file
-// of half a gigabyte is held at about its own size; a list of strings or a
-// text document would hold it several times over.
+// Many lines of text held once: UTF-8 in large blocks, each line's length
+// in one byte when it is shorter than 128 bytes, and where every 64th line
+// starts.  A report of ten million lines or a text file of half a gigabyte
+// is held at about its own size, a file of the shortest lines at no more
+// than twice it; a list of strings or a text document would hold it
+// several times over.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LineFile.h"
+
 namespace trabol {
 
 class LineStore {
 public:
+    LineStore() = default;
+    LineStore(LineStore&&) noexcept = default;
+    LineStore& operator=(LineStore&&) noexcept = default;
+
     void Clear();
     // Adds one line (without its line end).  No line is ever moved: adding
     // never copies what is held.
@@ -25,33 +33,68 @@ public:
     bool Empty() const { return Count() == 0 || (Count() == 1 && Line(0).empty()); }
     // The line with the most characters (0 when there is none).
     std::size_t Longest() const { return longest_; }
-    // Bytes held: the blocks and the line starts.
+    // Bytes held: the blocks and the index.
     std::size_t Held() const;
     std::vector<std::string> Lines() const;
+    // Lines first..end-1 in turn, quicker than asking for each by number.
+    template <typename Use>
+    void ForEachLine(std::size_t first, std::size_t end, Use use) const {
+        if (first >= end || first >= count_) return;
+        Cursor c = CursorAt(first);
+        for (std::size_t i = first; i < end && i < count_; ++i) use(Next(c));
+    }
+    // The text as a text area copies it, its lines joined by '\n': the
+    // length, and the bytes written to `out` (which has room for them).
+    std::size_t JoinedSize() const;
+    void Join(char* out) const;
+    // The lines held now, sharing their bytes with this store, which may go
+    // on adding lines or be cleared: a copy of the text that costs nothing.
+    std::shared_ptr<const LineStore> Snapshot() const;
 
 private:
+    LineStore(const LineStore&) = default;
+    static constexpr std::size_t kGroupBits = 6, kGroupMask = (std::size_t(1) << kGroupBits) - 1;
     struct Block {
-        std::unique_ptr<char[]> bytes;
+        std::shared_ptr<char[]> bytes;
         std::size_t size = 0, capacity = 0;
-        std::size_t firstLine = 0;
+        std::uint64_t start = 0;  // where in the text its first byte is
     };
-    std::size_t BlockOf(std::size_t line) const;
-    std::uint32_t& Start(std::size_t line) const { return starts_[line >> kStartBits][line & kStartMask]; }
+    // Where a group of 64 lines starts in the text, and where their lengths
+    // are.
+    struct Group {
+        std::uint64_t start = 0;
+        std::uint32_t chunk = 0, at = 0;
+    };
+    struct Cursor {
+        std::uint64_t offset = 0;  // where the next line starts in the text
+        const std::uint8_t* length = nullptr;
+        std::size_t line = 0, block = 0;
+    };
+    Cursor CursorAt(std::size_t line) const;
+    std::string_view Next(Cursor& c) const;
+    const Group& GroupOf(std::size_t line) const;
+    void StartGroup();
+
     std::vector<Block> blocks_;
-    // Where each line starts in its block, in fixed parts, so that no
-    // growing ever copies them all at once (which held a window 0.1 s).
-    static constexpr std::size_t kStartBits = 16, kStartMask = (std::size_t(1) << kStartBits) - 1;
-    std::vector<std::unique_ptr<std::uint32_t[]>> starts_;
+    // The lengths and the groups in fixed parts, so that no growing ever
+    // copies them all at once (which held a window 0.1 s).
+    std::vector<std::shared_ptr<std::uint8_t[]>> lengths_;
+    std::size_t lengthsUsed_ = 0;  // in the last part
+    std::vector<std::shared_ptr<Group[]>> groups_;
     std::size_t count_ = 0;
+    std::uint64_t text_ = 0;  // the bytes of all lines
     std::size_t longest_ = 0, longestChars_ = 0;
+    // Where the line after the one last asked for is (SIZE_MAX: nowhere).
+    // The store is read from one thread.
+    mutable Cursor next_{0, nullptr, SIZE_MAX, 0};
 };
 
 // Reads a text file into a LineStore piece by piece, with the same lines as
 // ReadTextLinesUpTo gives: at most `limit` bytes, a line longer than
-// `longestLine` bytes cut and the reading ended there.  A file beginning
-// with a byte-order mark is read whole at its first piece (the mark holds
-// only if the whole file agrees with it); the program never writes one of
-// any size.
+// `longestLine` bytes cut and the reading ended there.  A byte-order mark
+// holds only if all that a whole read takes in agrees with it: a file that
+// begins like one is first looked through (a piece a step) until that is
+// clear, which for UTF-16 is its first zero byte, and then read in pieces.
 class LineFileLoader {
 public:
     LineFileLoader() = default;
@@ -69,12 +112,29 @@ public:
     bool Cut() const { return cut_; }
 
 private:
+    bool ReadAt(std::size_t at, std::size_t length);
+    bool Scan();
+    void StartDecoding(TextEncoding encoding, std::size_t from, std::size_t end, bool cut);
+    bool DecodePiece(LineStore& store);
+    void AddText(LineStore& store, std::string_view text);
     void Finish(LineStore& store);
     bool AddLine(LineStore& store, std::string_view line);
     int fd_ = -1;
-    std::string path_;
-    std::size_t limit_ = 0, longest_ = 0, piece_ = 0, read_ = 0;
-    bool wholeFile_ = false, skipLineFeed_ = false, done_ = true, cut_ = false;
+    std::size_t limit_ = 0, longest_ = 0, longestRun_ = 0, piece_ = 0;
+    // The look through a file that begins like a byte-order mark.
+    bool scanning_ = false;
+    TextEncoding marked_ = TextEncoding::Cp1252;
+    std::size_t markLength_ = 0, size_ = 0, scanned_ = 0;
+    std::size_t lineStart_ = 0;  // after the last CR or LF byte looked at
+    std::size_t firstZero_ = 0;
+    TextDecoder check_;
+    std::string tail_;  // the last bytes looked at
+    // The decoding, from `at_` to `end_` (the limit when not known).
+    TextDecoder decoder_;
+    std::size_t at_ = 0, end_ = 0;
+    bool endCut_ = false;
+    bool skipLineFeed_ = false, done_ = true, cut_ = false;
+    std::string raw_, text_;
     std::string carry_;  // the start of a line that goes on in the next piece
 };
 

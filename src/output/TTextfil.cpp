@@ -1,9 +1,7 @@
 #include "output/TTextfil.h"
 
-#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
@@ -18,6 +16,7 @@
 #include "output/TtxtInfo.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
+#include "platform/LinesClipboard.h"
 
 namespace trabol {
 namespace {
@@ -188,6 +187,10 @@ void TTextfil::StopLoading() {
     loading_ = false;
     unsetCursor();
     MemoTextfil->SetBusy(false);
+    if (copyAllWhenLoaded_) {
+        copyAllWhenLoaded_ = false;
+        CopyAll();
+    }
 }
 
 void TTextfil::BuildTextReport() {
@@ -269,11 +272,16 @@ void TTextfil::Button2Click() {
     StartLoading();
 }
 
+// "Kopio kaikki txt": all of it, what is still coming too; the window
+// answers meanwhile, and the copy is made when the loading ends.
 void TTextfil::Button4Click() {
-    FinishLoading();
-    BusyCursor busy;
+    if (loading_) copyAllWhenLoaded_ = true;
+    else CopyAll();
+}
+
+void TTextfil::CopyAll() {
     MemoTextfil->selectAll();
-    MemoTextfil->copy();
+    CopyLines(MemoTextfil->Store());
 }
 
 void TTextfil::Button5Click() { MemoTextfil->copy(); }

@@ -85,6 +85,9 @@ private:
     void LoadingDone();
     void StopLoading();
     bool loading_ = false;
+    // "Kopio kaikki txt" asked for while the memo fills in.
+    void CopyAll();
+    bool copyAllWhenLoaded_ = false;
     std::unique_ptr<LineFileLoader> loader_;
     std::string loadPath_;
     bool readFailed_ = false;

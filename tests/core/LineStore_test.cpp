@@ -25,6 +25,43 @@ protected:
     fs::path dir;
 };
 
+// Reads the file with a loader, `piece` bytes a step.
+std::vector<std::string> Load(const std::string& path, std::size_t limit, std::size_t longestLine, std::size_t piece,
+                              bool& cut) {
+    LineFileLoader loader;
+    EXPECT_TRUE(loader.Open(path, limit, longestLine, piece));
+    LineStore store;
+    for (int steps = 0; !loader.Done() && steps < 1000000; ++steps) EXPECT_TRUE(loader.Step(store));
+    EXPECT_TRUE(loader.Done());
+    cut = loader.Cut();
+    return store.Lines();
+}
+
+// Each file, read a piece at a time, gives the lines (and the cut) that
+// reading it whole gives, whatever the limit, the longest line and the piece.
+void ExpectReadInPiecesAsWhole(const std::string& path, const std::vector<std::string>& files,
+                               const std::vector<std::size_t>& limits, const std::vector<std::size_t>& longest,
+                               const std::vector<std::size_t>& pieces) {
+    for (const std::string& bytes : files) {
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        for (std::size_t limit : limits)
+            for (std::size_t longestLine : longest) {
+                std::vector<std::string> whole;
+                bool wholeCut = false;
+                ASSERT_TRUE(ReadTextLinesUpTo(path, limit, whole, wholeCut, longestLine));
+                if (whole == std::vector<std::string>{""}) whole.clear();
+                for (std::size_t piece : pieces) {
+                    SCOPED_TRACE(testing::Message() << "file " << testing::PrintToString(bytes.substr(0, 40)) << " of "
+                                                    << bytes.size() << " limit " << limit << " longest " << longestLine
+                                                    << " piece " << piece);
+                    bool cut = false;
+                    EXPECT_EQ(Load(path, limit, longestLine, piece, cut), whole);
+                    EXPECT_EQ(cut, wholeCut);
+                }
+            }
+    }
+}
+
 // Lines across the blocks the store is made of, and a line larger than one
 // block, read back as added; the longest line is found.
 TEST_F(LineStoreTest, HoldsEveryLineAsAdded) {
@@ -33,11 +70,22 @@ TEST_F(LineStoreTest, HoldsEveryLineAsAdded) {
     lines.push_back(std::string(5 << 20, 'y'));
     lines.push_back("");
     lines.push_back("Lähtö 1");
+    lines.push_back(std::string(200, 'a'));
+    lines.push_back(std::string(20000, 'b'));
+    lines.push_back(std::string(3 << 20, 'c'));
     LineStore store;
     for (const std::string& line : lines) store.Add(line);
     EXPECT_EQ(store.Lines(), lines);
     EXPECT_EQ(store.Longest(), 200000u);
     EXPECT_LT(store.Held(), std::size_t(20) << 20);
+    // By number: in turn, out of turn, and each as soon as it is added.
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(store.Line(i), lines[i]) << i;
+    for (std::size_t i = lines.size() - 1; i > 0; i -= std::min<std::size_t>(i, 997)) ASSERT_EQ(store.Line(i), lines[i]) << i;
+    for (int i = 0; i < 70000; ++i) {
+        ASSERT_EQ(store.Line(store.Count() - 1), i ? std::to_string(i - 1) : lines.back());
+        store.Add(std::to_string(i));
+        ASSERT_EQ(store.Line(store.Count() - 1), std::to_string(i)) << i;
+    }
     store.Clear();
     EXPECT_TRUE(store.Empty());
     store.Add("");
@@ -49,7 +97,7 @@ TEST_F(LineStoreTest, HoldsEveryLineAsAdded) {
 // pieces, every kind of line end, the limit, a line too long, a byte-order
 // mark.
 TEST_F(LineStoreTest, ReadInPiecesAsReadWhole) {
-    const std::string files[] = {
+    const std::vector<std::string> files = {
         "",
         "a\r\nb\rc\nd",
         "\r\n\r\n\r\n",
@@ -60,33 +108,159 @@ TEST_F(LineStoreTest, ReadInPiecesAsReadWhole) {
         "\xEF\xBB\xBF\xE4 not UTF-8\r\n",
         std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10),
         "lyhyt\r\nhyvin pitk\xE4 rivi\r\nloppu\r\n",
+        // UTF-16 both ways: a pair of surrogates, a high one alone, at the
+        // end and before another character, an odd length, no zero byte.
+        std::string("\xFF\xFE" "a\0\x3D\xD8\x00\xDE\r\0\n\0\xE4\0\r\0\r\0\n\0", 20),
+        std::string("\xFE\xFF" "\0a\xD8\x3D\xDE\x00\0\r\0\n\x20\xAC", 14),
+        std::string("\xFF\xFE" "a\0\x3D\xD8" "b\0\x3D\xD8", 10),
+        std::string("\xFF\xFE" "a\0b\0c", 7),
+        "\xFF\xFE\r\n\r\n",
+        "\xFF\xFE" "abcdefghijklmnop" "\xE4\x3D\xD8",
+        // A zero byte only in the split character a limit of 7 drops.
+        std::string("\xFF\xFE" "AB\0\xD8" "CD", 8),
+        // A zero byte only after a line too long still makes it UTF-16.
+        std::string("\xFF\xFE" "abcdefghijklmnop\r\0\n\0", 22),
+        // UTF-8 with characters of two, three and four bytes.
+        "\xEF\xBB\xBF" "a\xC3\xA4\r\n\xE2\x82\xAC\xF0\x9F\x98\x80\nb\xE2\x82\xAC",
+        "\xEF\xBB\xBF" "abc\r\n\xE2\x82",
     };
-    const std::size_t limits[] = {std::size_t(1) << 30, 7, 12};
-    const std::size_t longest[] = {SIZE_MAX, 6};
-    const std::size_t pieces[] = {1, 2, 3, 5, 1 << 20};
-    for (const std::string& bytes : files) {
-        ASSERT_TRUE(WriteFileBytes(Path("t.txt"), bytes));
-        for (std::size_t limit : limits)
-            for (std::size_t longestLine : longest) {
-                std::vector<std::string> whole;
-                bool wholeCut = false;
-                ASSERT_TRUE(ReadTextLinesUpTo(Path("t.txt"), limit, whole, wholeCut, longestLine));
-                if (whole == std::vector<std::string>{""}) whole.clear();
-                for (std::size_t piece : pieces) {
-                    SCOPED_TRACE(testing::Message() << "file " << testing::PrintToString(bytes) << " limit " << limit
-                                                    << " longest " << longestLine << " piece " << piece);
-                    LineFileLoader loader;
-                    ASSERT_TRUE(loader.Open(Path("t.txt"), limit, longestLine, piece));
-                    LineStore store;
-                    for (int steps = 0; !loader.Done() && steps < 1000; ++steps) ASSERT_TRUE(loader.Step(store));
-                    ASSERT_TRUE(loader.Done());
-                    EXPECT_EQ(store.Lines(), whole);
-                    EXPECT_EQ(loader.Cut(), wholeCut);
-                }
-            }
-    }
+    ExpectReadInPiecesAsWhole(Path("t.txt"), files, {std::size_t(1) << 30, 7, 12}, {SIZE_MAX, 6}, {1, 2, 3, 5, 1 << 20});
     LineFileLoader loader;
     EXPECT_FALSE(loader.Open(Path("puuttuu.txt"), SIZE_MAX, SIZE_MAX));
+}
+
+// The lines in UTF-16 (little or big end first) behind a byte-order mark,
+// each ended with CR LF.
+std::string Utf16File(const std::vector<std::string>& lines, bool littleEnd) {
+    std::string out = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+    const auto unit = [&](char32_t u) {
+        const char low = char(u & 0xFF), high = char(u >> 8);
+        out += littleEnd ? low : high;
+        out += littleEnd ? high : low;
+    };
+    for (const std::string& line : lines) {
+        for (std::size_t i = 0; i < line.size();) {
+            const unsigned char b = line[i];
+            const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+            char32_t c = extra ? b & (0x3F >> extra) : b;
+            for (int k = 1; k <= extra; ++k) c = (c << 6) | (line[i + k] & 0x3F);
+            i += extra + 1;
+            if (c >= 0x10000) {
+                unit(0xD800 + ((c - 0x10000) >> 10));
+                unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                unit(c);
+            }
+        }
+        unit('\r');
+        unit('\n');
+    }
+    return out;
+}
+
+// A file in UTF-16 or UTF-8 behind a byte-order mark is read a piece at a
+// time like any other (not whole in the first step), and ends as the lines
+// that reading it whole gives; UTF-16 shows its first lines at once.
+TEST_F(LineStoreTest, AFileWithAByteOrderMarkIsReadInPieces) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i) lines.push_back("L\xC3\xA4ht\xC3\xB6 " + std::to_string(i) + " \xE2\x82\xAC \xF0\x9F\x98\x80 ok");
+    std::string utf8 = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) utf8 += line + "\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool shownAtOnce;
+    } files[] = {
+        {"UTF-16 LE", Utf16File(lines, true), true},
+        {"UTF-16 BE", Utf16File(lines, false), true},
+        {"UTF-8", utf8, false},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        ASSERT_TRUE(WriteFileBytes(Path("t.txt"), f.bytes));
+        LineFileLoader loader;
+        // An odd piece splits characters, pairs of surrogates and line ends.
+        ASSERT_TRUE(loader.Open(Path("t.txt"), SIZE_MAX, SIZE_MAX, 4099));
+        LineStore store;
+        ASSERT_TRUE(loader.Step(store));
+        EXPECT_FALSE(loader.Done());
+        EXPECT_LT(store.Count(), lines.size());
+        if (f.shownAtOnce) {
+            EXPECT_GT(store.Count(), 10u);
+        }
+        while (!loader.Done()) ASSERT_TRUE(loader.Step(store));
+        EXPECT_EQ(store.Lines(), lines);
+        EXPECT_FALSE(loader.Cut());
+    }
+}
+
+// Whether a byte-order mark holds is judged on all that a whole read takes
+// in: beyond a line too long, but not beyond the megabyte in which such a
+// line made the reading stop; a read cut at the limit first drops a split
+// character.  Read in pieces, a file gives what reading it whole gives.
+TEST_F(LineStoreTest, AMarkIsJudgedOnWhatAWholeReadTakesIn) {
+    const std::size_t mb = std::size_t(1) << 20;
+    // Short lines of half a megabyte exactly.
+    std::string shortLines;
+    while (shortLines.size() < mb / 2 - 40) shortLines += "rivi " + std::to_string(shortLines.size()) + "\r\n";
+    shortLines += std::string(mb / 2 - shortLines.size() - 2, 'x') + "\r\n";
+    std::string utf16Text;  // no zero byte
+    while (utf16Text.size() < mb + mb / 4) utf16Text += "\xE4\x41\x0D\x0A";
+    std::string pairs;  // surrogate pairs, no line end
+    while (pairs.size() < mb + mb / 4) pairs += "\x3D\xD8\x00\xDE";
+    const std::vector<std::string> files = {
+        // A bad byte after a long line that ends within the same megabyte.
+        "\xEF\xBB\xBF" "alku\r\n" + std::string(70000, 'x') + "\r\n" + shortLines + shortLines + "\xE4\r\n",
+        // A bad byte after a long line that goes on past the first megabyte.
+        "\xEF\xBB\xBF" "alku\r\n" + std::string(mb + 10, 'x') + "\r\n\xE4\r\n",
+        // The limits fall before, inside and after a character of three bytes.
+        "\xEF\xBB\xBF" + shortLines + shortLines + std::string(1000, 'y') + "\xE2\x82\xAC\r\n" + shortLines,
+        // The limits fall before, inside and after a surrogate pair.
+        std::string("\xFF\xFE" "a\0", 4) + pairs,
+        // A zero byte at the end only, after an even or an odd length.
+        std::string("\xFF\xFE") + utf16Text + std::string("\0\0", 2),
+        std::string("\xFF\xFE") + utf16Text + std::string("\0\0\0", 3),
+        std::string("\xFE\xFF") + utf16Text,
+    };
+    ExpectReadInPiecesAsWhole(Path("t.txt"), files, {SIZE_MAX, mb + 1003, mb + 1004, mb + 1005}, {SIZE_MAX, 64 * 1024},
+                              {256 * 1024, 4099});
+}
+
+// Short lines take the store about what they take in a file, whatever
+// their length: no more than twice a file with one-byte line ends.
+TEST_F(LineStoreTest, ShortLinesTakeLittleMemory) {
+    for (const std::string line : {"", "x"}) {
+        SCOPED_TRACE(line);
+        LineStore store;
+        store.Add(line);
+        const std::size_t first = store.Held();
+        const std::size_t n = 4000000;
+        for (std::size_t i = 1; i < n; ++i) store.Add(line);
+        EXPECT_LE(double(store.Held() - first) / double(n), 2.0 * double(line.size() + 1));
+        EXPECT_EQ(store.Count(), n);
+        EXPECT_EQ(store.Line(n - 1), line);
+        EXPECT_EQ(store.Line(n / 2 + 7), line);
+    }
+}
+
+// A snapshot keeps the lines it was taken with, whatever the store does
+// next: more lines, or cleared and filled anew.
+TEST_F(LineStoreTest, ASnapshotKeepsItsLines) {
+    LineStore store;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i) {
+        lines.push_back("Kup. " + std::to_string(i) + std::string(i % 300, '.'));
+        store.Add(lines.back());
+    }
+    const std::shared_ptr<const LineStore> snapshot = store.Snapshot();
+    for (int i = 0; i < 100000; ++i) store.Add("lis\xC3\xA4\xC3\xA4 " + std::to_string(i));
+    EXPECT_EQ(store.Count(), 200000u);
+    EXPECT_EQ(store.Line(100000), "lis\xC3\xA4\xC3\xA4 0");
+    EXPECT_EQ(snapshot->Lines(), lines);
+    store.Clear();
+    store.Add("uusi");
+    EXPECT_EQ(snapshot->Lines(), lines);
+    EXPECT_EQ(store.Lines(), std::vector<std::string>{"uusi"});
 }
 
 // The held lines are saved byte for byte as the lines writer saves them,

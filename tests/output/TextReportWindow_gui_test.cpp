@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -248,6 +249,45 @@ TEST_F(TextWindowTest, ALargeFileShowsAtOnceAndFillsInWhileTheWindowAnswers) {
     w->Button3->click();
     EXPECT_FALSE(w->Loading());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// "Kopio kaikki txt" while a large file still comes waits for nothing: the
+// window goes on filling in, and once all is in the clipboard holds all of
+// it, the text a read-only text area's Select All and Copy gives; what was
+// copied stays when the memo changes.
+TEST_F(TextWindowTest, CopyAllTakesTheWholeTextWithoutWaiting) {
+    const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);
+    w->Show();
+    QGuiApplication::clipboard()->setText("ennen");
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    w->Button4->click();
+    EXPECT_TRUE(w->Loading());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ennen");
+    WaitForLoading();
+    const QString whole = Q(text).join('\n');
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+    w->SetMemoLines({"toinen"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+
+    for (const std::string bytes : {"a\r\n\r\nb\nc\r\r\n", "\r\n\r\n", "yksi", "\r\n"}) {
+        SCOPED_TRACE(bytes);
+        ASSERT_TRUE(WriteFileBytes(Path("rivit.txt"), bytes));
+        QGuiApplication::clipboard()->setText("ennen");
+        Open(Path("rivit.txt"));
+        WaitForLoading();
+        w->Button4->click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadTextLines(Path("rivit.txt"), lines, SIZE_MAX));
+        QPlainTextEdit area;
+        area.setReadOnly(true);
+        area.setPlainText(Q(lines).join('\n'));
+        QGuiApplication::clipboard()->setText("ennen");
+        area.selectAll();
+        area.copy();
+        EXPECT_EQ(copied, QGuiApplication::clipboard()->text());
+    }
 }
 
 // A report of many coupons is written into the memo a piece at a time and

@@ -1,0 +1,30 @@
+#include "platform/LinesClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace trabol {
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+
+}  // namespace
+
+bool LinesMimeData::hasFormat(const QString& mimeType) const { return mimeType == kPlainText; }
+
+QStringList LinesMimeData::formats() const { return {kPlainText}; }
+
+QVariant LinesMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
+    if (mimeType != kPlainText) return {};
+    QByteArray bytes(qsizetype(lines_->JoinedSize()), Qt::Uninitialized);
+    lines_->Join(bytes.data());
+    if (type.id() == QMetaType::QString) return QString::fromUtf8(bytes);
+    return bytes;
+}
+
+void CopyLines(const LineStore& lines) {
+    if (lines.Empty()) return;
+    QGuiApplication::clipboard()->setMimeData(new LinesMimeData(lines.Snapshot()));
+}
+
+}  // namespace trabol
