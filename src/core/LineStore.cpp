@@ -159,12 +159,38 @@ std::vector<std::string> LineStore::Lines() const {
     return lines;
 }
 
-std::size_t LineStore::JoinedSize() const { return count_ ? std::size_t(text_) + count_ - 1 : 0; }
+LineStore::Span LineStore::Whole() const {
+    return count_ ? Span{0, 0, count_ - 1, Line(count_ - 1).size()} : Span{};
+}
 
-void LineStore::Join(char* out) const {
-    std::size_t i = 0;
-    ForEachLine(0, Count(), [&](std::string_view line) {
-        if (i++) *out++ = '\n';
+// The span within the text: its lines held, its bytes within their lines,
+// its end not before its start.  False when nothing of it is held.
+bool LineStore::Within(Span& span) const {
+    if (span.from >= count_ || span.to < span.from) return false;
+    span.to = std::min(span.to, count_ - 1);
+    span.toByte = std::min(span.toByte, Line(span.to).size());
+    span.fromByte = std::min(span.fromByte, Line(span.from).size());
+    if (span.from == span.to) span.fromByte = std::min(span.fromByte, span.toByte);
+    return true;
+}
+
+std::size_t LineStore::JoinedSize(Span span) const {
+    if (!Within(span)) return 0;
+    // The lines' own bytes and a '\n' between each two, less what the span
+    // leaves of its first and last line.
+    std::size_t size = span.to - span.from;
+    if (span.from == 0 && span.to == count_ - 1) size += std::size_t(text_);  // known without a walk
+    else ForEachLine(span.from, span.to + 1, [&](std::string_view line) { size += line.size(); });
+    return size - span.fromByte - (Line(span.to).size() - span.toByte);
+}
+
+void LineStore::Join(Span span, char* out) const {
+    if (!Within(span)) return;
+    std::size_t i = span.from;
+    ForEachLine(span.from, span.to + 1, [&](std::string_view line) {
+        if (i == span.to) line = line.substr(0, span.toByte);
+        if (i == span.from) line = line.substr(span.fromByte);
+        if (i++ != span.from) *out++ = '\n';
         if (!line.empty()) std::memcpy(out, line.data(), line.size());
         out += line.size();
     });

@@ -43,10 +43,16 @@ public:
         Cursor c = CursorAt(first);
         for (std::size_t i = first; i < end && i < count_; ++i) use(Next(c));
     }
-    // The text as a text area copies it, its lines joined by '\n': the
+    // A part of the text: from byte `fromByte` of line `from` up to byte
+    // `toByte` of line `to`, lines from..to taken.
+    struct Span {
+        std::size_t from = 0, fromByte = 0, to = 0, toByte = 0;
+    };
+    Span Whole() const;
+    // A span as a text area copies it, its lines joined by '\n': the
     // length, and the bytes written to `out` (which has room for them).
-    std::size_t JoinedSize() const;
-    void Join(char* out) const;
+    std::size_t JoinedSize(Span span) const;
+    void Join(Span span, char* out) const;
     // The lines held now, sharing their bytes with this store, which may go
     // on adding lines or be cleared: a copy of the text that costs nothing.
     std::shared_ptr<const LineStore> Snapshot() const;
@@ -71,6 +77,7 @@ private:
         std::size_t line = 0, block = 0;
     };
     Cursor CursorAt(std::size_t line) const;
+    bool Within(Span& span) const;
     std::string_view Next(Cursor& c) const;
     const Group& GroupOf(std::size_t line) const;
     void StartGroup();

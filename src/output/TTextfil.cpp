@@ -281,7 +281,7 @@ void TTextfil::Button4Click() {
 
 void TTextfil::CopyAll() {
     MemoTextfil->selectAll();
-    CopyLines(MemoTextfil->Store());
+    CopyLines(MemoTextfil->Store(), MemoTextfil->Store().Whole());
 }
 
 void TTextfil::Button5Click() { MemoTextfil->copy(); }

@@ -4,8 +4,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
-#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QTimerEvent>
 #include <QFontMetricsF>
@@ -21,6 +19,8 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+
+#include "platform/LinesClipboard.h"
 
 namespace trabol {
 namespace {
@@ -90,30 +90,8 @@ qsizetype EndOfWord(const QString& s, qsizetype at) {
 // INT_MAX characters, and what lies past it cannot be asked for.
 int Clipped(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
 
-// The selection offered as the primary selection: a small one at once, a
-// large one only when a program asks for it (selecting a whole report must
-// not copy half a gigabyte on the way).  A large one the view no longer
-// shows (another text was opened since) gives nothing.
-constexpr qsizetype kOfferedAtOnce = qsizetype(1) << 20;
-
-class OfferedSelection : public QMimeData {
-public:
-    OfferedSelection(LineView* view, std::function<QString()> text) : view_(view), text_(std::move(text)) {}
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
-
-protected:
-    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
-        if (!hasFormat(mimeType) || !view_) return {};
-        const QString text = text_();
-        if (type.id() == QMetaType::QByteArray) return text.toUtf8();
-        return text;
-    }
-
-private:
-    QPointer<LineView> view_;
-    std::function<QString()> text_;
-};
+// The part of a text a screen reader is given at once as the view's value.
+constexpr qint64 kValueAtOnce = qint64(1) << 20;
 
 }  // namespace
 
@@ -143,7 +121,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Value) return QAccessibleWidget::text(t);
         const LineView* v = View();
-        return v->Text({}, v->PositionOf(std::min<qint64>(v->Length(), kOfferedAtOnce)));
+        return v->Text({}, v->PositionOf(std::min<qint64>(v->Length(), kValueAtOnce)));
     }
 
     void selection(int index, int* start, int* end) const override {
@@ -282,7 +260,6 @@ void LineView::LinesAdded() {
 void LineView::Clear() {
     store_.Clear();
     offsets_.Clear();
-    ++generation_;
     cursor_ = anchor_ = {};
     wantedX_ = 0;
     dragging_ = false;
@@ -337,9 +314,18 @@ QString LineView::Text(Position a, Position b) const {
 
 void LineView::selectAll() { Select({}, {LastLine(), LineText(LastLine()).size()}); }
 
+// A copy is offered, not made: the selected lines are shared with the
+// clipboard and joined only when a program pastes them, so copying a whole
+// report keeps the window answering.
 void LineView::copy() const {
-    const QString text = SelectedText();
-    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    if (cursor_ != anchor_) CopyLines(store_, SpanOf(std::min(anchor_, cursor_), std::max(anchor_, cursor_)));
+}
+
+LineStore::Span LineView::SpanOf(Position a, Position b) const {
+    const auto byteOf = [this](Position p) {
+        return std::size_t(LineText(p.line).left(p.column).toUtf8().size());
+    };
+    return {a.line, byteOf(a), b.line, byteOf(b)};
 }
 
 std::size_t LineView::TopLine() const { return std::size_t(verticalScrollBar()->value()); }
@@ -434,19 +420,8 @@ void LineView::Changed(bool forceSelection) {
 
 // A selection becomes the primary selection where the desktop has one.
 void LineView::OfferSelection() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (cursor_ == anchor_ || !clipboard->supportsSelection()) return;
-    const Position a = std::min(anchor_, cursor_), b = std::max(anchor_, cursor_);
-    std::size_t bytes = 0;
-    for (std::size_t i = a.line; i <= b.line && bytes <= std::size_t(kOfferedAtOnce); ++i) bytes += store_.Line(i).size() + 1;
-    if (bytes <= std::size_t(kOfferedAtOnce)) {
-        clipboard->setText(Text(a, b), QClipboard::Selection);
-        return;
-    }
-    clipboard->setMimeData(new OfferedSelection(this, [this, a, b, shown = generation_]() -> QString {
-                               return shown == generation_ ? Text(a, b) : QString();
-                           }),
-                           QClipboard::Selection);
+    if (cursor_ == anchor_ || !QGuiApplication::clipboard()->supportsSelection()) return;
+    CopyLines(store_, SpanOf(std::min(anchor_, cursor_), std::max(anchor_, cursor_)), QClipboard::Selection);
 }
 
 qint64 LineView::OffsetOf(Position p) const {

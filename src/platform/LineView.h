@@ -97,6 +97,7 @@ private:
     Position PositionOf(qint64 offset) const;
     qint64 Length() const;
     QString Text(Position a, Position b) const;
+    LineStore::Span SpanOf(Position a, Position b) const;
 
     LineStore store_;
     mutable LineOffsets offsets_;
@@ -110,7 +111,6 @@ private:
     QBasicTimer autoScroll_, tripleClick_;
     qreal widest_ = 0;  // the widest line measured so far, in pixels
     std::size_t measuredLongest_ = std::size_t(-1);
-    int generation_ = 0;  // counts the texts shown, for an offered selection
 };
 
 }  // namespace trabol

@@ -1,10 +1,12 @@
 // The text of many lines on the clipboard without making it at the copy: a
-// snapshot of the lines is offered, and the text (the lines joined by '\n',
-// as a text area copies them) is made only when a program asks for it, as
-// UTF-8 of the text's own size when it asks for bytes.  Copying a text of
-// hundreds of megabytes costs nothing, and a paste makes it once.
+// snapshot of the lines is offered, and the text (a span of the lines joined
+// by '\n', as a text area copies them) is made only when a program asks for
+// it, as UTF-8 of the text's own size when it asks for bytes.  Copying a
+// text of hundreds of megabytes costs nothing, and a paste makes it once;
+// what was copied stays on offer when the window opens another text.
 #pragma once
 
+#include <QClipboard>
 #include <QMimeData>
 #include <memory>
 
@@ -14,7 +16,8 @@ namespace trabol {
 
 class LinesMimeData : public QMimeData {
 public:
-    explicit LinesMimeData(std::shared_ptr<const LineStore> lines) : lines_(std::move(lines)) {}
+    LinesMimeData(std::shared_ptr<const LineStore> lines, LineStore::Span span)
+        : lines_(std::move(lines)), span_(span) {}
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;
 
@@ -23,10 +26,11 @@ protected:
 
 private:
     std::shared_ptr<const LineStore> lines_;
+    LineStore::Span span_;
 };
 
-// Puts the lines on the clipboard; nothing when they hold no text (as a text
-// area copies nothing then).
-void CopyLines(const LineStore& lines);
+// Puts a span of the lines on the clipboard or the primary selection;
+// nothing when it holds no text (as a text area copies nothing then).
+void CopyLines(const LineStore& lines, LineStore::Span span, QClipboard::Mode mode = QClipboard::Clipboard);
 
 }  // namespace trabol

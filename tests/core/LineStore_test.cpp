@@ -263,6 +263,37 @@ TEST_F(LineStoreTest, ASnapshotKeepsItsLines) {
     EXPECT_EQ(store.Lines(), std::vector<std::string>{"uusi"});
 }
 
+// A span of the lines joins as the text between its two ends, a span that
+// runs past the text as far as the text goes, and an empty one as nothing.
+TEST_F(LineStoreTest, ASpanJoinsAsTheTextBetweenItsEnds) {
+    const std::vector<std::string> lines = {"ab", "", "cd\xC3\xA9", "x", ""};
+    LineStore store;
+    std::string whole;
+    std::vector<std::pair<LineStore::Span, std::size_t>> ends;  // every place, and where it lies in the text
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        store.Add(lines[i]);
+        if (i) whole += '\n';
+        for (std::size_t b = 0; b <= lines[i].size(); ++b) ends.push_back({{i, b, i, b}, whole.size() + b});
+        whole += lines[i];
+    }
+    const auto joined = [&](LineStore::Span span) {
+        std::string out(store.JoinedSize(span), '?');
+        store.Join(span, out.data());
+        return out;
+    };
+    EXPECT_EQ(joined(store.Whole()), whole);
+    for (const auto& [a, from] : ends)
+        for (const auto& [b, to] : ends) {
+            if (to < from) continue;
+            EXPECT_EQ(joined({a.from, a.fromByte, b.to, b.toByte}), whole.substr(from, to - from))
+                << a.from << ":" << a.fromByte << " .. " << b.to << ":" << b.toByte;
+        }
+    EXPECT_EQ(joined({2, 1, 99, 99}), whole.substr(whole.find("cd") + 1));
+    EXPECT_EQ(joined({3, 0, 1, 0}), "");
+    EXPECT_EQ(joined({9, 0, 9, 1}), "");
+    EXPECT_EQ(LineStore().JoinedSize(LineStore().Whole()), 0u);
+}
+
 // The held lines are saved byte for byte as the lines writer saves them,
 // also over several pieces and with a first line that looks like a mark
 // (one empty line is no text, as in a memo).
