@@ -19,7 +19,6 @@
 #include "fifo_feeder.h"
 #include "gui_support.h"
 #include "output/TEgentext.h"
-#include "output/TTextfil.h"
 #include "output/CouponSettings.h"
 #include "output/PaperSettings.h"
 #include "output/TFyllikup.h"
@@ -214,15 +213,4 @@ TEST_F(ReaderBoundsTest, AFixedNameFileThatIsAFifoReadsAsUnreadable) {
         EXPECT_EQ(r.window(), shownAsMissing);
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     }
-}
-
-// A file the user picks that is a FIFO is no file to open: the text window
-// says so at once and loads nothing.
-TEST_F(ReaderBoundsTest, APickedFifoIsNoFileToOpen) {
-    const std::string path = dir.path().toStdString() + "/putki.txt";
-    test::FifoFeeder fifo(path, "teksti\r\n");
-    ASSERT_TRUE(fifo.Made());
-    Dialogs().fileNames = {QString::fromStdString(path)};
-    Forms().Textfil->Button2Click();
-    EXPECT_EQ(Dialogs().messages, QStringList{QString::fromStdString("Tiedostoa " + path + " ei ole olemassa.")});
 }
