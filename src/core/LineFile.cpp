@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -287,15 +286,30 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
     return out;
 }
 
+int OpenRegularFile(const std::string& path) {
+    // Without O_NONBLOCK the open itself waits on a FIFO until some writer
+    // comes, and a device may be one that answers an open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     // The size first, so that a file far too large is refused unread; a
-    // file that grows (or a pipe) is read to one byte past the bound.
+    // file that grows meanwhile is read to one byte past the bound.
     struct stat st {};
     std::string data;
-    bool ok = ::fstat(fd, &st) == 0 && !(S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) > limit);
-    if (ok && S_ISREG(st.st_mode)) data.reserve(std::size_t(st.st_size) + 1);
+    bool ok = ::fstat(fd, &st) == 0 && std::uintmax_t(st.st_size) <= limit;
+    if (ok) data.reserve(std::size_t(st.st_size) + 1);
     while (ok) {
         const std::size_t old = data.size(), left = limit - std::min(limit, old);
         const std::size_t piece = left >= (1u << 20) ? std::size_t(1) << 20 : left + 1;
@@ -369,14 +383,23 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// As many links in a row as the system follows before it gives ELOOP; Linux
+// names no limit to sysconf and follows 40.
+long LinksFollowed() {
+    const long limit = ::sysconf(_SC_SYMLOOP_MAX);
+    return limit > 0 ? limit : 40;
+}
+
 // A symbolic link stays a link: the file it points at is the one replaced,
 // also one that does not exist yet.  A chain of links is followed as the
 // system would follow it; none when it does not end (a loop).
 std::optional<std::string> SaveTarget(const std::string& path) {
+    static const long kLinks = LinksFollowed();
     std::string target = path;
-    for (int links = 0; links < 40; ++links) {
+    for (long links = 0;; ++links) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        if (links == kLinks) break;
         std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
         if (n <= 0 || std::size_t(n) >= to.size()) return std::nullopt;
@@ -404,11 +427,18 @@ int CreateBeside(const std::string& target, std::string& name, Make make) {
 
 // Creates a new, empty temporary file in the target's folder and gives its
 // descriptor.  A target that exists and that this user may not write is
-// refused: a file made read-only stays as it is.
+// refused: a file made read-only stays as it is.  So is one that is no
+// regular file: a rename would put a plain file in place of a FIFO, a device
+// (/dev/null, for root) or a folder.
 int CreateTemp(const std::string& path, PreparedFile& out) {
     std::optional<std::string> target = SaveTarget(path);
     if (!target) return -1;
     out.target = std::move(*target);
+    struct stat st {};
+    if (::lstat(out.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
     if (::faccessat(AT_FDCWD, out.target.c_str(), F_OK, AT_EACCESS) == 0 &&
         ::faccessat(AT_FDCWD, out.target.c_str(), W_OK, AT_EACCESS) != 0)
         return -1;
@@ -418,7 +448,6 @@ int CreateTemp(const std::string& path, PreparedFile& out) {
                                     return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
                                 });
     if (fd < 0) return -1;
-    struct stat st {};
     if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
     return fd;
 }
@@ -468,24 +497,34 @@ bool Commit(const PreparedFile& file) {
 
 bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<std::string>& lines, bool& cut,
                        std::size_t longestLine) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
     // Read in pieces, so that a large bound costs nothing for a small file,
     // and stop in a line far longer than `longestLine` in any encoding.
     const std::size_t longestRun = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;
     std::string bytes;
     std::size_t run = 0;  // bytes since the last line end
-    while (bytes.size() <= limit && run <= longestRun && in) {
+    bool more = true;
+    while (more && bytes.size() <= limit && run <= longestRun) {
         const std::size_t old = bytes.size();
         // One byte past the bound tells that the file goes on; no bound at
         // all (SIZE_MAX) must not wrap round to a piece of nothing.
         const std::size_t room = limit - old;
         bytes.resize(old + (room < (std::size_t(1) << 20) ? room + 1 : std::size_t(1) << 20));
-        in.read(bytes.data() + old, std::streamsize(bytes.size() - old));
-        if (in.bad()) return false;
-        bytes.resize(old + std::size_t(in.gcount()));
+        const ssize_t n = ::read(fd, bytes.data() + old, bytes.size() - old);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(old);
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        more = n > 0;
+        bytes.resize(old + std::size_t(n));
         for (std::size_t i = old; i < bytes.size(); ++i) run = bytes[i] == '\n' || bytes[i] == '\r' ? 0 : run + 1;
     }
+    ::close(fd);
     cut = bytes.size() > limit || run > longestRun;
     if (bytes.size() > limit) bytes.resize(limit);
     if (cut) DropSplitCharacter(bytes);
@@ -532,6 +571,21 @@ bool KeepEarlier(const std::string& target, std::string& backup) {
     return true;
 }
 
+// An earlier content that could not be put back gets a name the user can
+// see and is told ("inst1.mmo.bak"), not a hidden temporary one.  Gives the
+// name it is kept under.
+std::string KeepInSight(const std::string& backup, const std::string& target) {
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = target + ".bak" + (n == 1 ? "" : std::to_string(n));
+        if (::link(backup.c_str(), name.c_str()) == 0) {
+            ::unlink(backup.c_str());
+            return name;
+        }
+        if (errno != EEXIST) break;
+    }
+    return backup;
+}
+
 }  // namespace
 
 // Everything that can fail for want of room or rights is done before the
@@ -539,8 +593,9 @@ bool KeepEarlier(const std::string& target, std::string& backup) {
 // earlier ones kept beside their files.  What is left are renames within
 // each file's own folder; one that fails is undone by renaming the earlier
 // files back.
-bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
+bool WriteTextFilesTogether(const std::vector<TextFileContent>& files, std::vector<FileLeftReplaced>* leftReplaced) {
     struct Replacement {
+        std::string path;  // as given
         PreparedFile file;
         std::string backup;  // the earlier file; empty when there was none
         bool done = false;
@@ -556,6 +611,7 @@ bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
     };
     for (const TextFileContent& f : files) {
         Replacement& r = steps.emplace_back();
+        r.path = f.path;
         if (!Prepare(f.path, EncodeLines(f.lines), r.file)) {
             steps.pop_back();
             cleanUp();
@@ -574,17 +630,20 @@ bool WriteTextFilesTogether(const std::vector<TextFileContent>& files) {
             break;
         }
     }
+    std::vector<FileLeftReplaced> left;
     if (!replaced) {
         for (Replacement& r : steps) {
             if (!r.done) continue;
             if (r.backup.empty()) {
-                ::unlink(r.file.target.c_str());
+                if (::unlink(r.file.target.c_str()) != 0) left.push_back({r.path, ""});
             } else {
                 r.kept = ::rename(r.backup.c_str(), r.file.target.c_str()) != 0;
-                if (!r.kept) r.backup.clear();
+                if (r.kept) left.push_back({r.path, KeepInSight(r.backup, r.file.target)});
+                else r.backup.clear();
             }
         }
     }
+    if (leftReplaced) *leftReplaced = std::move(left);
     for (const Replacement& r : steps) FlushFolder(FolderOf(r.file.target));
     cleanUp();
     return replaced;

@@ -51,6 +51,12 @@ void DropSplitCharacter(std::string& bytes);
 // Joins lines into the bytes of a file.
 std::string EncodeLines(const std::vector<std::string>& lines);
 
+// Opens a regular file (or a link to one) for reading and gives its
+// descriptor, -1 else.  A FIFO, a device or a socket is no file to read: it
+// would wait for a writer or never end, so it opens as a file that cannot be
+// read, at once.
+int OpenRegularFile(const std::string& path);
+
 // Whole-file reads and writes.  False when the file cannot be opened, read
 // or written; a failed read leaves `lines` untouched.  A read is refused
 // when the file holds more than `limit` bytes, before it is read whole: a
@@ -74,8 +80,10 @@ std::string FileTooLargeMessage(const std::string& name);
 // full disk, a size limit) leaves the earlier file as it was and no
 // temporary file behind.  The target keeps its permissions; a symbolic link
 // stays and its file is replaced (made, when the link points at no file
-// yet; a link that leads round in a loop is refused).  A file this user may
-// not write is not replaced.  False only when the earlier file is still in
+// yet; a chain of links is followed as far as the system follows one, and
+// one that leads round in a loop is refused).  A file this user may not
+// write is not replaced, nor anything that is no regular file (a folder, a
+// FIFO, a device).  False only when the earlier file is still in
 // place; true when the new content stands under its name (its folder then
 // flushed as far as the system lets this user).
 [[nodiscard]] bool WriteFileBytes(const std::string& path, std::string_view bytes);
@@ -86,7 +94,17 @@ struct TextFileContent {
     std::string path;
     std::vector<std::string> lines;
 };
-[[nodiscard]] bool WriteTextFilesTogether(const std::vector<TextFileContent>& files);
+// The one case that cannot keep that promise: a later file could not be
+// replaced, and then an earlier one could not be put back either.  That file
+// holds its new content, and its earlier content is kept under a name of its
+// own beside it ("inst1.mmo.bak"; the temporary name when not even that
+// could be made), for the caller to tell the user.
+struct FileLeftReplaced {
+    std::string path;     // as the caller gave it
+    std::string earlier;  // empty when there was no earlier file
+};
+[[nodiscard]] bool WriteTextFilesTogether(const std::vector<TextFileContent>& files,
+                                          std::vector<FileLeftReplaced>* leftReplaced = nullptr);
 
 // The same replacement for a file another writer fills (a printed PDF): it
 // writes TempPath(), a new empty file beside `path`, and Finish() puts it in

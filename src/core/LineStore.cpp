@@ -207,7 +207,7 @@ LineFileLoader::~LineFileLoader() {
 
 bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_t longestLine, std::size_t piece) {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = OpenRegularFile(path);
     if (fd_ < 0) return false;
     limit_ = limit;
     longest_ = longestLine;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "grading/Grading.h"
 
@@ -69,13 +70,7 @@ std::vector<std::string> GradingReportLines(SystemData& d) {
     return lines;
 }
 
-std::string ReportFilePath(const std::string& chosen) {
-    const std::string path = CutText(chosen, 200);
-    std::size_t nameStart = path.find_last_of("/\\");
-    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    const std::size_t dot = path.rfind('.');
-    return (dot == std::string::npos || dot < nameStart ? path : path.substr(0, dot)) + ".txt";
-}
+std::string ReportFilePath(const std::string& chosen) { return ForceExtension(chosen, ".txt"); }
 
 GradingPrintResult PrintGradingResult(PrintSurface& printer, const PrintFont& font, SystemData& d) {
     const PageMetrics m = ReadPageMetrics(printer);

@@ -26,7 +26,7 @@ std::string CouponWinLine(int coupon, const CouponGradeRecord& record, WinWords 
 // The lines of the text report.
 std::vector<std::string> GradingReportLines(SystemData& d);
 
-// A path chosen for the report: at most 200 characters, extension ".txt".
+// A path chosen for the report, with the extension ".txt".
 std::string ReportFilePath(const std::string& chosen);
 
 // The printout's widest line: the page must hold it between the margins.

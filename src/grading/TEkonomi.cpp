@@ -18,9 +18,9 @@ namespace {
 const QString kFilter = QStringLiteral("Ekonomi (*.eko)");
 constexpr int kColumnWidths[kLedgerColumns] = {71, 60, 60, 60, 244};
 
-// A path from a file dialog as the program takes it in: at most 200
-// characters, with the ledger's extension.
-std::string LedgerPath(const QString& chosen) { return ForceExtension(CutText(chosen.toStdString(), 200), ".eko"); }
+// A path from a file dialog with the ledger's extension, whole: a name too
+// long to save is refused with the save's message, never cut to another.
+std::string LedgerPath(const QString& chosen) { return ForceExtension(chosen.toStdString(), ".eko"); }
 
 }  // namespace
 

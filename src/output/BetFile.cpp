@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <chrono>
 
+#include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "output/ReservePairs.h"
 
 namespace trabol {
 namespace {
-
-constexpr std::size_t kPathChars = 200;
 
 std::string HorseList(int32 mask) {
     std::string text;
@@ -99,15 +98,7 @@ std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest&
     return lines;
 }
 
-std::string BetFilePath(const std::string& chosen) {
-    std::string path = CutText(chosen, kPathChars);
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot < nameStart) path += ".txt";
-    else path = path.substr(0, dot) + ".txt";
-    return CutText(path, kPathChars);
-}
+std::string BetFilePath(const std::string& chosen) { return ForceExtension(chosen, ".txt"); }
 
 std::string ComingSaturday(int year, int month, int day) {
     using namespace std::chrono;

@@ -64,9 +64,8 @@ void PrepareBetFile(SystemTables& d, const BetFileRequest& r);
 // Every line of the file, in order.
 std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest& r);
 
-// A path chosen in the save dialog as the file is written: at most 200
-// characters, the extension replaced by ".txt" (added when there is none),
-// again at most 200 characters.
+// A path chosen in the save dialog as the file is written: the extension
+// replaced by ".txt" (added when there is none), the rest as chosen.
 std::string BetFilePath(const std::string& chosen);
 
 // The bet-file window's default race date: the coming Saturday (the same day

@@ -39,8 +39,11 @@ bool ReadPaperSettings(const std::vector<std::string>& lines, PaperFileSettings&
 // The notes settings file: font and memo width.
 constexpr const char* kNoteSettingsFile = "inst1.mmo";
 constexpr const char* kNoteTextFile = "inst2.mmo";
-// The most of each notes file that is read: the word-wrapped memo takes
-// minutes to lay out a text much longer, a single long line above all.
+// The most the notes hold, as bytes of the file: what the memo takes, what
+// "Tallenna" writes and what "Avaa" reads, so that saved notes come back
+// whole.  The word-wrapped memo lays a paragraph out in a time that grows
+// with the square of its length: a single line of 64 KiB takes most of a
+// second, one of 256 KiB over ten.  64 KiB is some thirty printed pages.
 constexpr std::size_t kNoteFileLimit = 64 * 1024;
 
 std::vector<std::string> NoteSettingsLines(const PrintFont& font, int memoWidth);

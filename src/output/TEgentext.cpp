@@ -1,5 +1,7 @@
 #include "output/TEgentext.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -25,6 +27,104 @@ PrintFont StartingMemoFont() {
     return f;
 }
 
+// The messages name the bound.
+static_assert(kNoteFileLimit == 64 * 1024);
+const char* const kNotesDoNotFit =
+    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).";
+const char* const kNotesTooLargeToSave =
+    "Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).";
+
+// The lines "Tallenna" writes for the memo's text.
+std::vector<std::string> NoteTextLines(const QString& text) {
+    std::vector<std::string> lines;
+    for (const QString& l : text.split(QLatin1Char('\n'))) lines.push_back(l.toStdString());
+    return lines;
+}
+
+// Whether notes of this text fit the bound, as the file would hold them.
+bool NotesFit(const QString& text) {
+    // No character takes less than half a byte of the file: a text far too
+    // long is refused without being encoded.
+    if (std::size_t(text.size()) > 2 * kNoteFileLimit) return false;
+    return EncodeLines(NoteTextLines(text)).size() <= kNoteFileLimit;
+}
+
+// The beginning of a file read in part, cut further where saving it would
+// pass the bound (the line end after its last line, or a CR before each LF,
+// is written too), so that what is shown can be saved as it is.
+void FitNotes(std::vector<std::string>& lines) {
+    std::size_t size = EncodeLines(lines).size();
+    while (size > kNoteFileLimit && !lines.empty()) {
+        std::string& last = lines.back();
+        const std::size_t excess = size - kNoteFileLimit;
+        if (last.size() <= excess) {
+            lines.pop_back();
+        } else {
+            std::size_t end = last.size() - excess;
+            while (end > 0 && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) --end;
+            last.resize(end);
+        }
+        size = EncodeLines(lines).size();
+    }
+}
+
+// The memo takes no text that would make the notes too large to save and
+// read back whole, and says so; the text stays on the clipboard.
+class NoteMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // Whether the text with `inserted` in place of the selection still fits.
+    bool Takes(const QString& inserted) const {
+        if (std::size_t(inserted.size()) > 2 * kNoteFileLimit) return false;
+        // A file holds at most three bytes for a character and two for a
+        // line break, a mark and a last line end: most texts need no count.
+        if (3 * (std::size_t(document()->characterCount()) + std::size_t(inserted.size())) + 5 <= kNoteFileLimit)
+            return true;
+        // Every line break the memo takes in becomes one.
+        QString added = inserted;
+        added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+            added.replace(lineBreak, QLatin1Char('\n'));
+        const QTextCursor c = textCursor();
+        const QString text = toPlainText();
+        return NotesFit(text.left(c.selectionStart()) + added + text.mid(c.selectionEnd()));
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText() && !Takes(source->text())) {
+            ShowMessage(kNotesDoNotFit);
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString typed = e->text();
+        const bool adds = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\r' || typed.at(0) == u'\t');
+        if (adds && !Takes(typed)) {
+            ShowMessage(kNotesDoNotFit);
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
+// What is on disk after a save of the pair that failed half-way and could
+// not be undone: which file is new, where its earlier content is, and which
+// stayed as it was.
+std::string PartlySavedText(const std::vector<TextFileContent>& files, const std::vector<FileLeftReplaced>& left) {
+    std::string text = "Muistiinpanoja ei voitu tallentaa kokonaan.";
+    for (const FileLeftReplaced& l : left) {
+        text += " Tiedosto " + l.path + " on tallennettu uutena; ";
+        text += l.earlier.empty() ? "aiempaa tiedostoa ei ollut." : "sen aiempi sisältö on tiedostossa " + l.earlier + ".";
+    }
+    for (const TextFileContent& f : files)
+        if (std::none_of(left.begin(), left.end(), [&](const FileLeftReplaced& l) { return l.path == f.path; }))
+            text += " Tiedosto " + f.path + " on ennallaan.";
+    return text;
+}
+
 std::string CommentRun(const std::string& lead, const std::array<std::string, 101>& comments) {
     std::string text;
     for (int i = 1; i <= kConditions; ++i) {
@@ -41,7 +141,7 @@ std::string CommentRun(const std::string& lead, const std::array<std::string, 10
 TEgentext::TEgentext()
     : Form(QStringLiteral("Egentext"), QStringLiteral("Omat kommentit"), kClientWidth, 420),
       FontDialogMemo(StartingMemoFont()) {
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new NoteMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, kMemoTop, 285, 289);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -118,29 +218,49 @@ void TEgentext::Button1Click() {
     const std::string text =
         CommentRun("Hevosen numero.  ", d.HorseCondComment) + CommentRun("Pisteytysehdot.  ", d.ScoringComment);
     if (text.empty()) return;
+    if (!NotesFit(Memo1->toPlainText() + QString::fromStdString(text))) {
+        ShowMessage(kNotesDoNotFit);
+        return;
+    }
     QTextCursor end = Memo1->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromStdString(text));
 }
 
 void TEgentext::SparaClick() {
-    std::vector<std::string> text;
-    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) text.push_back(l.toStdString());
+    std::vector<std::string> text = NoteTextLines(Memo1->toPlainText());
+    // Notes that "Avaa" could not read back whole are not written.
+    if (EncodeLines(text).size() > kNoteFileLimit) {
+        ShowMessage(kNotesTooLargeToSave);
+        return;
+    }
+    for (const std::string& name : partlyRead_)
+        if (!AskYesNo("Tiedostosta " + name + " on avattu vain alku. Tallennetaanko muistiinpanot sen päälle? "
+                      "Tiedoston loppu häviää."))
+            return;
     // Both files or neither: the text never meets another save's settings.
-    if (!WriteTextFilesTogether({{kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())},
-                                 {kNoteTextFile, text}}))
-        ShowMessage(QStringLiteral("Muistiinpanoja ei voi tallentaa."));
+    const std::vector<TextFileContent> files{
+        {kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())}, {kNoteTextFile, std::move(text)}};
+    std::vector<FileLeftReplaced> left;
+    if (WriteTextFilesTogether(files, &left)) {
+        partlyRead_.clear();
+        return;
+    }
+    ShowMessage(left.empty() ? std::string("Muistiinpanoja ei voi tallentaa.") : PartlySavedText(files, left));
 }
 
 void TEgentext::LesainClick() {
     Memo1->clear();
+    partlyRead_.clear();
     if (!FileExists(kNoteSettingsFile)) return;
-    // Of a file too large for the memo only the beginning is read.
-    QStringList cutFiles;
-    auto read = [&cutFiles](const char* name, std::vector<std::string>& lines) {
+    // Of a file too large for the memo (not one this window saved) only the
+    // beginning is read.
+    auto read = [this](const char* name, std::vector<std::string>& lines) {
         bool cut = false;
         if (!ReadTextLinesUpTo(name, kNoteFileLimit, lines, cut)) return false;
-        if (cut) cutFiles << QString::fromUtf8(name);
+        if (!cut) return true;
+        partlyRead_.emplace_back(name);
+        FitNotes(lines);
         return true;
     };
     std::vector<std::string> settings, text;
@@ -158,8 +278,7 @@ void TEgentext::LesainClick() {
         FontDialogMemo.font.size = 10;
     }
     ApplyMemoFont();
-    for (const QString& name : cutFiles)
-        ShowMessage(FileTooLargeMessage(name.toStdString()));
+    for (const std::string& name : partlyRead_) ShowMessage(FileTooLargeMessage(name));
 }
 
 std::vector<std::string> TEgentext::DisplayedLines() const {

@@ -50,6 +50,10 @@ public:
 private:
     void SetMemoWidth(int width);
     void ApplyMemoFont();
+
+    // The notes files that "Avaa" could read only in part: a save over one
+    // loses its end, and asks first.
+    std::vector<std::string> partlyRead_;
 };
 
 }  // namespace trabol

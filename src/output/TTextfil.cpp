@@ -32,9 +32,9 @@ constexpr int32_t kCouponsAPiece = 1000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A path from a file dialog as the program takes it in: at most 200
-// characters, with the extension ".txt".
-std::string ReportPath(const QString& chosen) { return ForceExtension(CutText(chosen.toStdString(), 200), ".txt"); }
+// A path from a file dialog with the extension ".txt", whole: a name too
+// long to save is refused with the save's message, never cut to another.
+std::string ReportPath(const QString& chosen) { return ForceExtension(chosen.toStdString(), ".txt"); }
 
 // Shows `value` in a range edit without running its change handler again.
 void ShowBound(QLineEdit* edit, int32_t value) {

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "core/LineFile.h"
+#include "core/LineStore.h"
 #include "core/SystemFile.h"
 #include "child_process.h"
+#include "fifo_feeder.h"
 #include "file_size_limit.h"
 
 using namespace trabol;
@@ -279,6 +287,7 @@ struct Faults {
     int fileFlushFailing = 0;  // the n-th flush of a file fails (0: none)
     bool folderFlushFails = false;
     int renameFailing = 0;         // the n-th rename fails (0: none)
+    int renameAlsoFailing = 0;     // and so does this one
     bool noRoomAfterAFailure = false;  // once a rename failed, every write to a file fails
     int fileFlushes = 0, renames = 0;
     bool renameFailed = false;
@@ -319,7 +328,8 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int rename(const char* from, const char* to) {
-    if (++g_faults.renames == g_faults.renameFailing) {
+    ++g_faults.renames;
+    if (g_faults.renames == g_faults.renameFailing || g_faults.renames == g_faults.renameAlsoFailing) {
         g_faults.renameFailed = true;
         errno = EIO;
         return -1;
@@ -411,6 +421,50 @@ TEST_F(SaveFolder, FilesSavedTogetherStayInStepAtEveryFailurePoint) {
     }
 }
 
+// The one failure files saved together cannot undo: the second rename fails
+// and the first file cannot be put back.  The save says which file is new
+// and where its earlier content is, under a name the user sees, and leaves
+// no hidden file behind.
+TEST_F(SaveFolder, ASaveTogetherThatCannotBeUndoneSaysWhatIsOnDisk) {
+    const std::string first = Path("inst1.mmo"), second = Path("inst2.mmo");
+    for (const bool bakTaken : {false, true}) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        ASSERT_TRUE(WriteTextLines(first, {"Arial", "8"}));
+        ASSERT_TRUE(WriteTextLines(second, {"vanha teksti"}));
+        if (bakTaken) {
+            ASSERT_TRUE(WriteTextLines(first + ".bak", {"varmuuskopio"}));
+        }
+        std::vector<FileLeftReplaced> left;
+        bool saved = true;
+        {
+            InjectedFaults faults({.renameFailing = 2, .renameAlsoFailing = 3});
+            saved = WriteTextFilesTogether({{first, {"Verdana", "12"}}, {second, {"uusi teksti"}}}, &left);
+        }
+        EXPECT_FALSE(saved);
+        const std::string kept = first + (bakTaken ? ".bak2" : ".bak");
+        ASSERT_EQ(left.size(), 1u) << bakTaken;
+        EXPECT_EQ(left[0].path, first);
+        EXPECT_EQ(left[0].earlier, kept);
+        EXPECT_EQ(Bytes(first), "Verdana\r\n12\r\n");
+        EXPECT_EQ(Bytes(second), "vanha teksti\r\n");
+        EXPECT_EQ(Bytes(kept), "Arial\r\n8\r\n");
+        std::set<std::string> names{"inst1.mmo", "inst2.mmo", "inst1.mmo.bak"};
+        if (bakTaken) {
+            names.insert("inst1.mmo.bak2");
+            EXPECT_EQ(Bytes(first + ".bak"), "varmuuskopio\r\n");
+        }
+        EXPECT_EQ(Names(), names) << bakTaken;
+    }
+    // Any other failure leaves every file as it was, and names none.
+    std::vector<FileLeftReplaced> left{{"x", "y"}};
+    {
+        InjectedFaults faults({.renameFailing = 2});
+        EXPECT_FALSE(WriteTextFilesTogether({{first, {"a"}}, {second, {"b"}}}, &left));
+    }
+    EXPECT_TRUE(left.empty());
+}
+
 namespace {
 
 // Saves by a user who is not root in a folder that user may write but not
@@ -483,6 +537,70 @@ TEST_F(SaveFolder, ASaveThroughALinkWritesItsFile) {
     }
 }
 
+// A chain of links is followed as far as the system follows one (40 on
+// Linux): a save through it goes where a read through it comes from, and
+// one link more is refused as the system refuses it, with nothing made.
+TEST_F(SaveFolder, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
+    for (const int links : {39, 40, 41}) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        ASSERT_TRUE(WriteTextLines(Path("loppu.txt"), {"vanha"}));
+        for (int i = 0; i < links; ++i)
+            fs::create_symlink(i + 1 == links ? "loppu.txt" : "l" + std::to_string(i + 1), dir / ("l" + std::to_string(i)));
+        const std::string chain = Path("l0");
+        const int fd = ::open(chain.c_str(), O_RDONLY);
+        const bool systemFollows = fd >= 0;
+        if (fd >= 0) ::close(fd);
+        EXPECT_EQ(systemFollows, links <= 40) << links;
+        const std::set<std::string> before = Names();
+        EXPECT_EQ(WriteTextLines(chain, {"uusi"}), systemFollows) << links;
+        EXPECT_EQ(Bytes(Path("loppu.txt")), systemFollows ? "uusi\r\n" : "vanha\r\n") << links;
+        EXPECT_EQ(Names(), before) << links;
+        for (int i = 0; i < links; ++i) EXPECT_TRUE(fs::is_symlink(dir / ("l" + std::to_string(i)))) << links;
+    }
+}
+
+// Nothing but a regular file (or a link to one) is replaced: a save onto a
+// FIFO, a device or a folder, by every writer, is refused and leaves it as
+// it was.  The device is made here where the tests may make one (as root);
+// else it is a link to /dev/null, which a user who is not root could not
+// replace anyway.
+TEST_F(SaveFolder, NothingButARegularFileIsReplaced) {
+    ASSERT_EQ(::mkfifo(Path("putki").c_str(), 0644), 0);
+    fs::create_symlink("putki", dir / "linkki");
+    fs::create_directory(dir / "kansio");
+    if (::mknod(Path("laite").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", dir / "laite");
+    auto kind = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? std::pair{st.st_mode & S_IFMT, st.st_rdev} : std::pair{mode_t(0), dev_t(0)};
+    };
+    const std::string other = Path("toinen.mmo");
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& path)> save;
+    } writers[] = {
+        {"lines", [](const std::string& path) { return WriteTextLines(path, {"uusi"}); }},
+        {"bytes", [](const std::string& path) { return WriteFileBytes(path, "uusi"); }},
+        {"together, first", [&](const std::string& path) { return WriteTextFilesTogether({{path, {"a"}}, {other, {"b"}}}); }},
+        {"together, second", [&](const std::string& path) { return WriteTextFilesTogether({{other, {"a"}}, {path, {"b"}}}); }},
+        {"filled by another writer", [](const std::string& path) {
+             FileReplacement file(path);
+             return file.Ready() && file.Finish();
+         }},
+    };
+    for (const auto& w : writers) {
+        for (const char* node : {"putki", "linkki", "laite", "kansio"}) {
+            const std::string path = Path(node);
+            const auto before = kind(path);
+            const std::set<std::string> names = Names();
+            EXPECT_FALSE(w.save(path)) << w.what << ", " << node;
+            EXPECT_EQ(kind(path), before) << w.what << ", " << node;
+            EXPECT_EQ(Names(), names) << w.what << ", " << node;
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "linkki"));
+}
+
 namespace {
 
 // A save past the file size limit in a process with the signal's own
@@ -543,9 +661,51 @@ TEST_F(SaveFolder, AReadPastItsBoundIsRefusedUnread) {
             EXPECT_EQ(lines, std::vector<std::string>{"ennen"}) << c.what;
         }
     }
-    // What is no regular file is read to one byte past the bound.
-    std::string bytes;
-    EXPECT_FALSE(ReadFileBytes("/dev/zero", bytes, kSmallFileLimit));
-    EXPECT_TRUE(ReadFileBytes("/dev/null", bytes, kSmallFileLimit));
-    EXPECT_EQ(bytes, "");
+}
+
+// A FIFO, a device or a socket is no file to read: every reader takes it as
+// a file that cannot be read, at once, and changes nothing.  Each FIFO has a
+// writer waiting, so that a reader that opens it as a file gets a whole text
+// (and, without the writer, would wait in its open for ever).
+TEST_F(SaveFolder, ReadersTakeNothingButARegularFile) {
+    const std::string fed = "Trabol 7\r\n";
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Path("pistoke");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("putki", dir / "linkki");
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& path)> read;
+    } readers[] = {
+        {"bytes", [](const std::string& path) {
+             std::string bytes = "ennen";
+             return ReadFileBytes(path, bytes, kSmallFileLimit) || bytes != "ennen";
+         }},
+        {"lines", [](const std::string& path) {
+             std::vector<std::string> lines{"ennen"};
+             return ReadTextLines(path, lines, kSmallFileLimit) || lines != std::vector<std::string>{"ennen"};
+         }},
+        {"the beginning", [](const std::string& path) {
+             std::vector<std::string> lines{"ennen"};
+             bool cut = false;
+             return ReadTextLinesUpTo(path, 1000, lines, cut) || lines != std::vector<std::string>{"ennen"};
+         }},
+        {"in pieces", [](const std::string& path) { return LineFileLoader().Open(path, 1000, 1000, 100); }},
+    };
+    for (const auto& r : readers) {
+        for (const char* node : {"putki", "linkki", "/dev/null", "/dev/zero", "pistoke"}) {
+            const std::string path = node[0] == '/' ? node : Path(node);
+            std::optional<test::FifoFeeder> fifo;
+            if (node == std::string("putki") || node == std::string("linkki")) {
+                fifo.emplace(Path("putki"), fed);
+                ASSERT_TRUE(fifo->Made());
+            }
+            EXPECT_FALSE(r.read(path)) << r.what << ", " << node;
+        }
+    }
+    ::close(socketFd);
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,9 @@
 #include "core/TV75x.h"
 #include "grading/Ledger.h"
 #include "grading/TEkonomi.h"
+#include "fifo_feeder.h"
 #include "gui_support.h"
+#include "output/TEgentext.h"
 #include "output/CouponSettings.h"
 #include "output/PaperSettings.h"
 #include "output/TFyllikup.h"
@@ -146,4 +149,68 @@ TEST_F(ReaderBoundsTest, CouponSettingsPastTheBoundReadAsADamagedFile) {
     Forms().Fyllikup->LoadSettingsFile();
     EXPECT_TRUE(Dialogs().messages.isEmpty());
     EXPECT_EQ(CouponWindowState(), damaged);
+}
+
+// A file of a fixed name that is a FIFO (or a device) reads as a file that
+// cannot be read: the start of the program and every window that reads one
+// go on at once, as with a missing file, and change nothing.  The FIFO has a
+// writer waiting with a text the window would take, so that a reader that
+// opens it as a file takes that text (without the writer it would wait in
+// its open for ever, as the program did at start with "visa.rnn" a FIFO).
+TEST_F(ReaderBoundsTest, AFixedNameFileThatIsAFifoReadsAsUnreadable) {
+    const std::string folder = dir.path().toStdString() + "/";
+    Sys().ProgramDir = folder;
+    QDir::setCurrent(dir.path());
+    auto boardColumns = [] {
+        const TData* b = Forms().Data;
+        return std::string() + char('0' + b->CBOdds->isChecked()) + char('0' + b->CBStreck->isChecked()) +
+               char('0' + b->CBStr100->isChecked()) + char('0' + b->CBStart->isChecked());
+    };
+    // The column file that ticks what is not ticked, and the other way round.
+    const std::string columns = boardColumns();
+    const std::vector<std::string> flipped{"visa", columns[0] == '1' ? "ejOdds" : "Odds",
+                                           columns[1] == '1' ? "ejStreck" : "Streck",
+                                           columns[2] == '1' ? "ejStr100" : "Str100", "Startnr"};
+    CouponSettings coupon = Forms().Fyllikup->CurrentSettings();
+    coupon.topMargin = 37;
+    PaperFileSettings paper;
+    paper.rank = !Forms().Skriva->Kollarank->isChecked();
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<std::string> fed;
+        std::function<void()> read;
+        std::function<std::string()> window;
+    } readers[] = {
+        {"board columns at start", "visa.rnn", flipped, [] { Forms().Data->FormCreate(); }, boardColumns},
+        {"coupon print settings", kCouponSettingsFileName, CouponSettingsLines(coupon, Sys(), Printer().Font(), true),
+         [] { Forms().Fyllikup->LoadSettingsFile(); }, CouponWindowState},
+        {"paper print settings", kPaperSettingsFile, PaperSettingsLines(paper, true),
+         [] { Forms().Skriva->LoadSettings(); }, PaperWindowState},
+        {"notes", kNoteTextFile, {"muistiinpanot"},
+         [] {
+             Forms().Egentext->Memo1->setPlainText(QStringLiteral("ennen"));
+             ASSERT_TRUE(WriteTextLines(kNoteSettingsFile, {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                                            "ejGenomstruken", "300"}));
+             Forms().Egentext->LesainClick();
+         },
+         [] { return Forms().Egentext->Memo1->toPlainText().toStdString(); }},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.what);
+        const std::string path = folder + r.file;
+        const std::string window = r.window();
+        Dialogs().clear();
+        std::string shownAsMissing;
+        {
+            // What the window shows when there is no such file at all.
+            r.read();
+            shownAsMissing = r.window();
+        }
+        test::FifoFeeder fifo(path, EncodeLines(r.fed));
+        ASSERT_TRUE(fifo.Made());
+        r.read();
+        EXPECT_EQ(r.window(), shownAsMissing);
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    }
 }

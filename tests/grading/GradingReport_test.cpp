@@ -65,7 +65,7 @@ TEST(GradingReport, TitleWithoutNameOrDateEmptiesTheDate) {
 TEST(GradingReport, ReportPathTakesTheTextExtension) {
     EXPECT_EQ(ReportFilePath("/tmp/a.b/tulos"), "/tmp/a.b/tulos.txt");
     EXPECT_EQ(ReportFilePath("tulos.dat"), "tulos.txt");
-    EXPECT_EQ(ReportFilePath(std::string(300, 'x')).size(), 204u);
+    EXPECT_EQ(ReportFilePath(std::string(300, 'x')), std::string(300, 'x') + ".txt");
 }
 
 TEST(GradingReport, ReportLines) {

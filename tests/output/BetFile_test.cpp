@@ -202,8 +202,10 @@ TEST(BetFilePath, ExtensionForcedToTxt) {
         {"C:\\Pelit\\T75.lauantai.TXT", "C:\\Pelit\\T75.lauantai.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(BetFilePath(c.chosen), c.path);
+    // A long path is kept whole: the file goes where the user chose or
+    // nowhere, never under a name cut short.
     const std::string longName = "/" + std::string(250, 'a') + ".csv";
-    EXPECT_EQ(BetFilePath(longName).size(), 200u);
+    EXPECT_EQ(BetFilePath(longName), "/" + std::string(250, 'a') + ".txt");
 }
 
 TEST(BetFileWindowRules, ComingSaturday) {

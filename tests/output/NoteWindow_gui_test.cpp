@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -9,6 +16,7 @@
 #include "core/LineFile.h"
 #include "file_size_limit.h"
 #include "gui_support.h"
+#include "output/PaperSettings.h"
 #include "output/TEgentext.h"
 
 using namespace trabol;
@@ -186,7 +194,8 @@ TEST_F(NoteWindow, AnOversizedNotesFileOpensItsBeginning) {
                                              "ejGenomstruken", "300"}));
     ASSERT_TRUE(WriteTextLines("inst2.mmo", {std::string(1 << 20, 'x')}));
     w->LesainClick();
-    EXPECT_EQ(w->Memo1->toPlainText(), QString(64 * 1024, QLatin1Char('x')));
+    // As much as can be saved again within the bound, with its line end.
+    EXPECT_EQ(w->Memo1->toPlainText(), QString(64 * 1024 - 2, QLatin1Char('x')));
     EXPECT_EQ(Dialogs().messages, QStringList{"Tiedosto inst2.mmo on liian suuri: vain alku näytetään."});
     EXPECT_EQ(w->FontDialogMemo.font.size, 12);
 
@@ -213,4 +222,153 @@ TEST_F(NoteWindow, AStoredWidthIsHeldToTheWindow) {
         w->SpinButton1DownClick();
         EXPECT_EQ(w->Memo1->width(), width - 6);
     }
+}
+
+namespace {
+
+// Notes whose file takes exactly `bytes` bytes: lines of 98 characters, each
+// 100 bytes with its line end, and a shorter last one.
+QString NotesOfFileSize(std::size_t bytes) {
+    QString text;
+    while (bytes > 100) {
+        text += QString(98, QLatin1Char('x')) + QLatin1Char('\n');
+        bytes -= 100;
+    }
+    return text + QString(qsizetype(bytes) - 2, QLatin1Char('y'));
+}
+
+const QString kDoNotFit = QStringLiteral(
+    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).");
+
+}  // namespace
+
+// What the memo takes, "Tallenna" writes and "Avaa" reads back whole: notes
+// as large as the bound go round; a paste one byte past it, or far past it,
+// is refused with a word before anything is written (the memo, the clipboard
+// and the files stay as they were), and so is a key typed at the bound.
+TEST_F(NoteWindow, NotesUpToTheirBoundComeBackWhole) {
+    const struct {
+        const char* what;
+        QString pasted;
+        bool taken;
+    } cases[] = {
+        {"at the bound", NotesOfFileSize(kNoteFileLimit), true},
+        {"one byte past it", NotesOfFileSize(kNoteFileLimit + 1), false},
+        {"one line break past it", NotesOfFileSize(kNoteFileLimit - 1) + QLatin1Char('\n'), false},
+        {"far past it", QString(20 << 20, QLatin1Char('z')), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove("inst1.mmo");
+        QFile::remove("inst2.mmo");
+        Dialogs().clear();
+        Press(w->Radera);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        Press(w->Klistra);
+        EXPECT_EQ(Dialogs().messages, c.taken ? QStringList{} : QStringList{kDoNotFit});
+        EXPECT_EQ(w->Memo1->toPlainText(), c.taken ? c.pasted : QString());
+        EXPECT_EQ(QGuiApplication::clipboard()->text().size(), c.pasted.size());
+        if (!c.taken) continue;
+        // Not a key more.
+        Dialogs().clear();
+        QTest::keyClick(w->Memo1, Qt::Key_A);
+        QTest::keyClick(w->Memo1, Qt::Key_Return);
+        EXPECT_EQ(Dialogs().messages, (QStringList{kDoNotFit, kDoNotFit}));
+        EXPECT_EQ(w->Memo1->toPlainText(), c.pasted);
+        Dialogs().clear();
+        w->SparaClick();
+        EXPECT_TRUE(Dialogs().messages.isEmpty());
+        EXPECT_EQ(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        w->Memo1->setPlainText(QStringLiteral("muuta"));
+        w->LesainClick();
+        EXPECT_TRUE(Dialogs().messages.isEmpty());
+        EXPECT_EQ(w->Memo1->toPlainText(), c.pasted);
+    }
+}
+
+// Notes past the bound that reach the memo some other way are not saved:
+// they could not be read back whole.  Nothing is written.
+TEST_F(NoteWindow, NotesPastTheBoundAreNotSaved) {
+    w->Memo1->setPlainText(NotesOfFileSize(kNoteFileLimit + 1));
+    w->SparaClick();
+    EXPECT_EQ(Dialogs().messages,
+              QStringList{"Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä)."});
+    EXPECT_TRUE(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A notes file that "Avaa" could show only in part is not written over by
+// "Tallenna" unless the user says yes: No keeps the whole file.
+TEST_F(NoteWindow, ANotesFileReadInPartIsWrittenOverOnlyAfterAYes) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", {"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken",
+                                             "ejGenomstruken", "300"}));
+    const std::vector<std::string> longNotes(3000, std::string(60, 'p'));
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", longNotes));
+    std::string whole;
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", whole));
+    w->LesainClick();
+    ASSERT_EQ(Dialogs().messages, QStringList{"Tiedosto inst2.mmo on liian suuri: vain alku näytetään."});
+    const QString question = QStringLiteral(
+        "Tiedostosta inst2.mmo on avattu vain alku. Tallennetaanko muistiinpanot sen päälle? Tiedoston loppu häviää.");
+    Dialogs().clear();
+    Dialogs().answers = {false};
+    w->SparaClick();
+    EXPECT_EQ(Dialogs().messages, QStringList{question});
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", bytes));
+    EXPECT_TRUE(bytes == whole);
+
+    Dialogs().clear();
+    Dialogs().answers = {true};
+    w->SparaClick();
+    EXPECT_EQ(Dialogs().messages, QStringList{question});
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", bytes));
+    std::vector<std::string> shown;
+    for (const QString& l : w->Memo1->toPlainText().split(QLatin1Char('\n'))) shown.push_back(l.toStdString());
+    EXPECT_TRUE(bytes == EncodeLines(shown));
+    // Saved once, the notes are whole again: no more questions.
+    Dialogs().clear();
+    w->SparaClick();
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
+}
+
+namespace {
+
+// The renames of this program, counted while a test watches; the ones named
+// fail.
+int g_renames = 0;
+std::set<int> g_renamesFailing;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) {
+    if (g_renamesFailing.count(++g_renames)) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+// The pair cannot be replaced and the first file cannot be put back either:
+// the message tells which file is new, where its earlier content is, and
+// which stayed as it was; no hidden file is left that nothing names.
+TEST_F(NoteWindow, ASaveThatCannotBeUndoneSaysWhatIsOnDisk) {
+    const std::vector<std::string> settings{"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken",
+                                            "300"};
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", settings));
+    ASSERT_TRUE(WriteTextLines("inst2.mmo", {"vanha teksti"}));
+    w->Memo1->setPlainText(QStringLiteral("uusi teksti"));
+    g_renames = 0;
+    g_renamesFailing = {2, 3};  // the second file's, then putting the first back
+    w->SparaClick();
+    g_renamesFailing.clear();
+    EXPECT_EQ(Dialogs().messages,
+              QStringList{"Muistiinpanoja ei voitu tallentaa kokonaan. Tiedosto inst1.mmo on tallennettu uutena; sen "
+                          "aiempi sisältö on tiedostossa inst1.mmo.bak. Tiedosto inst2.mmo on ennallaan."});
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"inst1.mmo", "inst1.mmo.bak", "inst2.mmo"}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines("inst1.mmo.bak", lines, SIZE_MAX));
+    EXPECT_EQ(lines, settings);
+    ASSERT_TRUE(ReadTextLines("inst2.mmo", lines, SIZE_MAX));
+    EXPECT_EQ(lines, std::vector<std::string>{"vanha teksti"});
 }

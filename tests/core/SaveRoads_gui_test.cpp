@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+#include "conditions/TChansvillkor.h"
+#include "core/FormsUi.h"
+#include "core/LineFile.h"
+#include "core/TV75x.h"
+#include "grading/TEkonomi.h"
+#include "grading/TRetta2.h"
+#include "gui_support.h"
+#include "output/CouponSettings.h"
+#include "output/PaperSettings.h"
+#include "output/TATGFilform.h"
+#include "output/TEgentext.h"
+#include "output/TFyllikup.h"
+#include "output/TSkriva.h"
+#include "output/TTextfil.h"
+#include "startlists/TData.h"
+
+using namespace trabol;
+using trabol::test::Dialogs;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every road that saves a file: how the user saves, the file it goes to
+// (`chosen` the name picked in the save dialog, with the road's extension;
+// empty for a file of a fixed name), and the road's message when it cannot.
+struct SaveRoad {
+    const char* what;
+    const char* extension;  // null: a file of a fixed name
+    std::function<std::string(const std::string& folder)> fixedPath;
+    std::function<void()> save;
+    std::function<std::string(const std::string& path)> message;
+};
+
+std::string Cannot(const std::string& path) { return "Tiedostoa " + path + " ei voi tallentaa."; }
+std::string CouldNot(const std::string& path) { return "Tiedostoa " + path + " ei voitu tallentaa."; }
+
+std::vector<SaveRoad> SaveRoads() {
+    return {
+        {"system", ".Tr7", nullptr, [] { Forms().V75x->SaveSystemFile(); }, Cannot},
+        {"scoring condition", ".str", nullptr, [] { Forms().Chansvillkor->Button6Click(); }, CouldNot},
+        {"own order", ".odg", nullptr, [] { Forms().Data->SparaKnappClick(); }, Cannot},
+        {"csv", ".csv", nullptr,
+         [] {
+             Sys().StartListEverImported = 1;
+             Forms().Data->Button15Click();
+         },
+         CouldNot},
+        {"ledger", ".eko", nullptr, [] { Forms().Ekonomi->Button3Click(); }, Cannot},
+        {"text report", ".txt", nullptr, [] { Forms().Textfil->SparaClick(); }, Cannot},
+        {"grading report", ".txt", nullptr,
+         [] {
+             Sys().RowsGraded = 1;
+             Forms().Retta2->Button7Click();
+         },
+         Cannot},
+        {"bet file", ".txt", nullptr, [] { Forms().ATGFilform->WriteUploadFile(); },
+         [](const std::string& path) { return CouldNot(FileNameOf(path)); }},
+        {"coupon print settings", nullptr,
+         [](const std::string& folder) {
+             Sys().ProgramDir = folder + "/";
+             return Sys().ProgramDir + kCouponSettingsFileName;
+         },
+         [] { Forms().Fyllikup->KnappsparaClick(); }, CouldNot},
+        {"paper print settings", nullptr,
+         [](const std::string& folder) {
+             Sys().ProgramDir = folder + "/";
+             return Sys().ProgramDir + kPaperSettingsFile;
+         },
+         [] { Forms().Skriva->SparaKnappClick(); },
+         [](const std::string& path) { return "Tiedostoa " + path + " ei voi kirjoittaa."; }},
+        {"notes", nullptr,
+         [](const std::string& folder) {
+             QDir::setCurrent(QString::fromStdString(folder));
+             return folder + "/" + kNoteTextFile;
+         },
+         [] { Forms().Egentext->SparaClick(); },
+         [](const std::string&) { return std::string("Muistiinpanoja ei voi tallentaa."); }},
+    };
+}
+
+class SaveRoadsTest : public test::FreshProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path().toStdString())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+// A save onto a FIFO is refused with the road's message on every road, and
+// the FIFO stays a FIFO: no road puts a plain file in the place of a pipe or
+// a device.
+TEST_F(SaveRoadsTest, EverySaveRoadRefusesATargetThatIsNoRegularFile) {
+    const std::string folder = dir.path().toStdString();
+    for (const SaveRoad& road : SaveRoads()) {
+        SCOPED_TRACE(road.what);
+        const std::string path =
+            road.extension ? folder + "/tiedosto" + road.extension : road.fixedPath(folder);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        Dialogs().clear();
+        Dialogs().fileNames = {QString::fromStdString(path)};
+        road.save();
+        EXPECT_EQ(Dialogs().messages.join("|").toStdString(), road.message(path));
+        struct stat st {};
+        EXPECT_TRUE(::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_EQ(Names(), std::vector<std::string>{FileNameOf(path)});
+        fs::remove(path);
+    }
+}
+
+// A path longer than the system takes (a 328-character path, its name past
+// 255 characters) is saved under that name or not at all: every road with a
+// chosen path refuses it with its message and makes no file under a
+// shorter name.
+TEST_F(SaveRoadsTest, ALongPathIsSavedWhereChosenOrRefused) {
+    const std::string folder = dir.path().toStdString();
+    for (const SaveRoad& road : SaveRoads()) {
+        if (!road.extension) continue;
+        SCOPED_TRACE(road.what);
+        const std::string path = folder + "/" + std::string(328 - folder.size() - 1 - 4, 'n') + road.extension;
+        ASSERT_EQ(path.size(), 328u);
+        Dialogs().clear();
+        Dialogs().fileNames = {QString::fromStdString(path)};
+        road.save();
+        EXPECT_EQ(Dialogs().messages.join("|").toStdString(), road.message(path));
+        EXPECT_EQ(Names(), std::vector<std::string>{});
+    }
+}
