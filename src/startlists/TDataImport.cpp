@@ -3,7 +3,6 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
-#include "platform/Dialogs.h"
 #include "platform/WebAccess.h"
 #include "startlists/ImportRefreshUi.h"
 #include "startlists/StartListFetchUi.h"
