@@ -435,6 +435,15 @@ LineView::Position LineView::PositionOf(qint64 offset) const {
 
 qint64 LineView::Length() const { return qint64(offsets_.Length(store_)); }
 
+// The caret steps over a whole character as a user sees it: a character of
+// two UTF-16 units, a letter with its accents.
+qsizetype LineView::NextCharacter(const QString& line, qsizetype column, bool forward) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+    finder.setPosition(column);
+    const qsizetype next = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    return next < 0 ? (forward ? line.size() : 0) : next;
+}
+
 LineView::Position LineView::WordLeft(Position p) const {
     if (p.column == 0) return p.line > 0 ? Position{p.line - 1, LineText(p.line - 1).size()} : p;
     return {p.line, WordStartBefore(LineText(p.line), p.column)};
@@ -573,12 +582,12 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Left:
         if (control) p = WordLeft(p);
-        else if (p.column > 0) --p.column;
+        else if (p.column > 0) p.column = NextCharacter(LineText(p.line), p.column, false);
         else if (p.line > 0) p = {p.line - 1, LineText(p.line - 1).size()};
         break;
     case Qt::Key_Right:
         if (control) p = WordRight(p);
-        else if (p.column < LineText(p.line).size()) ++p.column;
+        else if (p.column < LineText(p.line).size()) p.column = NextCharacter(LineText(p.line), p.column, true);
         else if (p.line < LastLine()) p = {p.line + 1, 0};
         break;
     case Qt::Key_Up:

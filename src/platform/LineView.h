@@ -98,6 +98,7 @@ private:
     qint64 Length() const;
     QString Text(Position a, Position b) const;
     LineStore::Span SpanOf(Position a, Position b) const;
+    static qsizetype NextCharacter(const QString& line, qsizetype column, bool forward);
 
     LineStore store_;
     mutable LineOffsets offsets_;

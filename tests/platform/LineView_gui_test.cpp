@@ -178,6 +178,10 @@ TEST_F(ViewBesideTextArea, GesturesMoveAndSelectAsInTheTextArea) {
     for (int i = 0; i < 24; ++i) gestures.push_back({"word left", Gesture::Key, Qt::Key_Left, ctrl});
     for (int i = 0; i < 9; ++i) gestures.push_back({"select word right", Gesture::Key, Qt::Key_Right, shiftCtrl});
     for (int i = 0; i < 3; ++i) gestures.push_back({"select word left", Gesture::Key, Qt::Key_Left, shiftCtrl});
+    // Through a character of two UTF-16 units, one character at a time.
+    gestures.push_back({"to the third line", Gesture::Click, {}, {}, 2, 0, 0});
+    for (int i = 0; i < 40; ++i) gestures.push_back({"right", Gesture::Key, Qt::Key_Right, Qt::NoModifier});
+    for (int i = 0; i < 40; ++i) gestures.push_back({"select left", Gesture::Key, Qt::Key_Left, Qt::ShiftModifier});
     const Gesture more[] = {
         {"click", Gesture::Click, {}, {}, 0, 3, 0.2},
         {"shift click", Gesture::ShiftClick, {}, {}, 2, 5, 0.2},
