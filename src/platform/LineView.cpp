@@ -55,18 +55,6 @@ qsizetype WordStartBefore(const QString& s, qsizetype at) {
     return at;
 }
 
-// Past the word at `at` and the blanks after it (at < size).
-qsizetype WordStartAfter(const QString& s, qsizetype at) {
-    const qsizetype size = s.size();
-    if (IsWordSeparator(s[at])) {
-        while (at < size && IsWordSeparator(s[at])) ++at;
-    } else {
-        while (at < size && !s[at].isSpace() && !IsWordSeparator(s[at])) ++at;
-    }
-    while (at < size && s[at].isSpace()) ++at;
-    return at;
-}
-
 // The start and the end of the word at `at`, as a text cursor's StartOfWord
 // and EndOfWord find them (a blank belongs to the word before it).
 qsizetype StartOfWord(const QString& s, qsizetype at) {
@@ -83,6 +71,13 @@ qsizetype EndOfWord(const QString& s, qsizetype at) {
     } else {
         while (at < size && !s[at].isSpace() && !IsWordSeparator(s[at])) ++at;
     }
+    return at;
+}
+
+// Past the word at `at` and the blanks after it.
+qsizetype WordStartAfter(const QString& s, qsizetype at) {
+    at = EndOfWord(s, at);
+    while (at < s.size() && s[at].isSpace()) ++at;
     return at;
 }
 
@@ -495,7 +490,7 @@ void LineView::UpdateScrollBars() {
         measuredLongest_ = store_.Longest();
         widest_ = std::max(widest_, fm.horizontalAdvance(LineText(measuredLongest_)));
     }
-    h->setRange(0, std::max(0, int(std::ceil(widest_)) + 2 * kMargin - viewport()->width()));
+    SetWidthRange();
     MeasureInSight();
 }
 
@@ -516,8 +511,11 @@ void LineView::MeasureInSight() {
 void LineView::NoteWidth(qreal width) {
     if (width <= widest_) return;
     widest_ = width;
-    QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, int(std::ceil(widest_)) + 2 * kMargin - viewport()->width()));
+    SetWidthRange();
+}
+
+void LineView::SetWidthRange() {
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(widest_)) + 2 * kMargin - viewport()->width()));
 }
 
 void LineView::paintEvent(QPaintEvent*) {

@@ -85,6 +85,7 @@ private:
     void UpdateScrollBars();
     void MeasureInSight();
     void NoteWidth(qreal width);
+    void SetWidthRange();
     Position WordLeft(Position p) const;
     Position WordRight(Position p) const;
     std::pair<Position, Position> WordAt(Position p) const;
