@@ -1,5 +1,8 @@
 #include "output/TEgentext.h"
 
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -9,10 +12,12 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/Cp1252Text.h"
 #include "core/LineFile.h"
 #include "core/SystemData.h"
 #include "output/PaperSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/LinesClipboard.h"
 
 namespace trabol {
 namespace {
@@ -27,12 +32,18 @@ PrintFont StartingMemoFont() {
     return f;
 }
 
-// The messages name the bound.
+// The messages name the bound; a no-break space keeps the number whole
+// where the message wraps.
 static_assert(kNoteFileLimit == 64 * 1024);
 const char* const kNotesDoNotFit =
-    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).";
+    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65\u00A0000 merkkiä).";
 const char* const kNotesTooLargeToSave =
-    "Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).";
+    "Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65\u00A0000 merkkiä).";
+
+// No character takes more than four bytes of a file for each byte a save
+// writes for it (four bytes of UTF-8 or UTF-16 are saved as "?"): a file of
+// notes that fit the bound is never longer than this.
+constexpr std::size_t kNoteReadLimit = 4 * kNoteFileLimit + 4;
 
 // The lines "Tallenna" writes for the memo's text.
 std::vector<std::string> NoteTextLines(const QString& text) {
@@ -49,51 +60,67 @@ bool NotesFit(const QString& text) {
     return EncodeLines(NoteTextLines(text)).size() <= kNoteFileLimit;
 }
 
-// The beginning of a file read in part, cut further where saving it would
-// pass the bound (the line end after its last line, or a CR before each LF,
-// is written too), so that what is shown can be saved as it is.
-void FitNotes(std::vector<std::string>& lines) {
-    std::size_t size = EncodeLines(lines).size();
-    while (size > kNoteFileLimit && !lines.empty()) {
-        std::string& last = lines.back();
-        const std::size_t excess = size - kNoteFileLimit;
-        if (last.size() <= excess) {
-            lines.pop_back();
-        } else {
-            std::size_t end = last.size() - excess;
-            while (end > 0 && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) --end;
-            last.resize(end);
+// Whether notes of `text` with `inserted` in place of its characters
+// from..to-1 fit the bound.
+bool NotesFitWith(const QString& text, qsizetype from, qsizetype to, const QString& inserted) {
+    if (std::size_t(inserted.size()) > 2 * kNoteFileLimit) return false;
+    // A file holds at most three bytes for a character and two for a
+    // line break, a mark and a last line end: most texts need no count.
+    if (3 * (std::size_t(text.size()) + std::size_t(inserted.size())) + 5 <= kNoteFileLimit) return true;
+    // Every line break the memo takes in becomes one.
+    QString added = inserted;
+    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        added.replace(lineBreak, QLatin1Char('\n'));
+    return NotesFit(text.left(from) + added + text.mid(to));
+}
+
+// The memo gives a paragraph or line separator (and the marks of a frame)
+// back as a line break: the lines of a file as a save of the memo showing
+// them writes them.
+void SplitWhereTheMemoBreaks(std::vector<std::string>& lines) {
+    auto breakAt = [](const std::string& line, std::size_t i) {
+        const std::string_view three = std::string_view(line).substr(i, 3);
+        return three == "\u2028" || three == "\u2029" || three == "\uFDD0" || three == "\uFDD1";
+    };
+    std::vector<std::string> split;
+    split.reserve(lines.size());
+    for (std::string& line : lines) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i + 3 <= line.size(); ++i) {
+            if (!breakAt(line, i)) continue;
+            split.push_back(line.substr(start, i - start));
+            start = i + 3;
+            i += 2;
         }
-        size = EncodeLines(lines).size();
+        split.push_back(start == 0 ? std::move(line) : line.substr(start));
     }
+    lines = std::move(split);
 }
 
 // The memo takes no text that would make the notes too large to save and
-// read back whole, and says so; the text stays on the clipboard.
+// read back whole, however it comes (keys, a paste, a drop, an input
+// method), and says so; the text stays where it came from.
 class NoteMemo : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
-    // Whether the text with `inserted` in place of the selection still fits.
-    bool Takes(const QString& inserted) const {
-        if (std::size_t(inserted.size()) > 2 * kNoteFileLimit) return false;
-        // A file holds at most three bytes for a character and two for a
-        // line break, a mark and a last line end: most texts need no count.
+    // Whether the notes still fit with `inserted` in place of the selection.
+    bool FitsInNotes(const QString& inserted) const {
+        const QTextCursor c = textCursor();
+        return FitsInNotes(inserted, c.selectionStart(), c.selectionEnd());
+    }
+    bool FitsInNotes(const QString& inserted, int from, int to) const {
+        // The memo's count of characters is at hand; its text is not.
         if (3 * (std::size_t(document()->characterCount()) + std::size_t(inserted.size())) + 5 <= kNoteFileLimit)
             return true;
-        // Every line break the memo takes in becomes one.
-        QString added = inserted;
-        added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-            added.replace(lineBreak, QLatin1Char('\n'));
-        const QTextCursor c = textCursor();
-        const QString text = toPlainText();
-        return NotesFit(text.left(c.selectionStart()) + added + text.mid(c.selectionEnd()));
+        return NotesFitWith(toPlainText(), from, to, inserted);
     }
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && !Takes(source->text())) {
+        const QTextCursor c = textCursor();
+        if (source->hasText() && !TextFits(source, c.selectionStart(), c.selectionEnd())) {
             ShowMessage(kNotesDoNotFit);
             return;
         }
@@ -102,13 +129,106 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         const QString typed = e->text();
         const bool adds = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\r' || typed.at(0) == u'\t');
-        if (adds && !Takes(typed)) {
+        if (adds && !FitsInNotes(typed)) {
             ShowMessage(kNotesDoNotFit);
             return;
         }
         QPlainTextEdit::keyPressEvent(e);
     }
+    // A drop refused is refused to its source too, so that a text dragged
+    // out of another program to be moved stays there.
+    void dropEvent(QDropEvent* e) override {
+        const QMimeData* source = e->mimeData();
+        if (!isReadOnly() && source && source->hasText()) {
+            // A move within the memo takes the selection out first.
+            const QTextCursor c = textCursor();
+            int from = cursorForPosition(e->position().toPoint()).position(), to = from;
+            if (e->source() == this && e->dropAction() == Qt::MoveAction) {
+                from = c.selectionStart();
+                to = c.selectionEnd();
+            }
+            if (!TextFits(source, from, to)) {
+                QDragLeaveEvent leave;  // takes the drop mark away
+                QPlainTextEdit::dragLeaveEvent(&leave);
+                e->setDropAction(Qt::IgnoreAction);
+                e->ignore();
+                ShowMessage(kNotesDoNotFit);
+                return;
+            }
+        }
+        QPlainTextEdit::dropEvent(e);
+    }
+    // An input method's commit takes the selection's place, then that of
+    // the characters it names beside the cursor.  One refused ends the
+    // composition without its text.
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (!isReadOnly() && !e->commitString().isEmpty() && !CommitFits(*e)) {
+            QInputMethodEvent nothing;
+            QPlainTextEdit::inputMethodEvent(&nothing);
+            e->accept();
+            ShowMessage(kNotesDoNotFit);
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(e);
+    }
+
+private:
+    // Whether the text of `source` fits in place of characters from..to-1.
+    // No character takes less than a quarter of its bytes in the file: the
+    // program's own copy of many lines tells their size without joining
+    // them, and another program's text far too long is refused before it
+    // is decoded.
+    bool TextFits(const QMimeData* source, int from, int to) const {
+        constexpr std::size_t tooLong = 4 * kNoteFileLimit;
+        if (const auto* lines = dynamic_cast<const LinesMimeData*>(source)) {
+            if (lines->TextBytes() > tooLong) return false;
+        } else if (std::size_t(source->data(QStringLiteral("text/plain")).size()) > tooLong) {
+            return false;
+        }
+        return FitsInNotes(source->text(), from, to);
+    }
+    bool CommitFits(const QInputMethodEvent& e) const {
+        const QString commit = e.commitString();
+        if (e.replacementLength() == 0) return FitsInNotes(commit);
+        const QTextCursor c = textCursor();
+        QString text = toPlainText();
+        text.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+        const qsizetype from = std::clamp<qsizetype>(c.selectionStart() + e.replacementStart(), 0, text.size());
+        const qsizetype to = std::clamp<qsizetype>(from + e.replacementLength(), from, text.size());
+        return NotesFitWith(text, from, to, commit);
+    }
 };
+
+// The question before characters are saved as "?", naming the first few.
+QString LostCharactersQuestion(const std::vector<std::string>& lacking, bool more) {
+    QStringList named;
+    for (const std::string& c : lacking) {
+        const QString s = QString::fromStdString(c);
+        const char32_t code = s.toUcs4().value(0);
+        switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            named << QChar(0x25CC) + s;  // on a dotted circle, as character tables show a mark
+            break;
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            // Nothing to see: its code.
+            named << QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            break;
+        default: named << s;
+        }
+    }
+    return QStringLiteral("Muistiinpanoissa on merkkejä, joita tiedosto ei voi tallentaa: ") +
+           named.join(QLatin1Char(' ')) + (more ? QStringLiteral(" ja muita") : QString()) +
+           QStringLiteral(". Ne tallentuvat merkkinä ?. Tallennetaanko silti?");
+}
 
 // What is on disk after a save of the pair that failed half-way and could
 // not be undone: which file is new, where its earlier content is, and which
@@ -234,6 +354,10 @@ void TEgentext::SparaClick() {
         ShowMessage(kNotesTooLargeToSave);
         return;
     }
+    // Characters the file cannot hold become "?": the user says first.
+    bool more = false;
+    const std::vector<std::string> lacking = CharactersCp1252Lacks(Memo1->toPlainText().toStdString(), 5, &more);
+    if (!lacking.empty() && !AskYesNo(LostCharactersQuestion(lacking, more))) return;
     for (const std::string& name : partlyRead_)
         if (!AskYesNo("Tiedostosta " + name + " on avattu vain alku. Tallennetaanko muistiinpanot sen päälle? "
                       "Tiedoston loppu häviää."))
@@ -254,13 +378,13 @@ void TEgentext::LesainClick() {
     partlyRead_.clear();
     if (!FileExists(kNoteSettingsFile)) return;
     // Of a file too large for the memo (not one this window saved) only the
-    // beginning is read.
+    // beginning is shown: as much as a save writes back within the bound,
+    // counted as the save counts it.
     auto read = [this](const char* name, std::vector<std::string>& lines) {
         bool cut = false;
-        if (!ReadTextLinesUpTo(name, kNoteFileLimit, lines, cut)) return false;
-        if (!cut) return true;
-        partlyRead_.emplace_back(name);
-        FitNotes(lines);
+        if (!ReadTextLinesUpTo(name, kNoteReadLimit, lines, cut)) return false;
+        SplitWhereTheMemoBreaks(lines);
+        if (CutLinesToFileSize(lines, kNoteFileLimit) || cut) partlyRead_.emplace_back(name);
         return true;
     };
     std::vector<std::string> settings, text;

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include "gui_support.h"
 #include "output/PaperSettings.h"
 #include "output/TEgentext.h"
+#include "platform/LinesClipboard.h"
 
 using namespace trabol;
 using namespace trabol::test;
@@ -238,7 +241,7 @@ QString NotesOfFileSize(std::size_t bytes) {
 }
 
 const QString kDoNotFit = QStringLiteral(
-    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä).");
+    "Teksti ei mahdu muistiinpanoihin: niiden enimmäiskoko on 64 kt (noin 65\u00A0000 merkkiä).");
 
 }  // namespace
 
@@ -292,7 +295,7 @@ TEST_F(NoteWindow, NotesPastTheBoundAreNotSaved) {
     w->Memo1->setPlainText(NotesOfFileSize(kNoteFileLimit + 1));
     w->SparaClick();
     EXPECT_EQ(Dialogs().messages,
-              QStringList{"Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65 000 merkkiä)."});
+              QStringList{"Muistiinpanoja ei tallennettu: niiden enimmäiskoko on 64 kt (noin 65\u00A0000 merkkiä)."});
     EXPECT_TRUE(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -329,6 +332,223 @@ TEST_F(NoteWindow, ANotesFileReadInPartIsWrittenOverOnlyAfterAYes) {
     Dialogs().clear();
     w->SparaClick();
     EXPECT_TRUE(Dialogs().messages.isEmpty());
+}
+
+namespace {
+
+const std::vector<std::string> kSettings{"Verdana", "12", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken",
+                                         "300"};
+
+std::string Repeated(std::size_t times, const std::string& piece) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The same text as UTF-16, little end first, behind its mark.
+std::string Utf16(const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (QChar c : QString::fromStdString(utf8)) bytes.append({char(c.unicode() & 0xFF), char(c.unicode() >> 8)});
+    return bytes;
+}
+
+}  // namespace
+
+// "Avaa" counts a file as "Tallenna" would write it (Windows-1252, CR LF
+// after every line): a file that fits opens whole without a word, however
+// long it is on disk; one that does not is cut to as much as fits, and says
+// so.  Either way what is shown saves back within the bound and reads back
+// as shown.
+TEST_F(NoteWindow, WhatOpensSavesBackAndReadsBackAsShown) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool whole;
+    } cases[] = {
+        {"60 000 bytes of short lines ended by LF", Repeated(6000, "xxxxxxxxx\n"), false},
+        {"65 536 bytes of lines ended by LF", Repeated(8192, "xxxxxxx\n"), false},
+        {"one line of 65 536 bytes without an end", std::string(65536, 'x'), false},
+        {"100 000 bytes of line feeds", std::string(100000, '\n'), false},
+        // The memo breaks a line at a paragraph separator, and a save writes
+        // the break.
+        {"UTF-8 with paragraph separators", "\xEF\xBB\xBF" + Repeated(9400, "xx\u2029y\r\n"), false},
+        {"100 000 bytes of UTF-16", Utf16(Repeated(1000, std::string(46, 'a') + "ää\r\n")), true},
+        {"UTF-8 of 4-byte characters", "\xEF\xBB\xBF" + Repeated(15000, "😀😀\r\n"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteTextLines("inst1.mmo", kSettings));
+        ASSERT_TRUE(WriteFileBytes("inst2.mmo", c.bytes));
+        Dialogs().clear();
+        w->LesainClick();
+        const QString shown = w->Memo1->toPlainText();
+        EXPECT_EQ(Dialogs().messages, c.whole ? QStringList{} : QStringList{QString::fromStdString(
+                                                                     FileTooLargeMessage("inst2.mmo"))});
+        if (c.whole) {
+            std::vector<std::string> lines;
+            for (const QString& l : shown.split(QLatin1Char('\n'))) lines.push_back(l.toStdString());
+            EXPECT_TRUE(lines == DecodeLines(c.bytes));
+        }
+        Dialogs().clear();
+        Dialogs().answers = {true, true};  // the file's end, the characters saved as "?"
+        w->SparaClick();
+        for (const QString& m : Dialogs().messages) EXPECT_FALSE(m.startsWith("Muistiinpanoja ei tallennettu")) << m.toStdString();
+        // Cut, nothing more is lost than the bound asks.
+        if (!c.whole) EXPECT_EQ(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        EXPECT_LE(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        Dialogs().clear();
+        w->Memo1->setPlainText(QStringLiteral("muuta"));
+        w->LesainClick();
+        EXPECT_TRUE(Dialogs().messages.isEmpty());
+        EXPECT_EQ(w->Memo1->toPlainText(),
+                  c.whole ? QString(shown).replace(QStringLiteral("😀"), QStringLiteral("?")) : shown);
+    }
+}
+
+namespace {
+
+// The program's own copy of many lines, counting how often its text is made.
+class CountedLines : public LinesMimeData {
+public:
+    CountedLines(std::shared_ptr<const LineStore> lines, LineStore::Span span, int* made)
+        : LinesMimeData(std::move(lines), span), made_(made) {}
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        ++*made_;
+        return LinesMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    int* made_;
+};
+
+}  // namespace
+
+// The program's own copy tells its size: one far past the bound is refused
+// before its text is made; one near it is counted as any text.
+TEST_F(NoteWindow, ThePastedCopyOfManyLinesIsRefusedBeforeItIsJoined) {
+    const struct {
+        const char* what;
+        std::size_t lines;
+        bool taken, made;
+    } cases[] = {
+        {"a few lines", 100, true, true},
+        {"just past the bound", 2000, false, true},
+        {"far past it", 200000, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineStore store;
+        for (std::size_t i = 0; i < c.lines; ++i) store.Add("rivi " + std::string(30, 'r'));
+        int made = 0;
+        QGuiApplication::clipboard()->setMimeData(new CountedLines(store.Snapshot(), store.Whole(), &made));
+        Dialogs().clear();
+        w->Memo1->clear();
+        Press(w->Klistra);
+        EXPECT_EQ(Dialogs().messages, c.taken ? QStringList{} : QStringList{kDoNotFit});
+        EXPECT_EQ(w->Memo1->document()->blockCount(), c.taken ? int(c.lines) : 1);
+        EXPECT_EQ(made > 0, c.made);
+    }
+}
+
+// An input method's commit is held to the bound as a key is: it takes the
+// selection's place, and that of the characters it names beside the cursor.
+TEST_F(NoteWindow, AnInputMethodsCommitIsHeldToTheBound) {
+    const QString almost = NotesOfFileSize(kNoteFileLimit - 1);
+    const struct {
+        const char* what;
+        QString text;
+        int selected;  // characters selected before the cursor at the end
+        QString commit;
+        int replaceFrom, replaced;
+        QString result;  // empty: refused
+    } cases[] = {
+        {"one character into the last byte", almost, 0, QStringLiteral("ö"), 0, 0, almost + QStringLiteral("ö")},
+        {"two characters into it", almost, 0, QStringLiteral("ab"), 0, 0, QString()},
+        {"two characters over one", almost, 0, QStringLiteral("ab"), -1, 1, almost.chopped(1) + QStringLiteral("ab")},
+        {"two characters over a selection", almost, 1, QStringLiteral("ab"), 0, 0, almost.chopped(1) + QStringLiteral("ab")},
+        {"a megabyte", QString(), 0, QString(1 << 20, QLatin1Char('m')), 0, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->Memo1->setPlainText(c.text);
+        QTextCursor end = w->Memo1->textCursor();
+        end.movePosition(QTextCursor::End);
+        end.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, c.selected);
+        w->Memo1->setTextCursor(end);
+        Dialogs().clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(c.commit, c.replaceFrom, c.replaced);
+        QApplication::sendEvent(w->Memo1, &commit);
+        EXPECT_EQ(Dialogs().messages, c.result.isEmpty() ? QStringList{kDoNotFit} : QStringList{});
+        EXPECT_EQ(w->Memo1->toPlainText(), c.result.isEmpty() ? c.text : c.result);
+    }
+}
+
+// A drop past the bound is refused to its source as well, so that a text
+// dragged from another program to be moved stays there.
+TEST_F(NoteWindow, ADropPastTheBoundIsRefused) {
+    const QString almost = NotesOfFileSize(kNoteFileLimit - 1);
+    for (const QString& dropped : {QStringLiteral("a"), QStringLiteral("ab")}) {
+        SCOPED_TRACE(dropped.toStdString());
+        const bool fits = dropped.size() == 1;
+        w->Memo1->setPlainText(almost);
+        Dialogs().clear();
+        QMimeData data;
+        data.setText(dropped);
+        // The drop goes where the drag entered.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Memo1->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Memo1->viewport(), &drop);
+        EXPECT_EQ(drop.isAccepted(), fits);
+        EXPECT_EQ(drop.dropAction(), fits ? Qt::MoveAction : Qt::IgnoreAction);
+        EXPECT_EQ(Dialogs().messages, fits ? QStringList{} : QStringList{kDoNotFit});
+        EXPECT_EQ(w->Memo1->toPlainText().size(), almost.size() + (fits ? 1 : 0));
+    }
+}
+
+// The file keeps Windows-1252: before characters it cannot hold are saved
+// as "?", the user is asked, with the first few named; no saves nothing.
+TEST_F(NoteWindow, CharactersTheFileCannotHoldAreNamedBeforeTheSave) {
+    const QString tail = QStringLiteral(" Tallennetaanko silti?");
+    const QString lost = QStringLiteral("Muistiinpanoissa on merkkejä, joita tiedosto ei voi tallentaa: ");
+    const struct {
+        QString text;
+        QString question;  // empty: none
+        QString saved;
+    } cases[] = {
+        {QStringLiteral("Tämä → ő 😀 ok"), lost + QStringLiteral("→ ő 😀. Ne tallentuvat merkkinä ?.") + tail,
+         QStringLiteral("Tämä ? ? ? ok")},
+        {QStringLiteral("Åsa, Äänekoski, Öja: 5 € – “hyvä”"), QString(),
+         QStringLiteral("Åsa, Äänekoski, Öja: 5 € – “hyvä”")},
+        // Each once; a mark on a dotted circle, what cannot be seen by its code.
+        {QStringLiteral("e\u0301\u200B→→"), lost + QStringLiteral("◌\u0301 U+200B →. Ne tallentuvat merkkinä ?.") + tail,
+         QStringLiteral("e????")},
+        {QStringLiteral("αβγδεζη"), lost + QStringLiteral("α β γ δ ε ja muita. Ne tallentuvat merkkinä ?.") + tail,
+         QStringLiteral("???????")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QFile::remove("inst1.mmo");
+        QFile::remove("inst2.mmo");
+        w->Memo1->setPlainText(c.text);
+        if (!c.question.isEmpty()) {
+            Dialogs().clear();
+            Dialogs().answers = {false};
+            w->SparaClick();
+            EXPECT_EQ(Dialogs().messages, QStringList{c.question});
+            EXPECT_TRUE(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+        }
+        Dialogs().clear();
+        Dialogs().answers = {true};
+        w->SparaClick();
+        EXPECT_EQ(Dialogs().messages, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
+        w->LesainClick();
+        EXPECT_EQ(w->Memo1->toPlainText(), c.saved);
+    }
 }
 
 namespace {
