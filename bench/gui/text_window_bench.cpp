@@ -20,6 +20,7 @@
 #include <string>
 
 #include "../large_report.h"
+#include "peak_memory.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/LineStore.h"
@@ -34,24 +35,6 @@ namespace {
 using namespace trabol;
 
 DialogScript g_script;
-double g_startMB = 0;
-
-// Peak resident memory from here on.
-double PeakMB();
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    g_startMB = PeakMB();
-}
-double PeakMB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        double kb;
-        if (key == "VmHWM:" && status >> kb) return kb / 1024;
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
 
 void LargeSystem(int coupons, int horses) { bench::LargeSystem(Sys(), coupons, horses); }
 
