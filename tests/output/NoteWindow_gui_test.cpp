@@ -452,6 +452,47 @@ TEST_F(NoteWindow, ThePastedCopyOfManyLinesIsRefusedBeforeItIsJoined) {
     }
 }
 
+namespace {
+
+// Another program's text, as the clipboard hands it over: bytes, which Qt
+// decodes when a text is asked for.
+class ForeignText : public QMimeData {
+public:
+    ForeignText(QByteArray bytes, bool* decoded) : bytes_(std::move(bytes)), decoded_(decoded) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QStringLiteral("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (mimeType != QStringLiteral("text/plain")) return {};
+        if (type.id() == QMetaType::QString) *decoded_ = true;
+        return bytes_;
+    }
+
+private:
+    QByteArray bytes_;
+    bool* decoded_;
+};
+
+}  // namespace
+
+// Another program's text far past the bound is refused without being
+// decoded; one that fits is pasted.
+TEST_F(NoteWindow, AnotherProgramsTextFarPastTheBoundIsRefusedUndecoded) {
+    for (const auto size : {qsizetype(1000), qsizetype(4 << 20)}) {
+        SCOPED_TRACE(size);
+        bool decoded = false;
+        QGuiApplication::clipboard()->setMimeData(new ForeignText(QByteArray(size, 'o'), &decoded));
+        Dialogs().clear();
+        w->Memo1->clear();
+        Press(w->Klistra);
+        const bool taken = size == 1000;
+        EXPECT_EQ(Dialogs().messages, taken ? QStringList{} : QStringList{kDoNotFit});
+        EXPECT_EQ(w->Memo1->toPlainText().size(), taken ? size : 0);
+        EXPECT_EQ(decoded, taken);
+    }
+}
+
 // An input method's commit is held to the bound as a key is: it takes the
 // selection's place, and that of the characters it names beside the cursor.
 TEST_F(NoteWindow, AnInputMethodsCommitIsHeldToTheBound) {
