@@ -51,7 +51,7 @@ private:
     void SetMemoWidth(int width);
     void ApplyMemoFont();
 
-    // The notes files that "Avaa" could read only in part: a save over one
+    // The notes files that "Avaa" showed only in part: a save over one
     // loses its end, and asks first.
     std::vector<std::string> partlyRead_;
 };
