@@ -619,6 +619,7 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     if (vertical) p.column = ColumnAt(p.line, wantedX_);
     else wantedX_ = Advance(LineText(p.line), p.column);
     MoveTo(p, shift);
+    OfferSelection();
 }
 
 void LineView::mousePressEvent(QMouseEvent* e) {
