@@ -6,16 +6,20 @@
 // on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimerEvent>
+#include <algorithm>
 #include <string>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/LineView.h"
@@ -83,6 +87,15 @@ protected:
     }
     QString EditSelection() const {
         return edit.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
+    // Whether the caret's line is wholly in sight.
+    bool CaretInSight(QAbstractScrollArea* w) const {
+        if (w == &edit) {
+            const QRect caret = edit.cursorRect();
+            return caret.top() >= 0 && caret.bottom() < edit.viewport()->height();
+        }
+        const int rows = view.viewport()->height() / QFontMetrics(view.font()).lineSpacing();
+        return view.Cursor().line >= view.TopLine() && view.Cursor().line < view.TopLine() + std::size_t(rows);
     }
     LineView view;
     QPlainTextEdit edit;
@@ -176,6 +189,55 @@ TEST_F(ViewBesideTextAreaX11, ADragHeldPastAnEdgeKeepsScrolling) {
         }
         EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << down;
         EXPECT_EQ(view.SelectedText(), EditSelection()) << down;
+    }
+}
+
+// A drag held below or above the view scrolls it as the text area: a line a
+// tick, the ticks the sooner the farther out (the same intervals at 5, 20
+// and 60 pixels), the caret where the pointer is but the view only
+// following it on the release.
+TEST_F(ViewBesideTextAreaX11, ADragHeldPastAnEdgeScrollsAsTheTextArea) {
+    QStringList lines;
+    for (int i = 0; i < 400; ++i) lines << QStringLiteral("rivi %1 abc def").arg(i);
+    Show(lines.join(QLatin1Char('\n')));
+    constexpr int kLines = 6;  // scrolled before the pointer is let go
+    for (const int distance : {5, 20, 60}) {
+        for (const bool down : {true, false}) {
+            struct Held {
+                double linesPerTick;
+                std::vector<int> intervals;
+            } held[2];
+            for (QAbstractScrollArea* w : Both()) {
+                QWidget* port = w->viewport();
+                QScrollBar* bar = w->verticalScrollBar();
+                bar->setValue(200);
+                const QPoint start = At(w, 203, 5);
+                const QPoint out(start.x(), down ? port->height() - 1 + distance : -distance);
+                // A click first, as a press in a selection would drag the text.
+                QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, At(w, 203, 0));
+                QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+                TickCounter counter(w);
+                QCursor::setPos(port->mapToGlobal(out));  // where the text area looks for the pointer
+                QTest::mouseMove(port, out);
+                const int from = bar->value();
+                const auto scrolled = [&] { return std::abs(bar->value() - from); };
+                QDeadlineTimer deadline(30000);
+                while (scrolled() < kLines && !deadline.hasExpired()) {
+                    QCoreApplication::processEvents();
+                    QTest::qSleep(1);
+                }
+                ASSERT_GE(scrolled(), kLines) << distance << (down ? " below" : " above");
+                Held& h = held[w == &edit];
+                h.linesPerTick = double(scrolled()) / std::max(1, counter.ticks);
+                for (const QAbstractEventDispatcher::TimerInfo& t : QAbstractEventDispatcher::instance()->registeredTimers(w))
+                    h.intervals.push_back(t.interval);
+                std::sort(h.intervals.begin(), h.intervals.end());
+                QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, out);
+                EXPECT_TRUE(CaretInSight(w)) << distance << (down ? " below" : " above");
+            }
+            EXPECT_EQ(held[0].linesPerTick, held[1].linesPerTick) << distance << (down ? " below" : " above");
+            EXPECT_EQ(held[0].intervals, held[1].intervals) << distance << (down ? " below" : " above");
+        }
     }
 }
 
