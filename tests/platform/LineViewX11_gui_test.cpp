@@ -15,11 +15,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimerEvent>
 #include <algorithm>
-#include <string>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/LineView.h"
