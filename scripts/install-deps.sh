@@ -15,6 +15,8 @@ if [ "${1:-all}" != "program" ]; then
     clang libclang-rt-14-dev
     # the sources of the Finnish and Swedish locales the tests run in
     locales
+    # a virtual X server for the window tests that need a real one
+    xvfb xauth
   )
 fi
 

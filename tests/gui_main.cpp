@@ -14,6 +14,9 @@
 #include "test_locale.h"
 
 int main(int argc, char** argv) {
+    // Offscreen, whatever desktop the run starts from; "-platform xcb" (the
+    // entry of the tests that need a real X server) asks for another, and
+    // QApplication takes the argument over the environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     // The settings too are the run's own (QSettings finds them through

@@ -619,6 +619,7 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     if (vertical) p.column = ColumnAt(p.line, wantedX_);
     else wantedX_ = Advance(LineText(p.line), p.column);
     MoveTo(p, shift);
+    OfferSelection();
 }
 
 void LineView::mousePressEvent(QMouseEvent* e) {
@@ -668,12 +669,16 @@ void LineView::mouseMoveEvent(QMouseEvent* e) {
 
 // A drag selects from where it began, by characters, or after a double
 // click by words and after a triple click by lines, keeping the word or
-// line first taken.
+// line first taken.  The view does not follow the caret meanwhile: held
+// outside, it scrolls a step a tick (timerEvent), and it shows the caret
+// when let go.
 void LineView::DragTo(const QPoint& at) {
     const Position p = PositionAt(at);
     if (unit_ == Unit::Character) {
         wantedX_ = Advance(LineText(p.line), p.column);
-        MoveTo(p, true);
+        cursor_ = p;
+        viewport()->update();
+        Changed(true);
         return;
     }
     const Position first = pressedFrom_, last = pressedTo_;
@@ -692,19 +697,23 @@ void LineView::DragTo(const QPoint& at) {
         const Position edge = x - Advance(line, start.column) < Advance(line, end.column) - x ? start : end;
         Select(p < first ? last : first, edge);
     }
-    EnsureVisible(cursor_);
 }
 
 void LineView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !dragging_) return QAbstractScrollArea::mouseReleaseEvent(e);
     dragging_ = false;
-    autoScroll_.stop();
+    if (autoScroll_.isActive()) {
+        autoScroll_.stop();
+        EnsureVisible(cursor_);
+    }
     OfferSelection();
     Changed(true);
 }
 
 // While a drag is held outside the view it scrolls a line (or a step
-// sideways) at a time, the sooner the farther out, as a text area does.
+// sideways) a tick, the ticks the sooner the farther out, as a text area
+// does: 4.9 s over the square of the pixels out (at least 7), ten lines a
+// second just past the edge, a line a millisecond from 50 pixels out.
 void LineView::timerEvent(QTimerEvent* e) {
     if (e->timerId() == tripleClick_.timerId()) {
         tripleClick_.stop();

@@ -4,9 +4,9 @@
 // 30 MB report) and seconds to take it in.  No line wrap; both scroll bars
 // always shown; selection with the mouse (a double click a word, a triple
 // click a line, a drag held past an edge scrolls on) and with Shift and the
-// movement keys (Ctrl by words); Ctrl+A and Ctrl+C; a mouse selection is
-// offered as the desktop's primary selection.  A screen reader reads it as
-// a read-only text area.
+// movement keys (Ctrl by words); Ctrl+A and Ctrl+C; a selection by the
+// mouse, by Ctrl+A or by Shift and the keys is offered as the desktop's
+// primary selection.  A screen reader reads it as a read-only text area.
 #pragma once
 
 #include <QAbstractScrollArea>

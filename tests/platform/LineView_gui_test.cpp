@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
-#include <functional>
 
 #include "platform/LineView.h"
+#include "platform/text_area_like_view.h"
 
 using namespace trabol;
 
@@ -38,12 +35,7 @@ protected:
             w->resize(size);
             w->show();
         }
-        // Read only, with a caret the keys move, as the view's.
-        edit.setReadOnly(true);
-        edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        test::BehaveAsTheView(edit);
         edit.setPlainText(text);
         view.setPlainText(text);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -262,65 +254,6 @@ TEST_F(ViewBesideTextArea, GesturesMoveAndSelectAsInTheTextArea) {
         EXPECT_EQ(view.SelectedText(), EditSelection()) << g.name;
         EXPECT_EQ(viewMoved.isEmpty(), editMoved.isEmpty()) << g.name;
         EXPECT_EQ(viewSelected.isEmpty(), editSelected.isEmpty()) << g.name;
-    }
-}
-
-// Where the desktop has a primary selection, what the mouse selects (and
-// Ctrl+A) becomes it, as from the text area.
-TEST_F(ViewBesideTextArea, ASelectionBecomesThePrimarySelection) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this desktop";
-    const std::function<void(QAbstractScrollArea*, QPoint, QPoint)> gestures[] = {
-        [](QAbstractScrollArea* w, QPoint from, QPoint to) {
-            QTest::mousePress(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-            QTest::mouseMove(w->viewport(), to);
-            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-        },
-        [](QAbstractScrollArea* w, QPoint from, QPoint) {
-            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-            QTest::mouseDClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        },
-        [](QAbstractScrollArea* w, QPoint, QPoint) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); },
-    };
-    for (const auto& gesture : gestures) {
-        QStringList offered;
-        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
-            clipboard->clear(QClipboard::Selection);
-            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(3, 0) : EditAt(3, 0));
-            gesture(w, w == &view ? ViewAt(0, 9, 0.3) : EditAt(0, 9, 0.3), w == &view ? ViewAt(2, 4) : EditAt(2, 4));
-            offered << clipboard->text(QClipboard::Selection);
-        }
-        EXPECT_FALSE(offered[1].isEmpty());
-        EXPECT_EQ(offered[0], offered[1]);
-    }
-}
-
-// A drag held below the bottom edge scrolls on until the last line, and
-// one held above the top back to the first, as in the text area: the same
-// caret and selection at either end.
-TEST_F(ViewBesideTextArea, ADragHeldPastAnEdgeKeepsScrolling) {
-    QStringList lines;
-    for (int i = 0; i < 40; ++i) lines << QStringLiteral("rivi %1 abc def").arg(i);
-    Show(lines.join(QLatin1Char('\n')), view.font());
-    for (const auto& [line, down] : {std::pair(1, true), std::pair(38, false)}) {
-        for (QAbstractScrollArea* w : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
-            QWidget* port = w->viewport();
-            const QPoint start = w == &view ? ViewAt(line, 5) : EditAt(line, 5);
-            const QPoint out(start.x(), down ? port->height() + 30 : -30);
-            // A click first, as a press in a selection would drag the text.
-            QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, w == &view ? ViewAt(line, 0) : EditAt(line, 0));
-            QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
-            QCursor::setPos(port->mapToGlobal(out));  // where the text area looks for the pointer
-            QTest::mouseMove(port, out);
-            QScrollBar* bar = w->verticalScrollBar();
-            const int end = down ? bar->maximum() : bar->minimum();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == end; }, 20000)) << down;
-            QTest::qWait(200);  // the caret follows one more step
-            QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, out);
-        }
-        EXPECT_EQ(ViewCaret(), edit.textCursor().position()) << down;
-        EXPECT_EQ(view.SelectedText(), EditSelection()) << down;
     }
 }
 
