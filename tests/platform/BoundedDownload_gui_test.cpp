@@ -343,7 +343,7 @@ TEST_F(BoundedDownloadTest, TheBoundCountsTheBodiesOfEveryRedirect) {
     }
     const HttpGetResult r = HttpGet(server.Base() + "/1");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("too large"));
+    EXPECT_EQ(r.error.toStdString(), "too large");
 }
 
 TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {

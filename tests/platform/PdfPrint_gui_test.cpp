@@ -370,8 +370,8 @@ TEST_F(PdfPrintTest, ATargetThatIsNoRegularFileIsRefusedWithoutAsking) {
             if (inPrintDialog) ChooseInPrintDialog(path);
             else Dialogs().fileNames = {path};
             PrintMemo();
-            EXPECT_EQ(Dialogs().messages,
-                      QStringList{"Tiedostoon " + path + " ei voi tulostaa: se ei ole tavallinen tiedosto."});
+            EXPECT_EQ(Dialogs().messages.join("|").toStdString(),
+                      ("Tiedostoon " + path + " ei voi tulostaa: se ei ole tavallinen tiedosto.").toStdString());
             EXPECT_FALSE(SystemPrinter().Printing());
             EXPECT_EQ(Kinds(dir.path()), before);
         }
