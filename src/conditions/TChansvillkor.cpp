@@ -484,8 +484,8 @@ void TChansvillkor::Button7Click() {
     QString chosen = AskOpenFileName(this, QStringLiteral("Avaa tallenna ehdot"), lastOpenPath_, kStrFilter);
     if (chosen.isEmpty()) return;
     const std::string path = ForceStrExtension(chosen.toStdString());
-    if (!FileExists(path)) {
-        ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
+    if (const std::string unreadable = UnreadableFileMessage(path); !unreadable.empty()) {
+        ShowMessage(unreadable);
         return;
     }
     lastOpenPath_ = Q(path);

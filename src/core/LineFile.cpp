@@ -151,12 +151,11 @@ using Encoding = TextEncoding;
 
 // A byte-order mark is honoured only where the rest agrees with it: a
 // Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
-// then be valid throughout; UTF-16 has an even length and, as every line
-// break there is written 0D 00 0A 00, zero bytes when it has any text.
+// then be valid throughout; UTF-16, as every line break there is written
+// 0D 00 0A 00, has zero bytes when it has any text.  A UTF-16 file of an odd
+// length is one cut short (a download that broke off), still UTF-16.
 Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
-    auto utf16 = [](std::string_view rest) {
-        return rest.size() % 2 == 0 && (rest.empty() || rest.find('\0') != std::string_view::npos);
-    };
+    auto utf16 = [](std::string_view rest) { return rest.empty() || rest.find('\0') != std::string_view::npos; };
     markLength = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
         markLength = 3;
@@ -230,14 +229,14 @@ void TextDecoder::Decode(std::string_view piece, std::string& out) {
 
 void TextDecoder::Finish(std::string& out) {
     // What is kept is a character cut short: one U+FFFD, as a whole read
-    // gives (a last odd byte of UTF-16 is no character).
+    // gives.  In UTF-16 that is a high surrogate, a last odd byte, or both.
     if (encoding_ == Encoding::Utf8) {
         for (std::size_t i = 0; i < kept_.size();) {
             NextUtf8(kept_, i);
             AppendUtf8(out, 0xFFFD);
             valid_ = false;
         }
-    } else if (kept_.size() >= 2) {
+    } else if (!kept_.empty()) {
         AppendUtf8(out, 0xFFFD);
     }
     kept_.clear();
@@ -287,8 +286,15 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
 }
 
 int OpenRegularFile(const std::string& path) {
-    // Without O_NONBLOCK the open itself waits on a FIFO until some writer
-    // comes, and a device may be one that answers an open.
+    // The type before the open: opening a device can have effects of its
+    // own, and opening a FIFO lets a writer that waits at it go.
+    if (KindOfPath(path) != PathKind::Regular) {
+        errno = EINVAL;
+        return -1;
+    }
+    // Something else may have taken the name since: without O_NONBLOCK the
+    // open would wait on a FIFO until some writer comes, and the type is
+    // checked again on what was opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st {};
@@ -675,9 +681,21 @@ bool FileReplacement::Finish() {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool FileExists(const std::string& path) {
+PathKind KindOfPath(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::NotRegular;
+    // A link that leads nowhere names no file either.
+    return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unreachable;
+}
+
+bool FileExists(const std::string& path) { return KindOfPath(path) == PathKind::Regular; }
+
+std::string UnreadableFileMessage(const std::string& path) {
+    switch (KindOfPath(path)) {
+    case PathKind::Missing: return "Tiedostoa " + path + " ei ole olemassa.";
+    case PathKind::NotRegular: return "Tiedostoa " + path + " ei voi avata: se ei ole tavallinen tiedosto.";
+    default: return {};
+    }
 }
 
 std::string ForceExtension(const std::string& path, const std::string& extension) {

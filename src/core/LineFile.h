@@ -53,8 +53,8 @@ std::string EncodeLines(const std::vector<std::string>& lines);
 
 // Opens a regular file (or a link to one) for reading and gives its
 // descriptor, -1 else.  A FIFO, a device or a socket is no file to read: it
-// would wait for a writer or never end, so it opens as a file that cannot be
-// read, at once.
+// would wait for a writer or never end, so it is refused as a file that
+// cannot be read, at once, and never opened.
 int OpenRegularFile(const std::string& path);
 
 // Whole-file reads and writes.  False when the file cannot be opened, read
@@ -131,7 +131,17 @@ private:
 // signal that limit sends.  Called once at start.
 void IgnoreFileSizeSignal();
 
+// What a path names, as a reader of files sees it.  Unreachable: the system
+// cannot tell (a folder on the way that this user may not look in), and a
+// read will say so.
+enum class PathKind { Missing, Regular, NotRegular, Unreachable };
+PathKind KindOfPath(const std::string& path);
+// Whether `path` is a regular file (or a link to one).
 bool FileExists(const std::string& path);
+// What a window says before it reads a file the user named that is missing
+// or is no regular file (a folder, a FIFO, a device); empty for one it can
+// go on to read.
+std::string UnreadableFileMessage(const std::string& path);
 // The path with its extension (the last "." of the file name on) replaced by
 // `extension` (".eko"), or `extension` added when the name has none.
 std::string ForceExtension(const std::string& path, const std::string& extension);

@@ -215,12 +215,11 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
     piece_ = std::max<std::size_t>(piece, 1);
     skipLineFeed_ = cut_ = done_ = false;
     carry_.clear();
-    struct stat st {};
-    size_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? std::size_t(st.st_size) : SIZE_MAX;
     // The mark as a read of `limit` bytes holds it.
     const bool read = ReadAt(0, std::min<std::size_t>(3, limit));
     marked_ = MarkedEncoding(read ? raw_ : std::string(), markLength_);
     scanning_ = markLength_ > 0;
+    seen_ = scanning_ ? raw_.size() : 0;
     scanned_ = lineStart_ = 0;
     firstZero_ = SIZE_MAX;
     check_ = TextDecoder(TextEncoding::Utf8);
@@ -246,12 +245,13 @@ bool LineFileLoader::ReadAt(std::size_t at, std::size_t length) {
 // A piece of the look through a file that begins like a byte-order mark, as
 // ReadTextLinesUpTo reads: one byte past the limit, or to the end of the
 // megabyte that ends inside a line too long.  UTF-8 must be valid
-// throughout; UTF-16 holds at its first zero byte when its length is sure
-// to be even.  False when the file could not be read.
+// throughout; UTF-16 holds at its first zero byte.  False when the file
+// could not be read, or has lost bytes already looked at.
 bool LineFileLoader::Scan() {
     const std::size_t readEnd = limit_ == SIZE_MAX ? SIZE_MAX : limit_ + 1;
     const std::size_t wanted = std::min(piece_, readEnd - scanned_);
-    if (!ReadAt(scanned_, wanted)) return false;
+    if (!ReadAt(scanned_, wanted) || (raw_.size() < wanted && scanned_ + raw_.size() < seen_)) return false;
+    seen_ = std::max(seen_, scanned_ + raw_.size());
     std::string_view piece = raw_;
     bool atEnd = piece.size() < wanted || scanned_ + piece.size() == readEnd;
     for (std::size_t mb = (scanned_ / kWholeReadPiece + 1) * kWholeReadPiece;
@@ -281,8 +281,8 @@ bool LineFileLoader::Scan() {
     }
     scanned_ += piece.size();
     if (!atEnd) {
-        if (marked_ != TextEncoding::Utf8 && firstZero_ != SIZE_MAX && firstZero_ + 3 < scanned_ && size_ != SIZE_MAX &&
-            (size_ % 2 == 0 || size_ > limit_))
+        // Past the zero by more than a cut read drops from its end.
+        if (marked_ != TextEncoding::Utf8 && firstZero_ != SIZE_MAX && firstZero_ + 3 < scanned_)
             StartDecoding(marked_, markLength_, SIZE_MAX, false);
         return true;
     }
@@ -307,7 +307,7 @@ bool LineFileLoader::Scan() {
         if (!cut) check_.Finish(text_);
         holds = check_.Valid();
     } else {
-        holds = (length - markLength_) % 2 == 0 && (length == markLength_ || firstZero_ < length);
+        holds = length == markLength_ || firstZero_ < length;
     }
     StartDecoding(holds ? marked_ : TextEncoding::Cp1252, holds ? markLength_ : 0, length, cut);
     return true;
@@ -360,6 +360,12 @@ bool LineFileLoader::DecodePiece(LineStore& store) {
             return false;
         }
         at_ += raw_.size();
+        // The file has lost bytes the look through it judged: what is left
+        // is not the text it judged.
+        if (at_ < seen_ && raw_.size() < wanted) {
+            Finish(store);
+            return false;
+        }
         decoder_.Decode(raw_, text_);
         AddText(store, text_);
         text_.clear();
@@ -376,7 +382,7 @@ bool LineFileLoader::DecodePiece(LineStore& store) {
         cut_ = endCut_;
     } else {
         // At the limit: does the file go on?
-        if (!ReadAt(at_, 1)) {
+        if (!ReadAt(at_, 1) || (raw_.empty() && at_ < seen_)) {
             Finish(store);
             return false;
         }

@@ -131,7 +131,8 @@ private:
     // The look through a file that begins like a byte-order mark.
     bool scanning_ = false;
     TextEncoding marked_ = TextEncoding::Cp1252;
-    std::size_t markLength_ = 0, size_ = 0, scanned_ = 0;
+    std::size_t markLength_ = 0, scanned_ = 0;
+    std::size_t seen_ = 0;  // the bytes the look found in the file
     std::size_t lineStart_ = 0;  // after the last CR or LF byte looked at
     std::size_t firstZero_ = 0;
     TextDecoder check_;

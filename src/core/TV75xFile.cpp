@@ -109,8 +109,8 @@ void TV75x::LoadSystemFile() {
     QString chosen = AskOpenFileName(this, QStringLiteral("Avaa tiedosto"), loadedPath_, kFilter);
     if (chosen.isEmpty()) return;
     const QString path = Q(ForceSystemFileExtension(S(chosen)));
-    if (!FileExists(S(path))) {
-        ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei ole olemassa."));
+    if (const std::string unreadable = UnreadableFileMessage(S(path)); !unreadable.empty()) {
+        ShowMessage(unreadable);
         return;
     }
     LoadedSystem loaded;

@@ -85,8 +85,8 @@ void TEkonomi::Button2Click() {
     const QString chosen = AskOpenFileName(this, QStringLiteral("Avaa"), openPath_, kFilter);
     if (chosen.isEmpty()) return;
     const std::string path = LedgerPath(chosen);
-    if (!FileExists(path)) {
-        ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
+    if (const std::string unreadable = UnreadableFileMessage(path); !unreadable.empty()) {
+        ShowMessage(unreadable);
         return;
     }
     std::vector<std::string> lines;

@@ -255,7 +255,7 @@ void TTextfil::Button2Click() {
     std::string path;
     if (!chosen.isEmpty()) {
         path = ReportPath(chosen);
-        if (!FileExists(path)) ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
+        if (const std::string unreadable = UnreadableFileMessage(path); !unreadable.empty()) ShowMessage(unreadable);
         else if (!loader->Open(path, kTextFileLimit, kTextFileLongestLine, kFilePiece))
             ShowMessage("Tiedostoa " + path + " ei voi avata.");
         else opened = true;

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/LineFile.h"
 #include "platform/Busy.h"
@@ -78,12 +79,13 @@ void BoundedGet::Get(const QNetworkRequest& request) {
     reply_->setReadBufferSize(kDownloadPieceBytes);
     // The size is checked as the data arrive, so that an oversized answer is
     // cut off at once and never accepted, however fast it ends.
+    // The bound is the whole fetch's: what the hops before brought counts.
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
-        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxDownloadBytes)
+        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxDownloadBytes - earlier_)
             Fail(QStringLiteral("too large"));
     });
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > kMaxDownloadBytes || total > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
+        if (earlier_ + std::max(received, total) > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
     });
     connect(reply_, &QNetworkReply::readyRead, this, &BoundedGet::Read);
     connect(reply_, &QNetworkReply::finished, this, &BoundedGet::Finish);
@@ -103,6 +105,7 @@ void BoundedGet::Follow(const QUrl& to) {
     if (!RedirectStaysOnHost(request_.url(), to)) return Fail(QStringLiteral("redirected to another site"));
     if (redirectsLeft_-- <= 0) return Fail(QStringLiteral("too many redirects"));
     Drop();
+    earlier_ += body_.size();
     body_.clear();
     QNetworkRequest next = request_;
     next.setUrl(to);
@@ -113,8 +116,8 @@ void BoundedGet::Read() {
     if (done_) return;
     if (g_watch) g_watch(body_.size() + reply_->bytesAvailable());
     // One byte past the limit is enough to refuse the body.
-    body_ += reply_->read(kMaxDownloadBytes + 1 - body_.size());
-    if (body_.size() > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
+    body_ += reply_->read(kMaxDownloadBytes + 1 - earlier_ - body_.size());
+    if (earlier_ + body_.size() > kMaxDownloadBytes) Fail(QStringLiteral("too large"));
 }
 
 void BoundedGet::Fail(const QString& why) {

@@ -1,6 +1,7 @@
 // Fetching over HTTP.  Every download of the program goes through one
-// bounded reader: at most kMaxDownloadBytes, done within the deadline, and
-// redirected only within the site it was sent to.  HttpGet waits for the
+// bounded reader: at most kMaxDownloadBytes taken in, done within the
+// deadline, and redirected only within the site it was sent to; the size and
+// the time are those of the whole fetch, every redirect's body counted.  HttpGet waits for the
 // answer on the spot; the page loader reads through the same reader.
 #pragma once
 
@@ -16,7 +17,8 @@
 
 namespace trabol {
 
-// A start list or a teletext page is a few kilobytes; anything huge is not one.
+// A start list or a teletext page is a few kilobytes; anything huge is not
+// one.  The bytes of all the hops of one fetch together, not of each.
 inline constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
 // The most a download holds that it has not taken yet: the network reads no
 // further ahead than this.
@@ -71,6 +73,7 @@ private:
     int redirectsLeft_;
     QTimer deadline_;
     QByteArray body_;
+    qint64 earlier_ = 0;  // what the hops before this one brought
     HttpGetResult result_;
     bool done_ = false;
 };

@@ -141,7 +141,15 @@ bool QtPrintSurface::ChooseOutputFile() {
         if (file.isEmpty()) return false;
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
     }
-    if (!agreed && QFileInfo::exists(file) && !AskSaveOverFile(file.toStdString())) {
+    // Only a regular file is replaced; a folder, a FIFO or a device never is,
+    // so it is not asked about either.
+    const PathKind kind = KindOfPath(file.toStdString());
+    if (kind == PathKind::NotRegular) {
+        ForgetOutputFile();
+        ShowMessage(QStringLiteral("Tiedostoon ") + file + QStringLiteral(" ei voi tulostaa: se ei ole tavallinen tiedosto."));
+        return false;
+    }
+    if (!agreed && kind == PathKind::Regular && !AskSaveOverFile(file.toStdString())) {
         ForgetOutputFile();
         return false;
     }

@@ -245,8 +245,8 @@ void TData::HemtaKnappClick() {
     const QString chosen = AskOpenFileName(this, QString(), Q(lastOrderFile_), QStringLiteral("Egen ordning (*.odg)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
-    if (!FileExists(path)) {
-        ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
+    if (const std::string unreadable = UnreadableFileMessage(path); !unreadable.empty()) {
+        ShowMessage(unreadable);
         return;
     }
     std::vector<std::string> lines;
@@ -276,8 +276,8 @@ void TData::Button12Click() {
     const QString chosen = AskOpenFileName(this, QString(), Q(lastPointsFile_), QStringLiteral("Poäng(*.str)"));
     if (chosen.isEmpty()) return;
     const std::string path = ForceStrExtension(chosen.toStdString());
-    if (!FileExists(path)) {
-        ShowMessage("Tiedostoa " + path + " ei ole olemassa.");
+    if (const std::string unreadable = UnreadableFileMessage(path); !unreadable.empty()) {
+        ShowMessage(unreadable);
         return;
     }
     std::vector<std::string> lines;

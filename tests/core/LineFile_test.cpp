@@ -11,6 +11,8 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/syscall.h>
+#include <sys/inotify.h>
+#include <climits>
 #include <unistd.h>
 
 #include "core/LineFile.h"
@@ -53,6 +55,11 @@ TEST(LineFile, ReadsAnyLineEndAndHonoursABom) {
         {"\xFE\xFF" "ab\r\n", {"þÿab"}},
         {"\xEF\xBB\xBF\xE4\r\n", {"ï»¿ä"}},
         {"\xEF\xBB\xBF\xEF\xBF\xBD\n", {"\uFFFD"}},
+        // UTF-16 cut one byte short of a whole unit: the odd byte is U+FFFD,
+        // also when it follows a high surrogate.
+        {std::string("\xFF\xFE" "R\0i\0v\0i\0\r\0\n\0x", 15), {"Rivi", "\uFFFD"}},
+        {std::string("\xFE\xFF" "\0a\0\r\0", 7), {"a", "\uFFFD"}},
+        {std::string("\xFF\xFE" "a\0\x3D\xD8\xDE", 7), {"a\uFFFD"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeLines(c.bytes), c.lines) << c.bytes;
 }
@@ -663,6 +670,32 @@ TEST_F(SaveFolder, AReadPastItsBoundIsRefusedUnread) {
     }
 }
 
+namespace {
+
+// Every way a file is read, each true when it took anything from `path`.
+struct FileReader {
+    const char* what;
+    std::function<bool(const std::string& path)> read;
+};
+const FileReader kFileReaders[] = {
+    {"bytes", [](const std::string& path) {
+         std::string bytes = "ennen";
+         return ReadFileBytes(path, bytes, kSmallFileLimit) || bytes != "ennen";
+     }},
+    {"lines", [](const std::string& path) {
+         std::vector<std::string> lines{"ennen"};
+         return ReadTextLines(path, lines, kSmallFileLimit) || lines != std::vector<std::string>{"ennen"};
+     }},
+    {"the beginning", [](const std::string& path) {
+         std::vector<std::string> lines{"ennen"};
+         bool cut = false;
+         return ReadTextLinesUpTo(path, 1000, lines, cut) || lines != std::vector<std::string>{"ennen"};
+     }},
+    {"in pieces", [](const std::string& path) { return LineFileLoader().Open(path, 1000, 1000, 100); }},
+};
+
+}  // namespace
+
 // A FIFO, a device or a socket is no file to read: every reader takes it as
 // a file that cannot be read, at once, and changes nothing.  Each FIFO has a
 // writer waiting, so that a reader that opens it as a file gets a whole text
@@ -677,26 +710,7 @@ TEST_F(SaveFolder, ReadersTakeNothingButARegularFile) {
     std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
     ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     fs::create_symlink("putki", dir / "linkki");
-    const struct {
-        const char* what;
-        std::function<bool(const std::string& path)> read;
-    } readers[] = {
-        {"bytes", [](const std::string& path) {
-             std::string bytes = "ennen";
-             return ReadFileBytes(path, bytes, kSmallFileLimit) || bytes != "ennen";
-         }},
-        {"lines", [](const std::string& path) {
-             std::vector<std::string> lines{"ennen"};
-             return ReadTextLines(path, lines, kSmallFileLimit) || lines != std::vector<std::string>{"ennen"};
-         }},
-        {"the beginning", [](const std::string& path) {
-             std::vector<std::string> lines{"ennen"};
-             bool cut = false;
-             return ReadTextLinesUpTo(path, 1000, lines, cut) || lines != std::vector<std::string>{"ennen"};
-         }},
-        {"in pieces", [](const std::string& path) { return LineFileLoader().Open(path, 1000, 1000, 100); }},
-    };
-    for (const auto& r : readers) {
+    for (const FileReader& r : kFileReaders) {
         for (const char* node : {"putki", "linkki", "/dev/null", "/dev/zero", "pistoke"}) {
             const std::string path = node[0] == '/' ? node : Path(node);
             std::optional<test::FifoFeeder> fifo;
@@ -708,4 +722,76 @@ TEST_F(SaveFolder, ReadersTakeNothingButARegularFile) {
         }
     }
     ::close(socketFd);
+}
+
+// A reader looks at what a name is before it opens it, so that something
+// that is no file is never opened: opening a device can have effects of its
+// own, as opening a FIFO has (it lets a writer waiting there go), which the
+// system notes as an open of the FIFO.
+TEST_F(SaveFolder, ReadersLookBeforeTheyOpen) {
+    ASSERT_EQ(::mkfifo(Path("putki").c_str(), 0644), 0);
+    fs::create_symlink("putki", dir / "linkki");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, Path("putki").c_str(), IN_OPEN), 0);
+    for (const FileReader& r : kFileReaders) {
+        for (const char* node : {"putki", "linkki"}) {
+            EXPECT_FALSE(r.read(Path(node))) << r.what << ", " << node;
+            char event[sizeof(inotify_event) + NAME_MAX + 1];
+            EXPECT_LT(::read(watch, event, sizeof event), 0) << r.what << " opened " << node;
+        }
+    }
+    ::close(watch);
+}
+
+// A UTF-16 file one byte longer than whole units (a download cut short) is
+// UTF-16 all the same, its last byte U+FFFD, whether read whole, from its
+// beginning or in pieces of any size.
+TEST_F(SaveFolder, AUtf16FileOfAnOddLengthIsReadAsUtf16) {
+    const std::vector<std::string> lines{"R\xC3\xA4ivi 1", "Rivi 2", "\uFFFD"};
+    ASSERT_TRUE(WriteFileBytes(Path("f.txt"), std::string("\xFF\xFE" "R\0\xE4\0i\0v\0i\0 \0" "1\0\r\0\n\0"
+                                                          "R\0i\0v\0i\0 \0" "2\0\r\0\n\0" "x", 37)));
+    std::vector<std::string> whole;
+    ASSERT_TRUE(ReadTextLines(Path("f.txt"), whole, SIZE_MAX));
+    EXPECT_EQ(whole, lines);
+    bool cut = true;
+    ASSERT_TRUE(ReadTextLinesUpTo(Path("f.txt"), 1000, whole, cut));
+    EXPECT_EQ(whole, lines);
+    EXPECT_FALSE(cut);
+    for (std::size_t piece : {1, 3, 16, 1000}) {
+        LineFileLoader loader;
+        ASSERT_TRUE(loader.Open(Path("f.txt"), 1000, 1000, piece));
+        LineStore store;
+        while (!loader.Done()) ASSERT_TRUE(loader.Step(store)) << piece;
+        EXPECT_EQ(store.Lines(), lines) << piece;
+    }
+}
+
+// A file that begins with a byte-order mark and is cut to nothing while the
+// loader looks through its first part cannot be read: the loader says so
+// rather than show it as an empty file.
+TEST_F(SaveFolder, AFileCutWhileItsMarkIsJudgedCannotBeRead) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        // No zero byte in the first piece.
+        {"utf-16", "\xFF\xFE" + std::string(200, 'a') + std::string("\r\0\n\0", 4)},
+        // Valid UTF-8 so far.
+        {"utf-8", "\xEF\xBB\xBF" + std::string(200, 'a') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileBytes(Path("f.txt"), c.bytes));
+        LineFileLoader loader;
+        ASSERT_TRUE(loader.Open(Path("f.txt"), SIZE_MAX, SIZE_MAX, 64));
+        LineStore store;
+        ASSERT_TRUE(loader.Step(store));
+        ASSERT_EQ(store.Count(), 0u);
+        fs::resize_file(Path("f.txt"), 0);
+        bool failed = false;
+        while (!loader.Done() && !failed) failed = !loader.Step(store);
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(loader.Done());
+    }
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <utility>
 
 #include "conditions/ScoringFile.h"
 #include "conditions/TChansvillkor.h"
@@ -23,6 +25,7 @@
 #include "output/PaperSettings.h"
 #include "output/TFyllikup.h"
 #include "output/TSkriva.h"
+#include "output/TTextfil.h"
 #include "platform/QtPrintSurface.h"
 #include "startlists/BoardOrder.h"
 #include "startlists/TData.h"
@@ -212,5 +215,43 @@ TEST_F(ReaderBoundsTest, AFixedNameFileThatIsAFifoReadsAsUnreadable) {
         r.read();
         EXPECT_EQ(r.window(), shownAsMissing);
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    }
+}
+
+// Every road that opens a file the user names tells a missing file from one
+// that is there but is no regular file (a FIFO, a folder), and reads
+// neither: the tables stay as they were.
+TEST_F(ReaderBoundsTest, EveryOpenRoadTellsAMissingFileFromOneThatIsNoFile) {
+    const std::string folder = dir.path().toStdString() + "/";
+    const struct {
+        const char* what;
+        const char* extension;
+        std::function<void()> open;
+    } roads[] = {
+        {"system file", ".Tr7", [] { Forms().V75x->LoadSystemFile(); }},
+        {"scoring condition", ".str", [] { Forms().Chansvillkor->Button7Click(); }},
+        {"points of the board", ".str", [] { Forms().Data->Button12Click(); }},
+        {"own order", ".odg", [] { Forms().Data->HemtaKnappClick(); }},
+        {"ledger", ".eko", [] { Forms().Ekonomi->Button2Click(); }},
+        {"text window", ".txt", [] { Forms().Textfil->Button2Click(); }},
+    };
+    const std::string notAFile = " ei voi avata: se ei ole tavallinen tiedosto.";
+    for (const auto& r : roads) {
+        const std::string fifo = folder + "putki" + r.extension, sub = folder + "kansio" + r.extension,
+                          missing = folder + "puuttuu" + r.extension;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(sub));
+        for (const auto& [path, message] : {std::pair{missing, " ei ole olemassa."}, std::pair{fifo, notAFile.c_str()},
+                                            std::pair{sub, notAFile.c_str()}}) {
+            SCOPED_TRACE(std::string(r.what) + " " + path);
+            const SystemTables before = Sys();
+            Dialogs().clear();
+            Dialogs().fileNames = {QString::fromStdString(path)};
+            r.open();
+            EXPECT_EQ(Dialogs().messages.join("|").toStdString(), "Tiedostoa " + path + message);
+            EXPECT_TRUE(static_cast<const SystemTables&>(Sys()) == before);
+        }
+        std::filesystem::remove(fifo);
+        std::filesystem::remove(sub);
     }
 }

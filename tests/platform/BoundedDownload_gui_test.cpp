@@ -57,8 +57,11 @@ public:
     void Page(const QByteArray& path, const QByteArray& body) {
         answers_[path] = {"200 OK", "Content-Length: " + QByteArray::number(body.size()) + "\r\n", body, false};
     }
-    void Redirect(const QByteArray& path, const QString& to) {
-        answers_[path] = {"302 Found", "Location: " + to.toUtf8() + "\r\nContent-Length: 0\r\n", {}, false};
+    // A redirect, with a body of its own when given.
+    void Redirect(const QByteArray& path, const QString& to, const QByteArray& body = {}) {
+        answers_[path] = {"302 Found",
+                          "Location: " + to.toUtf8() + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n",
+                          body, false};
     }
     // A site that sets a cookie on its first answer, a redirect back to the
     // same path, and serves the page only to a request that brings it back.
@@ -317,6 +320,30 @@ TEST_F(BoundedDownloadTest, SixteenMegabytesAreTheMost) {
         EXPECT_EQ(limit.body.size(), kMaxDownloadBytes) << name;
         EXPECT_FALSE(fetch(server.Base() + "/over").ok) << name;
     }
+}
+
+// The bound is the whole fetch's: bodies that redirects carry count with
+// the page's, so that a chain of hops within the bound each never takes in
+// more than the bound together.
+TEST_F(BoundedDownloadTest, TheBoundCountsTheBodiesOfEveryRedirect) {
+    const qint64 third = kMaxDownloadBytes / 3;
+    // Three hops that each stay well within the bound: the page after them
+    // would take the fetch past it by its five bytes.
+    server.Redirect("/1", "/2", QByteArray(third, 'r'));
+    server.Redirect("/2", "/3", QByteArray(third, 'r'));
+    server.Redirect("/3", "/small", QByteArray(kMaxDownloadBytes - 2 * third - 4, 'r'));
+    // Two hops and the page, within the bound together.
+    server.Redirect("/a", "/b", QByteArray(third, 'r'));
+    server.Redirect("/b", "/small", QByteArray(third, 'r'));
+    for (const auto& [name, fetch] : kReaders) {
+        EXPECT_FALSE(fetch(server.Base() + "/1").ok) << name;
+        const Got within = fetch(server.Base() + "/a");
+        EXPECT_TRUE(within.ok) << name;
+        EXPECT_EQ(within.body, QStringLiteral("hello")) << name;
+    }
+    const HttpGetResult r = HttpGet(server.Base() + "/1");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error.toStdString(), "too large");
 }
 
 TEST_F(BoundedDownloadTest, AnEndlessBodyIsCutOffAsItArrives) {

@@ -12,9 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 #include "core/NumberText.h"
@@ -25,6 +23,7 @@
 #include "platform/RecordingSurface.h"
 #include "platform/WebAccess.h"
 #include "startlists/TATG.h"
+#include "startlists/YlePages.h"
 
 using namespace trabol;
 
@@ -128,8 +127,21 @@ TEST_F(FreshProgramReset, AFetchLeftRunningDoesNotReachTheNextTest) {
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
 
     // A fetch whose failure is already queued when the next test starts:
-    // its message is not the next test's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // its message is not the next test's.  A site without a host fails the
+    // first page from the event queue, without the network, so the failure
+    // is queued as the fetch starts; processed, it says so.
+    const auto failQueued = [] {
+        SetTeletextSiteForTests(QStringLiteral("http://"));
+        Forms().ATGForm->StartTeletextFetch();
+    };
+    test::FreshProgram();
+    failQueued();
+    ASSERT_TRUE(test::Dialogs().messages.isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(test::Dialogs().messages, QStringList{QString::fromUtf8(kTeletextNotAvailable)});
+
+    test::FreshProgram();
+    failQueued();
     test::FreshProgram();
     EXPECT_TRUE(test::Dialogs().messages.isEmpty()) << test::Dialogs().messages.join("|").toStdString();
 }

@@ -10,8 +10,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include "core/FormsUi.h"
 #include "core/TInfoR.h"
@@ -327,6 +332,56 @@ TEST_F(PdfPrintTest, AReadOnlyFileIsNotReplaced) {
     });
     if (failed == test::kNoChild) GTEST_SKIP() << "cannot run as a user who is not root";
     EXPECT_EQ(failed, 0);
+}
+
+// What each name in a folder is (a file, a FIFO, a link, ...).
+std::map<std::string, mode_t> Kinds(const QString& folder) {
+    std::map<std::string, mode_t> kinds;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat st {};
+        if (::lstat(dir.filePath(name).toLocal8Bit().constData(), &st) == 0) kinds[name.toStdString()] = st.st_mode & S_IFMT;
+    }
+    return kinds;
+}
+
+// A target that is no regular file (a FIFO, a folder, a socket, a link to a
+// device) is never replaced, so the user is not asked about replacing it:
+// the print is refused at once and says why, whether the name comes from
+// the file dialog or the print dialog.  Each stays what it was.
+TEST_F(PdfPrintTest, ATargetThatIsNoRegularFileIsRefusedWithoutAsking) {
+    ASSERT_EQ(::mkfifo(File("putki.pdf").toLocal8Bit().constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kansio.pdf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), File("laite.pdf")));
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = File("pistoke.pdf").toLocal8Bit();
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const auto before = Kinds(dir.path());
+    ASSERT_EQ(before.size(), 4u);
+    for (const char* name : {"putki.pdf", "kansio.pdf", "laite.pdf", "pistoke.pdf"}) {
+        for (const bool inPrintDialog : {false, true}) {
+            const QString path = File(name);
+            SCOPED_TRACE(std::string(name) + (inPrintDialog ? " from the print dialog" : " from the file dialog"));
+            Dialogs().clear();
+            if (inPrintDialog) ChooseInPrintDialog(path);
+            else Dialogs().fileNames = {path};
+            PrintMemo();
+            EXPECT_EQ(Dialogs().messages.join("|").toStdString(),
+                      ("Tiedostoon " + path + " ei voi tulostaa: se ei ole tavallinen tiedosto.").toStdString());
+            EXPECT_FALSE(SystemPrinter().Printing());
+            EXPECT_EQ(Kinds(dir.path()), before);
+        }
+    }
+    ::close(socketFd);
+    // The next print asks for a file of its own and is written.
+    Dialogs().clear();
+    Dialogs().fileNames = {File("ohje.pdf")};
+    PrintMemo();
+    EXPECT_TRUE(IsPdf(File("ohje.pdf"))) << Dialogs().messages.join("|").toStdString();
 }
 
 }  // namespace
