@@ -112,9 +112,10 @@ void BM_BuildReport(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildReport)->Args({124000, 1})->Args({1000000, 1})->Args({1000000, 16})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// "Tallenna" of an opened report.
-void BM_SaveReport(benchmark::State& state) {
-    const std::string path = ReportFile(int(state.range(0)));
+// "Tallenna" of the file `path` opened; the save holds the window
+// (longestTurn_ms).
+void SaveFile(benchmark::State& state, const std::string& path) {
+    Window()->SetMemoLines({});
     g_script.fileNames << QString::fromStdString(path);
     Window()->Button2->click();
     WaitForLoading();
@@ -126,11 +127,31 @@ void BM_SaveReport(benchmark::State& state) {
         clock.start();
         g_script.fileNames << QString::fromStdString(saved);
         Window()->Spara->click();
-        Counters(state, 0, clock.nsecsElapsed() / 1e9);
+        const double whole = clock.nsecsElapsed() / 1e9;
+        Counters(state, 0, whole);
+        state.counters["longestTurn_ms"] = whole * 1e3;
     }
     ::unlink(saved.c_str());
 }
+
+// "Tallenna" of an opened report.
+void BM_SaveReport(benchmark::State& state) { SaveFile(state, ReportFile(int(state.range(0)))); }
 BENCHMARK(BM_SaveReport)->Arg(124000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Tallenna" of an opened Windows-1252 report whose first line begins "ÿþ",
+// as UTF-16 would (368 000 coupons: 89 MB): peakMB shows whether the save
+// built the text.
+void BM_SaveMarkLikeText(benchmark::State& state) {
+    const int coupons = int(state.range(0));
+    const std::string path = "/tmp/trabol_bench_report_" + std::to_string(coupons) + "_ff_fe.txt";
+    if (::access(path.c_str(), R_OK) != 0) {
+        std::string bytes;
+        ReadFileBytes(ReportFile(coupons), bytes);
+        std::ofstream(path, std::ios::binary) << "\xFF\xFE" << bytes;
+    }
+    SaveFile(state, path);
+}
+BENCHMARK(BM_SaveMarkLikeText)->Arg(368000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A report behind a byte-order mark, as UTF-16 (little end first) or as
 // UTF-8: 50 000 coupons give 25 MB of UTF-16, 826 000 give 400 MB.

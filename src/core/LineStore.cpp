@@ -420,33 +420,87 @@ void LineFileLoader::AddText(LineStore& store, std::string_view rest) {
     }
 }
 
-bool WriteLineStore(const std::string& path, const LineStore& store) {
-    if (store.Empty()) return WriteFileBytes(path, {});
-    // A first line that would read back as a byte-order mark is written as
-    // WriteTextLines writes it, behind a real mark.
-    if (BeginsLikeByteOrderMark(Utf8ToCp1252(store.Line(0)) + "\r\n")) return WriteTextLines(path, store.Lines());
+namespace {
 
-    FileReplacement file(path);
-    if (!file.Ready()) return false;
-    std::FILE* out = std::fopen(file.TempPath().c_str(), "wb");
+// Whether Windows-1252 bytes written a piece at a time would read back as
+// text behind a byte-order mark, as a whole read takes it: UTF-8 valid
+// throughout after "ï»¿", or after "ÿþ" / "þÿ" an even length and a zero
+// byte.  Every piece ends with a line end, so no character spans two.
+class MarkCheck {
+public:
+    void Add(std::string_view piece) {
+        if (first_) {
+            first_ = false;
+            mark_ = MarkedEncoding(piece, markLength_);
+            if (markLength_ == 0) return;
+            piece.remove_prefix(markLength_);
+        }
+        if (markLength_ == 0) return;
+        size_ += piece.size();
+        if (mark_ == TextEncoding::Utf8) {
+            if (!utf8_.Valid()) return;
+            scratch_.clear();
+            utf8_.Decode(piece, scratch_);
+        } else if (!zero_) {
+            zero_ = std::memchr(piece.data(), 0, piece.size()) != nullptr;
+        }
+    }
+    bool Holds() {
+        if (markLength_ == 0) return false;
+        if (mark_ == TextEncoding::Utf8) return utf8_.Valid() && utf8_.Kept() == 0;
+        return size_ % 2 == 0 && (size_ == 0 || zero_);
+    }
+
+private:
+    bool first_ = true, zero_ = false;
+    TextEncoding mark_ = TextEncoding::Cp1252;
+    std::size_t markLength_ = 0, size_ = 0;
+    TextDecoder utf8_{TextEncoding::Utf8};
+    std::string scratch_;
+};
+
+// Writes the lines to `path` in Windows-1252 with CR LF, or as UTF-8 behind
+// a mark; a megabyte at a time, each piece shown to `check` first.
+bool WritePieces(const std::string& path, const LineStore& store, bool utf8, MarkCheck* check) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
     constexpr std::size_t kPiece = std::size_t(1) << 20;
     std::string piece;
     piece.reserve(kPiece + 4096);
+    if (utf8) piece = "\xEF\xBB\xBF";
     bool written = true;
+    const auto flush = [&] {
+        if (check) check->Add(piece);
+        written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+        piece.clear();
+    };
     store.ForEachLine(0, store.Count(), [&](std::string_view line) {
         if (!written) return;
         const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
         if (ascii) piece += line;
+        else if (utf8) piece += Cp1252ToUtf8(Utf8ToCp1252(line));
         else piece += Utf8ToCp1252(line);
         piece += "\r\n";
-        if (piece.size() >= kPiece) {
-            written = std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
-            piece.clear();
-        }
+        if (piece.size() >= kPiece) flush();
     });
-    written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    if (!piece.empty()) flush();
     if (std::fclose(out) != 0) written = false;
+    return written;
+}
+
+}  // namespace
+
+bool WriteLineStore(const std::string& path, const LineStore& store) {
+    if (store.Empty()) return WriteFileBytes(path, {});
+    FileReplacement file(path);
+    if (!file.Ready()) return false;
+    // Text that would read back as one behind a byte-order mark (a first
+    // line beginning "ÿþ", say) is written as WriteTextLines writes it, as
+    // UTF-8 behind a real mark.  That is clear only at its end: such a text
+    // is written a second time, never held whole.
+    MarkCheck check;
+    bool written = WritePieces(file.TempPath(), store, false, &check);
+    if (written && check.Holds()) written = WritePieces(file.TempPath(), store, true, nullptr);
     return written && file.Finish();
 }
 
