@@ -163,9 +163,9 @@ LineStore::Span LineStore::Whole() const {
     return count_ ? Span{0, 0, count_ - 1, Line(count_ - 1).size()} : Span{};
 }
 
-// The span within the text: its lines held, its bytes within their lines,
-// its end not before its start.  False when nothing of it is held.
-bool LineStore::Within(Span& span) const {
+// Cuts the span to the text: its lines to those held, its bytes to their
+// lines, its end not before its start.  False when nothing of it is held.
+bool LineStore::ClampToText(Span& span) const {
     if (span.from >= count_ || span.to < span.from) return false;
     span.to = std::min(span.to, count_ - 1);
     span.toByte = std::min(span.toByte, Line(span.to).size());
@@ -175,7 +175,7 @@ bool LineStore::Within(Span& span) const {
 }
 
 std::size_t LineStore::JoinedSize(Span span) const {
-    if (!Within(span)) return 0;
+    if (!ClampToText(span)) return 0;
     // The lines' own bytes and a '\n' between each two, less what the span
     // leaves of its first and last line.
     std::size_t size = span.to - span.from;
@@ -185,7 +185,7 @@ std::size_t LineStore::JoinedSize(Span span) const {
 }
 
 void LineStore::Join(Span span, char* out) const {
-    if (!Within(span)) return;
+    if (!ClampToText(span)) return;
     std::size_t i = span.from;
     ForEachLine(span.from, span.to + 1, [&](std::string_view line) {
         if (i == span.to) line = line.substr(0, span.toByte);

@@ -77,7 +77,7 @@ private:
         std::size_t line = 0, block = 0;
     };
     Cursor CursorAt(std::size_t line) const;
-    bool Within(Span& span) const;
+    bool ClampToText(Span& span) const;
     std::string_view Next(Cursor& c) const;
     const Group& GroupOf(std::size_t line) const;
     void StartGroup();
