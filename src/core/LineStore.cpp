@@ -201,6 +201,12 @@ std::shared_ptr<const LineStore> LineStore::Snapshot() const {
     return std::shared_ptr<const LineStore>(new LineStore(*this));
 }
 
+std::optional<FileId> FileIdOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
 LineFileLoader::~LineFileLoader() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -217,6 +223,7 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
     carry_.clear();
     struct stat st {};
     size_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? std::size_t(st.st_size) : SIZE_MAX;
+    file_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
     // The mark as a read of `limit` bytes holds it.
     const bool read = ReadAt(0, std::min<std::size_t>(3, limit));
     marked_ = MarkedEncoding(read ? raw_ : std::string(), markLength_);
