@@ -16,6 +16,7 @@
 #include "output/SystemTextReport.h"
 #include "output/TTextfil.h"
 #include "output/TtxtInfo.h"
+#include "platform/LinesClipboard.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -508,4 +509,21 @@ TEST_F(TextWindowTest, SavingOverAFileReadInPartAsksFirst) {
     EXPECT_EQ(save(Path("iso.txt"), false),
               (QStringList{QString::fromStdString(FileTooLargeMessage(Path("iso.txt"))), loss(Path("iso.txt"))}));
     EXPECT_FALSE(w->Loading());
+}
+
+// Another program's paste of a large copy (some 35 MB, joined in parts)
+// takes the same bytes as the copy joined at once: from within a line to
+// within another, and past the end of the text.
+TEST(LinesClipboard, APasteOfALargeCopyGetsItsBytesWhole) {
+    LineStore store;
+    for (int i = 0; i < 700000; ++i) store.Add("Lähtö " + std::to_string(i) + ":  1 2 3 4 5 6 7 8 9   Var. 16, 15 €");
+    const LineStore::Span spans[] = {store.Whole(), {3, 4, 699990, 7}, {5, 1, 2000000, 7}};
+    for (const LineStore::Span& span : spans) {
+        SCOPED_TRACE(span.from);
+        std::string whole(store.JoinedSize(span), '\0');
+        store.Join(span, whole.data());
+        CopyLines(store, span);
+        const QByteArray pasted = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+        EXPECT_TRUE(pasted.toStdString() == whole) << pasted.size() << " bytes against " << whole.size();
+    }
 }
