@@ -13,6 +13,11 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <fstream>
@@ -95,9 +100,10 @@ void BM_BuildReport(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildReport)->Args({124000, 1})->Args({1000000, 1})->Args({1000000, 16})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// "Tallenna" of an opened report.
-void BM_SaveReport(benchmark::State& state) {
-    const std::string path = ReportFile(int(state.range(0)));
+// "Tallenna" of the file `path` opened; the save holds the window
+// (longestTurn_ms).
+void SaveFile(benchmark::State& state, const std::string& path) {
+    Window()->SetMemoLines({});
     g_script.fileNames << QString::fromStdString(path);
     Window()->Button2->click();
     WaitForLoading();
@@ -109,11 +115,31 @@ void BM_SaveReport(benchmark::State& state) {
         clock.start();
         g_script.fileNames << QString::fromStdString(saved);
         Window()->Spara->click();
-        Counters(state, 0, clock.nsecsElapsed() / 1e9);
+        const double whole = clock.nsecsElapsed() / 1e9;
+        Counters(state, 0, whole);
+        state.counters["longestTurn_ms"] = whole * 1e3;
     }
     ::unlink(saved.c_str());
 }
+
+// "Tallenna" of an opened report.
+void BM_SaveReport(benchmark::State& state) { SaveFile(state, ReportFile(int(state.range(0)))); }
 BENCHMARK(BM_SaveReport)->Arg(124000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Tallenna" of an opened Windows-1252 report whose first line begins "ÿþ",
+// as UTF-16 would (368 000 coupons: 89 MB): peakMB shows whether the save
+// built the text.
+void BM_SaveMarkLikeText(benchmark::State& state) {
+    const int coupons = int(state.range(0));
+    const std::string path = "/tmp/trabol_bench_report_" + std::to_string(coupons) + "_ff_fe.txt";
+    if (::access(path.c_str(), R_OK) != 0) {
+        std::string bytes;
+        ReadFileBytes(ReportFile(coupons), bytes);
+        std::ofstream(path, std::ios::binary) << "\xFF\xFE" << bytes;
+    }
+    SaveFile(state, path);
+}
+BENCHMARK(BM_SaveMarkLikeText)->Arg(368000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A report behind a byte-order mark, as UTF-16 (little end first) or as
 // UTF-8: 50 000 coupons give 25 MB of UTF-16, 826 000 give 400 MB.
@@ -214,6 +240,58 @@ void BM_CopyAll(benchmark::State& state) {
     QGuiApplication::clipboard()->clear();
 }
 BENCHMARK(BM_CopyAll)->Arg(124000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Another program pasting "Kopio kaikki txt" of an opened report (30 MB,
+// 242 MB) under a real X server (QT_QPA_PLATFORM=xcb xvfb-run -a ...): xclip
+// takes the clipboard while a 10 ms timer in the window notes how long the
+// event loop went without a turn (longestGap_ms, the worst wait of input;
+// gapsOver100ms, how often it waited that long), and paste_s is how long the
+// transfer took.
+void BM_PasteUnderX11(benchmark::State& state) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || QStandardPaths::findExecutable("xclip").isEmpty()) {
+        state.SkipWithError("needs xclip and an X server: QT_QPA_PLATFORM=xcb xvfb-run -a trabol_gui_bench");
+        return;
+    }
+    const std::string path = ReportFile(int(state.range(0)));
+    Window()->SetMemoLines({});
+    g_script.fileNames << QString::fromStdString(path);
+    Window()->Button2->click();
+    WaitForLoading();
+    const QString pasted = QStringLiteral("/tmp/trabol_bench_pasted_%1.txt").arg(::getpid());
+    for (auto _ : state) {
+        QGuiApplication::clipboard()->clear();
+        Window()->Button4->click();
+        QProcess xclip;
+        xclip.setStandardOutputFile(pasted);
+        QElapsedTimer clock, sinceTick;
+        double longest = 0;
+        int over100 = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double gap = sinceTick.nsecsElapsed() / 1e6 - 10;
+            longest = std::max(longest, gap);
+            over100 += gap > 100;
+            sinceTick.start();
+        });
+        ResetPeak();
+        clock.start();
+        sinceTick.start();
+        tick.start();
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        state.counters["paste_s"] = clock.nsecsElapsed() / 1e9;
+        state.counters["longestGap_ms"] = longest;
+        state.counters["gapsOver100ms"] = over100;
+        state.counters["pastedMB"] = double(QFileInfo(pasted).size()) / 1e6;
+        state.counters["peakMB"] = PeakMB();
+        state.counters["startMB"] = g_startMB;
+    }
+    QFile::remove(pasted);
+    QGuiApplication::clipboard()->clear();
+}
+BENCHMARK(BM_PasteUnderX11)->Arg(124000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A bare read-only QPlainTextEdit of the memo's size given `text`, drawn.
 std::unique_ptr<QPlainTextEdit> PlainTextEdit(const QString& text) {

@@ -163,9 +163,9 @@ LineStore::Span LineStore::Whole() const {
     return count_ ? Span{0, 0, count_ - 1, Line(count_ - 1).size()} : Span{};
 }
 
-// The span within the text: its lines held, its bytes within their lines,
-// its end not before its start.  False when nothing of it is held.
-bool LineStore::Within(Span& span) const {
+// Cuts the span to the text: its lines to those held, its bytes to their
+// lines, its end not before its start.  False when nothing of it is held.
+bool LineStore::ClampToText(Span& span) const {
     if (span.from >= count_ || span.to < span.from) return false;
     span.to = std::min(span.to, count_ - 1);
     span.toByte = std::min(span.toByte, Line(span.to).size());
@@ -175,7 +175,7 @@ bool LineStore::Within(Span& span) const {
 }
 
 std::size_t LineStore::JoinedSize(Span span) const {
-    if (!Within(span)) return 0;
+    if (!ClampToText(span)) return 0;
     // The lines' own bytes and a '\n' between each two, less what the span
     // leaves of its first and last line.
     std::size_t size = span.to - span.from;
@@ -185,7 +185,7 @@ std::size_t LineStore::JoinedSize(Span span) const {
 }
 
 void LineStore::Join(Span span, char* out) const {
-    if (!Within(span)) return;
+    if (!ClampToText(span)) return;
     std::size_t i = span.from;
     ForEachLine(span.from, span.to + 1, [&](std::string_view line) {
         if (i == span.to) line = line.substr(0, span.toByte);
@@ -199,6 +199,12 @@ void LineStore::Join(Span span, char* out) const {
 std::shared_ptr<const LineStore> LineStore::Snapshot() const {
     // What is added later goes after the bytes, lengths and groups shared.
     return std::shared_ptr<const LineStore>(new LineStore(*this));
+}
+
+std::optional<FileId> FileIdOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
 }
 
 LineFileLoader::~LineFileLoader() {
@@ -215,6 +221,8 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
     piece_ = std::max<std::size_t>(piece, 1);
     skipLineFeed_ = cut_ = done_ = false;
     carry_.clear();
+    struct stat st {};
+    file_ = ::fstat(fd_, &st) == 0 ? FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} : FileId{};
     // The mark as a read of `limit` bytes holds it.
     const bool read = ReadAt(0, std::min<std::size_t>(3, limit));
     marked_ = MarkedEncoding(read ? raw_ : std::string(), markLength_);
@@ -426,33 +434,87 @@ void LineFileLoader::AddText(LineStore& store, std::string_view rest) {
     }
 }
 
-bool WriteLineStore(const std::string& path, const LineStore& store) {
-    if (store.Empty()) return WriteFileBytes(path, {});
-    // A first line that would read back as a byte-order mark is written as
-    // WriteTextLines writes it, behind a real mark.
-    if (BeginsLikeByteOrderMark(Utf8ToCp1252(store.Line(0)) + "\r\n")) return WriteTextLines(path, store.Lines());
+namespace {
 
-    FileReplacement file(path);
-    if (!file.Ready()) return false;
-    std::FILE* out = std::fopen(file.TempPath().c_str(), "wb");
+// Whether Windows-1252 bytes written a piece at a time would read back as
+// text behind a byte-order mark, as a whole read takes it: UTF-8 valid
+// throughout after "ï»¿", or after "ÿþ" / "þÿ" an even length and a zero
+// byte.  Every piece ends with a line end, so no character spans two.
+class MarkCheck {
+public:
+    void Add(std::string_view piece) {
+        if (first_) {
+            first_ = false;
+            mark_ = MarkedEncoding(piece, markLength_);
+            if (markLength_ == 0) return;
+            piece.remove_prefix(markLength_);
+        }
+        if (markLength_ == 0) return;
+        size_ += piece.size();
+        if (mark_ == TextEncoding::Utf8) {
+            if (!utf8_.Valid()) return;
+            scratch_.clear();
+            utf8_.Decode(piece, scratch_);
+        } else if (!zero_) {
+            zero_ = std::memchr(piece.data(), 0, piece.size()) != nullptr;
+        }
+    }
+    bool Holds() {
+        if (markLength_ == 0) return false;
+        if (mark_ == TextEncoding::Utf8) return utf8_.Valid() && utf8_.Kept() == 0;
+        return size_ % 2 == 0 && (size_ == 0 || zero_);
+    }
+
+private:
+    bool first_ = true, zero_ = false;
+    TextEncoding mark_ = TextEncoding::Cp1252;
+    std::size_t markLength_ = 0, size_ = 0;
+    TextDecoder utf8_{TextEncoding::Utf8};
+    std::string scratch_;
+};
+
+// Writes the lines to `path` in Windows-1252 with CR LF, or as UTF-8 behind
+// a mark; a megabyte at a time, each piece shown to `check` first.
+bool WritePieces(const std::string& path, const LineStore& store, bool utf8, MarkCheck* check) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
     constexpr std::size_t kPiece = std::size_t(1) << 20;
     std::string piece;
     piece.reserve(kPiece + 4096);
+    if (utf8) piece = "\xEF\xBB\xBF";
     bool written = true;
+    const auto flush = [&] {
+        if (check) check->Add(piece);
+        written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+        piece.clear();
+    };
     store.ForEachLine(0, store.Count(), [&](std::string_view line) {
         if (!written) return;
         const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
         if (ascii) piece += line;
+        else if (utf8) piece += Cp1252ToUtf8(Utf8ToCp1252(line));
         else piece += Utf8ToCp1252(line);
         piece += "\r\n";
-        if (piece.size() >= kPiece) {
-            written = std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
-            piece.clear();
-        }
+        if (piece.size() >= kPiece) flush();
     });
-    written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    if (!piece.empty()) flush();
     if (std::fclose(out) != 0) written = false;
+    return written;
+}
+
+}  // namespace
+
+bool WriteLineStore(const std::string& path, const LineStore& store) {
+    if (store.Empty()) return WriteFileBytes(path, {});
+    FileReplacement file(path);
+    if (!file.Ready()) return false;
+    // Text that would read back as one behind a byte-order mark (a first
+    // line beginning "ÿþ", say) is written as WriteTextLines writes it, as
+    // UTF-8 behind a real mark.  That is clear only at its end: such a text
+    // is written a second time, never held whole.
+    MarkCheck check;
+    bool written = WritePieces(file.TempPath(), store, false, &check);
+    if (written && check.Holds()) written = WritePieces(file.TempPath(), store, true, nullptr);
     return written && file.Finish();
 }
 

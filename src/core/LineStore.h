@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,7 @@ private:
         std::size_t line = 0, block = 0;
     };
     Cursor CursorAt(std::size_t line) const;
-    bool Within(Span& span) const;
+    bool ClampToText(Span& span) const;
     std::string_view Next(Cursor& c) const;
     const Group& GroupOf(std::size_t line) const;
     void StartGroup();
@@ -95,6 +96,15 @@ private:
     // The store is read from one thread.
     mutable Cursor next_{0, nullptr, SIZE_MAX, 0};
 };
+
+// A file on disk, whatever path names it: a link or another spelling of
+// the path names the same one.
+struct FileId {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+// The file `path` names (following links); none when there is no such file.
+std::optional<FileId> FileIdOf(const std::string& path);
 
 // Reads a text file into a LineStore piece by piece, with the same lines as
 // ReadTextLinesUpTo gives: at most `limit` bytes, a line longer than
@@ -117,6 +127,8 @@ public:
     bool Done() const { return done_; }
     // Whether the file went on beyond what was read.
     bool Cut() const { return cut_; }
+    // The file opened.
+    const FileId& File() const { return file_; }
 
 private:
     bool ReadAt(std::size_t at, std::size_t length);
@@ -127,6 +139,7 @@ private:
     void Finish(LineStore& store);
     bool AddLine(LineStore& store, std::string_view line);
     int fd_ = -1;
+    FileId file_;
     std::size_t limit_ = 0, longest_ = 0, longestRun_ = 0, piece_ = 0;
     // The look through a file that begins like a byte-order mark.
     bool scanning_ = false;

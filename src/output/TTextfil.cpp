@@ -121,6 +121,7 @@ QStringList TTextfil::MemoLines() const { return MemoTextfil->Lines(); }
 
 void TTextfil::SetMemoLines(const QStringList& lines) {
     StopLoading();
+    partlyShown_.reset();
     MemoTextfil->SetLines(lines);
 }
 
@@ -172,7 +173,12 @@ void TTextfil::FinishLoading() {
 
 void TTextfil::LoadingDone() {
     const bool cut = loader_ && loader_->Cut(), failed = readFailed_;
+    if (!cut && !failed) partlyShown_.reset();
+    const bool copy = copyAllWhenLoaded_;
+    copyAllWhenLoaded_ = false;
     StopLoading();
+    // Of a file read only in part, what is shown: the message below says so.
+    if (copy) CopyAll();
     if (failed) ShowMessage("Tiedostoa " + loadPath_ + " ei voi avata.");
     else if (cut) ShowMessage(FileTooLargeMessage(loadPath_));
 }
@@ -187,9 +193,11 @@ void TTextfil::StopLoading() {
     loading_ = false;
     unsetCursor();
     MemoTextfil->SetBusy(false);
+    // A copy of all of it is never a copy of a part: stopped before its
+    // end, the loading leaves the clipboard as it was.
     if (copyAllWhenLoaded_) {
         copyAllWhenLoaded_ = false;
-        CopyAll();
+        ShowMessage("Kopiota ei tehty: tekstin lukeminen keskeytyi.");
     }
 }
 
@@ -204,6 +212,7 @@ void TTextfil::BuildTextReport() {
     options.fullSizeCaption = Forms().V75x->Maxrader->text().toStdString();
     if (!TextReportHasSystem(d)) return;
     StopLoading();
+    partlyShown_.reset();
     MemoTextfil->Clear();
     TextReportHead(d, options, MemoTextfil->Store());
     coupons_ = std::make_unique<TextReportCouponSource>(TextReportCouponSource::Take(d, options));
@@ -231,7 +240,15 @@ void TTextfil::SparaClick() {
         return;
     }
     const std::string path = ReportPath(chosen);
-    const bool write = !FileExists(path) || AskWriteOverSystem(path);
+    const std::optional<FileId> target = FileIdOf(path);
+    const auto overPartlyShown = [&] { return target && target == partlyShown_; };
+    // Whether the file still being read is read whole is known at its end.
+    if (overPartlyShown()) FinishLoading();
+    const bool partly = overPartlyShown();
+    const bool write = partly ? AskYesNo("Tiedostosta " + path +
+                                         " on avattu vain alku. Tallennetaanko teksti sen päälle? "
+                                         "Tiedoston loppu häviää.")
+                              : !FileExists(path) || AskWriteOverSystem(path);
     if (write) {
         // All of it: what is still coming too.
         FinishLoading();
@@ -241,6 +258,8 @@ void TTextfil::SparaClick() {
             saved = WriteLineStore(path, MemoTextfil->Store());
         }
         if (!saved) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
+        // The file now holds what the memo shows.
+        else if (partly) partlyShown_.reset();
         savePath_ = Q(path);
     }
     OwnDialogClosed();
@@ -267,13 +286,15 @@ void TTextfil::Button2Click() {
     activateWindow();
     MemoTextfil->setFocus();
     MemoTextfil->Clear();
+    partlyShown_ = loader->File();
     loader_ = std::move(loader);
     loadPath_ = path;
     StartLoading();
 }
 
-// "Kopio kaikki txt": all of it, what is still coming too; the window
-// answers meanwhile, and the copy is made when the loading ends.
+// "Kopio kaikki txt": all of it, what is still coming too.  The window
+// answers meanwhile; the copy is made when the loading reaches the end of
+// the text, and not at all when the loading stops before it.
 void TTextfil::Button4Click() {
     if (loading_) copyAllWhenLoaded_ = true;
     else CopyAll();

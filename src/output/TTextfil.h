@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "core/LineStore.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/LineView.h"
@@ -85,9 +87,13 @@ private:
     void LoadingDone();
     void StopLoading();
     bool loading_ = false;
-    // "Kopio kaikki txt" asked for while the memo fills in.
+    // "Kopio kaikki txt" asked for while the memo fills in: made when the
+    // loading reaches its end, dropped (and said so) when it stops before.
     void CopyAll();
     bool copyAllWhenLoaded_ = false;
+    // The file the memo holds only the beginning of, or is still reading:
+    // a save over it asks first, as its end would be lost.
+    std::optional<FileId> partlyShown_;
     std::unique_ptr<LineFileLoader> loader_;
     std::string loadPath_;
     bool readFailed_ = false;

@@ -20,6 +20,7 @@ public:
         : lines_(std::move(lines)), span_(span) {}
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;
+    // The bytes of the text on offer (UTF-8).
     std::size_t TextBytes() const { return lines_->JoinedSize(span_); }
 
 protected:

@@ -320,5 +320,62 @@ TEST_F(LineStoreTest, SavesAsTheLinesWriter) {
     EXPECT_FALSE(WriteLineStore(Path("ei/b.txt"), store));
 }
 
+// A text whose first characters look like a byte-order mark is streamed to
+// the same bytes WriteTextLines writes: plain Windows-1252 where the rest
+// does not agree with the mark, UTF-8 behind a real mark where it does, also
+// when what decides it lies megabytes on.
+TEST_F(LineStoreTest, SavesATextBeginningLikeAMarkAsTheLinesWriter) {
+    const std::string zero(1, '\0');
+    std::vector<std::string> report;
+    for (int i = 0; i < 60000; ++i) report.push_back("Lähtö " + std::to_string(i) + ":  1 2 3 4 5 6 7   Var. 16, 15");
+    // The report between two lines, the last one lengthened to make the
+    // bytes after a two-byte mark even.
+    const auto with = [&](std::string first, std::string last) {
+        std::vector<std::string> lines = report;
+        lines.front() = std::move(first);
+        lines.back() = std::move(last);
+        std::size_t bytes = 0;
+        for (const std::string& line : lines) bytes += Utf8ToCp1252(line).size() + 2;
+        if (bytes % 2 != 0) lines.back() += "z";
+        return lines;
+    };
+    const auto ascii = [](std::string first, std::string last) {
+        std::vector<std::string> lines(60000, "Lahto 1:  1 2 3 4 5 6 7   Var. 16, 15");
+        lines.front() = std::move(first);
+        lines.back() = std::move(last);
+        return lines;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        bool marked;  // read back behind a mark, so written as UTF-8
+    } cases[] = {
+        {"ÿþ, no zero byte", {"ÿþ Lähtö 1", "€ ‚ ☺", "x"}, false},
+        {"ÿþ, a zero byte, even", {"ÿþa" + zero, "cd"}, true},
+        {"ÿþ, a zero byte, odd", {"ÿþa" + zero + "b", "cd"}, false},
+        {"þÿ, a zero byte, even", {"þÿ" + zero + "a", "€x"}, true},
+        {"ï»¿, the rest valid UTF-8", {"ï»¿Ã¤", "b"}, true},
+        {"ï»¿, the rest not UTF-8", {"ï»¿ä", "b"}, false},
+        {"ÿþ and megabytes, no zero byte", with("ÿþ", "loppu"), false},
+        {"ÿþ and megabytes, a zero byte at the end", with("ÿþ", "x" + zero + "y"), true},
+        {"ï»¿ and megabytes of Windows-1252", with("ï»¿", "loppu"), false},
+        {"ï»¿ and megabytes of ASCII, Ã¤ at the end", ascii("ï»¿", "Ã¤"), true},
+        {"ï»¿ and megabytes of ASCII, ä at the end", ascii("ï»¿", "ä"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineStore store;
+        for (const std::string& line : c.lines) store.Add(line);
+        ASSERT_TRUE(WriteTextLines(Path("a.txt"), c.lines));
+        ASSERT_TRUE(WriteLineStore(Path("b.txt"), store));
+        std::string a, b;
+        ASSERT_TRUE(ReadFileBytes(Path("a.txt"), a));
+        ASSERT_TRUE(ReadFileBytes(Path("b.txt"), b));
+        // A real mark and then the first character, "ÿ", "þ" or "ï", in UTF-8.
+        EXPECT_EQ(a.starts_with("\xEF\xBB\xBF\xC3"), c.marked);
+        EXPECT_TRUE(a == b) << a.size() << " bytes against " << b.size();
+    }
+}
+
 }  // namespace
 }  // namespace trabol

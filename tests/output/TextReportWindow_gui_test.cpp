@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -13,6 +16,7 @@
 #include "output/SystemTextReport.h"
 #include "output/TTextfil.h"
 #include "output/TtxtInfo.h"
+#include "platform/LinesClipboard.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -385,4 +389,141 @@ TEST_F(TextWindowTest, TheMemoSelectsCopiesAndTakesTheFont) {
     w->Button4->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("abc\ndä€g\nhi"));
     EXPECT_EQ(memo->font().family(), ToQFont(w->FontDialogFil.font).family());
+}
+
+// "Kopio kaikki txt" while a file still comes copies all of it or nothing:
+// whatever stops the loading before the end leaves the clipboard as it was
+// and says so; a loading that reaches the end (a save finishes it) makes the
+// copy, of a file read only in part what is shown.
+TEST_F(TextWindowTest, CopyAllIsOfTheWholeTextOrNotMade) {
+    const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);
+    ASSERT_TRUE(WriteTextLines(Path("pieni.txt"), {"pieni"}));
+    System43();
+    const QString notMade = QString::fromUtf8("Kopiota ei tehty: tekstin lukeminen keskeytyi.");
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+    } stops[] = {
+        {"Paluu", [&] { w->Button3->click(); }},
+        {"closing the window", [&] { w->close(); }},
+        {"Avaa of another file", [&] { Open(Path("pieni.txt")); }},
+        {"Näytä", [&] { w->Button1->click(); }},
+        {"the window activated again", [&] { w->FormActivate(); }},
+    };
+    // "Kopio kaikki txt" clicked while iso.txt comes.
+    const auto copyWhileLoading = [&] {
+        w->Show();
+        Dialogs().clear();
+        QGuiApplication::clipboard()->setText("ennen");
+        Open(Path("iso.txt"));
+        ASSERT_TRUE(w->Loading());
+        w->Button4->click();
+    };
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.what);
+        copyWhileLoading();
+        s.stop();
+        WaitForLoading();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "ennen");
+        EXPECT_EQ(Dialogs().messages, QStringList{notMade});
+    }
+
+    // "Tallenna" reads the rest before it saves, and the copy is made.
+    copyWhileLoading();
+    Dialogs().fileNames << QString::fromStdString(Path("kopio.txt"));
+    w->Spara->click();
+    EXPECT_FALSE(w->Loading());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(text).join('\n'));
+    EXPECT_TRUE(Dialogs().messages.isEmpty());
+
+    // A file cut by a line too long: the beginning shown is copied, and the
+    // message says that only the beginning is shown.
+    std::vector<std::string> cut = text;
+    cut.push_back(std::string(70000, 'x'));
+    cut.push_back("loppu");
+    ASSERT_TRUE(WriteTextLines(Path("pitka.txt"), cut));
+    Dialogs().clear();
+    Open(Path("pitka.txt"));
+    ASSERT_TRUE(w->Loading());
+    w->Button4->click();
+    WaitForLoading();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w->MemoLines().join('\n'));
+    EXPECT_EQ(w->MemoLines().last(), QString(64 * 1024, 'x'));
+    EXPECT_EQ(Dialogs().messages, QStringList{QString::fromStdString(FileTooLargeMessage(Path("pitka.txt")))});
+}
+
+// "Tallenna" over a file that "Avaa" read only in part, by any name of it,
+// asks whether its end may be lost; another name is saved as before, and the
+// guard ends when the memo holds another text or the file what it shows.
+TEST_F(TextWindowTest, SavingOverAFileReadInPartAsksFirst) {
+    std::string bytes = "alku\r\n" + std::string(70000, 'x') + "\r\n" + "loppu\r\n";
+    ASSERT_TRUE(WriteFileBytes(Path("pitka.txt"), bytes));
+    ASSERT_EQ(::symlink(Path("pitka.txt").c_str(), Path("linkki.txt").c_str()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ala"));
+    w->Show();
+    Open(Path("pitka.txt"));
+    WaitForLoading();
+    ASSERT_EQ(w->MemoLines().size(), 2);
+    const auto loss = [&](const std::string& path) {
+        return QString::fromStdString("Tiedostosta " + path +
+                                      " on avattu vain alku. Tallennetaanko teksti sen päälle? Tiedoston loppu häviää.");
+    };
+    const auto save = [&](const std::string& path, bool answer) {
+        Dialogs().clear();
+        Dialogs().fileNames << QString::fromStdString(path);
+        Dialogs().answers << answer;
+        w->Spara->click();
+        return Dialogs().messages;
+    };
+    std::string now;
+    for (const std::string& name : {Path("pitka.txt"), Path("linkki.txt"), Path("ala") + "/../pitka.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(save(name, false), QStringList{loss(name)});
+        ASSERT_TRUE(ReadFileBytes(Path("pitka.txt"), now));
+        EXPECT_EQ(now, bytes);
+    }
+    EXPECT_EQ(save(Path("muu.txt"), true), QStringList{});
+    ASSERT_TRUE(ReadFileBytes(Path("muu.txt"), now));
+    EXPECT_EQ(now.size(), 6u + 64 * 1024 + 2);
+
+    // Yes: the file holds what is shown, and is no longer read in part.
+    EXPECT_EQ(save(Path("pitka.txt"), true), QStringList{loss(Path("pitka.txt"))});
+    ASSERT_TRUE(ReadFileBytes(Path("pitka.txt"), now));
+    EXPECT_EQ(now.size(), 6u + 64 * 1024 + 2);
+    EXPECT_EQ(save(Path("pitka.txt"), false), QStringList{QString::fromUtf8("Kirjoitetaanko järjestelmän pitka.txt päälle?")});
+
+    // Another text in the memo ends the guard.
+    ASSERT_TRUE(WriteFileBytes(Path("pitka.txt"), bytes));
+    Open(Path("pitka.txt"));
+    WaitForLoading();
+    w->SetMemoLines({"muuta"});
+    EXPECT_EQ(save(Path("pitka.txt"), false), QStringList{QString::fromUtf8("Kirjoitetaanko järjestelmän pitka.txt päälle?")});
+
+    // A file still being read whose long line lies megabytes on: the save
+    // reads on to know.
+    std::vector<std::string> lines = WriteLongFile("iso.txt", 60000);
+    lines.push_back(std::string(70000, 'x'));
+    ASSERT_TRUE(WriteTextLines(Path("iso.txt"), lines));
+    Open(Path("iso.txt"));
+    ASSERT_TRUE(w->Loading());
+    EXPECT_EQ(save(Path("iso.txt"), false),
+              (QStringList{QString::fromStdString(FileTooLargeMessage(Path("iso.txt"))), loss(Path("iso.txt"))}));
+    EXPECT_FALSE(w->Loading());
+}
+
+// Another program's paste of a large copy (some 35 MB, joined in parts)
+// takes the same bytes as the copy joined at once: from within a line to
+// within another, and past the end of the text.
+TEST(LinesClipboard, APasteOfALargeCopyGetsItsBytesWhole) {
+    LineStore store;
+    for (int i = 0; i < 700000; ++i) store.Add("Lähtö " + std::to_string(i) + ":  1 2 3 4 5 6 7 8 9   Var. 16, 15 €");
+    const LineStore::Span spans[] = {store.Whole(), {3, 4, 699990, 7}, {5, 1, 2000000, 7}};
+    for (const LineStore::Span& span : spans) {
+        SCOPED_TRACE(span.from);
+        std::string whole(store.JoinedSize(span), '\0');
+        store.Join(span, whole.data());
+        CopyLines(store, span);
+        const QByteArray pasted = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+        EXPECT_TRUE(pasted.toStdString() == whole) << pasted.size() << " bytes against " << whole.size();
+    }
 }
