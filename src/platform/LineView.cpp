@@ -83,7 +83,7 @@ qsizetype WordStartAfter(const QString& s, qsizetype at) {
 
 // Offsets are int for a screen reader: a text longer than that reports
 // INT_MAX characters, and what lies past it cannot be asked for.
-int Clipped(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
+int ClampToInt(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
 
 // The part of a text a screen reader is given at once as the view's value.
 constexpr qint64 kValueAtOnce = qint64(1) << 20;
@@ -123,8 +123,8 @@ public:
         *start = *end = 0;
         const LineView* v = View();
         if (index != 0 || v->anchor_ == v->cursor_) return;
-        *start = Clipped(v->OffsetOf(std::min(v->anchor_, v->cursor_)));
-        *end = Clipped(v->OffsetOf(std::max(v->anchor_, v->cursor_)));
+        *start = ClampToInt(v->OffsetOf(std::min(v->anchor_, v->cursor_)));
+        *end = ClampToInt(v->OffsetOf(std::max(v->anchor_, v->cursor_)));
     }
     int selectionCount() const override { return View()->anchor_ != View()->cursor_ ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
@@ -134,7 +134,7 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index == 0) View()->Select(View()->PositionOf(start), View()->PositionOf(end));
     }
-    int cursorPosition() const override { return Clipped(View()->OffsetOf(View()->cursor_)); }
+    int cursorPosition() const override { return ClampToInt(View()->OffsetOf(View()->cursor_)); }
     void setCursorPosition(int position) override {
         const LineView::Position p = View()->PositionOf(position);
         View()->Select(p, p);
@@ -144,7 +144,7 @@ public:
         const LineView::Position a = v->PositionOf(start), b = v->PositionOf(end);
         return v->Text(std::min(a, b), std::max(a, b));
     }
-    int characterCount() const override { return Clipped(View()->Length()); }
+    int characterCount() const override { return ClampToInt(View()->Length()); }
 
     // The part of the text around an offset, found as a text area finds it:
     // the boundaries at the offset; before it, those at the offset before
@@ -157,7 +157,7 @@ public:
         return Part(at.first > 0 ? Bounds(int(at.first - 1), type) : at, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return Part(Bounds(Clipped(Bounds(offset, type).second), type), start, end);
+        return Part(Bounds(ClampToInt(Bounds(offset, type).second), type), start, end);
     }
 
     QRect characterRect(int offset) const override {
@@ -174,7 +174,7 @@ public:
         const LineView* v = View();
         const QPoint at = v->viewport()->mapFromGlobal(point);
         if (!v->viewport()->rect().contains(at)) return -1;
-        return Clipped(v->OffsetOf(v->PositionAt(at)));
+        return ClampToInt(v->OffsetOf(v->PositionAt(at)));
     }
     void scrollToSubstring(int start, int) override { View()->EnsureVisible(View()->PositionOf(start)); }
     QString attributes(int offset, int* start, int* end) const override {
@@ -185,8 +185,8 @@ public:
 private:
     using Range = std::pair<qint64, qint64>;
     QString Part(Range r, int* start, int* end) const {
-        *start = Clipped(r.first);
-        *end = Clipped(r.second);
+        *start = ClampToInt(r.first);
+        *end = ClampToInt(r.second);
         return text(*start, *end);
     }
     Range Bounds(int offset, QAccessible::TextBoundaryType type) const {
@@ -399,14 +399,14 @@ void LineView::Changed(bool forceSelection) {
     reportedAnchor_ = anchor_;
     if (moved) {
         if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, Clipped(OffsetOf(cursor_)));
+            QAccessibleTextCursorEvent event(this, ClampToInt(OffsetOf(cursor_)));
             QAccessible::updateAccessibility(&event);
         }
         emit cursorPositionChanged();
     }
     if (selection) {
         if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent event(this, Clipped(OffsetOf(anchor_)), Clipped(OffsetOf(cursor_)));
+            QAccessibleTextSelectionEvent event(this, ClampToInt(OffsetOf(anchor_)), ClampToInt(OffsetOf(cursor_)));
             QAccessible::updateAccessibility(&event);
         }
         emit selectionChanged();
@@ -469,7 +469,7 @@ void LineView::EnsureVisible(Position p) {
     else if (p.line >= TopLine() + std::size_t(rows)) v->setValue(int(p.line) - rows + 1);
     QScrollBar* h = horizontalScrollBar();
     const QString line = LineText(p.line);
-    NoteWidth(Advance(line, line.size()));
+    WidenToFit(Advance(line, line.size()));
     const int x = int(std::ceil(Advance(line, p.column)));
     const int width = viewport()->width();
     if (x < h->value()) h->setValue(x);
@@ -505,10 +505,11 @@ void LineView::MeasureInSight() {
     const QFontMetricsF fm(font());
     qreal widest = 0;
     for (std::size_t i = TopLine(); i < end; ++i) widest = std::max(widest, fm.horizontalAdvance(LineText(i)));
-    NoteWidth(widest);
+    WidenToFit(widest);
 }
 
-void LineView::NoteWidth(qreal width) {
+// The bar widens to take in a line this wide; it never narrows.
+void LineView::WidenToFit(qreal width) {
     if (width <= widest_) return;
     widest_ = width;
     SetWidthRange();

@@ -84,7 +84,7 @@ private:
     void EnsureVisible(Position p);
     void UpdateScrollBars();
     void MeasureInSight();
-    void NoteWidth(qreal width);
+    void WidenToFit(qreal width);
     void SetWidthRange();
     Position WordLeft(Position p) const;
     Position WordRight(Position p) const;
