@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <functional>
+#include <string>
 
+#include "core/LineOffsets.h"
 #include "platform/LineView.h"
 
 using namespace trabol;
@@ -343,6 +345,66 @@ TEST_F(ViewBesideTextArea, TheBarReachesTheEndOfTheWidestLine) {
     EXPECT_EQ(view.Cursor().column, 40);
     EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
     EXPECT_GT(bar->value(), 0);
+}
+
+// Bytes that are no UTF-8, a piece of a character each: as many characters
+// as a QString makes of them, one U+FFFD for each byte.
+const char* const kBroken[] = {
+    "\xED\xA0\x80",      // a surrogate
+    "\xED\xBF\xBF",      // the last surrogate
+    "\xF4\x90\x80\x80",  // past U+10FFFF
+    "\xF7\xBF\xBF\xBF",  // a lead byte no character has
+    "\xC0\x80",          // overlong
+    "\xC1\xBF",          // overlong
+    "\xE0\x9F\xBF",      // overlong
+    "\xF0\x8F\xBF\xBF",  // overlong
+    "\xE2\x82",          // cut short
+    "\xF0\x9F\x8E",      // cut short
+    "\xF0\x9F\x8E\xF0\x9F\x8E\xA0",
+    "\x80\xBF",          // no lead byte
+    "\xFE\xFF",
+};
+
+// Whatever bytes the lines hold, a screen reader counts as many characters
+// as the view shows, and the caret at the end stands at that count.
+TEST_F(ViewBesideTextArea, AScreenReaderCountsTheCharactersTheViewShows) {
+    view.Clear();
+    for (const char* bytes : kBroken) view.Store().Add(std::string("a") + bytes + "b");
+    view.Store().Add("\xF0\x9F\x8E\xA0 \xF4\x8F\xBF\xBF \xEF\xBF\xBE \xED\x9F\xBF\xEE\x80\x80");
+    view.LinesAdded();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_TRUE(text);
+    const QString shown = view.toPlainText();
+    EXPECT_EQ(text->characterCount(), shown.size());
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(text->cursorPosition(), shown.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), shown);
+}
+
+// The UTF-16 units counted of a line held in UTF-8 are those QString makes
+// of it: of the broken pieces above and of every string of up to four
+// bytes from the edges of the ranges that matter, amid ASCII.
+TEST(LineOffsetsAgainstQString, CountsTheUnitsQStringMakes) {
+    const auto check = [](const std::string& bytes) {
+        const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        ASSERT_EQ(LineOffsets::Units(bytes), std::uint64_t(text.size())) << QByteArray::fromStdString(bytes).toHex().data();
+    };
+    for (const char* bytes : kBroken) check(std::string("a") + bytes);
+    const unsigned char edges[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                   0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xF8, 0xFF};
+    std::string bytes;
+    const std::function<void(int)> every = [&](int left) {
+        check("abcdefgh" + bytes + "ijklmnopq");
+        check("a" + bytes);
+        if (left == 0) return;
+        for (const unsigned char b : edges) {
+            bytes += char(b);
+            every(left - 1);
+            bytes.pop_back();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+    every(4);
 }
 
 }  // namespace
