@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimerEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -342,22 +343,35 @@ int LineView::RowsInSight() const { return std::max(1, viewport()->height() / Li
 
 int LineView::LeftEdge() const { return kMargin - horizontalScrollBar()->value(); }
 
+namespace {
+
+// A line laid out as the text area lays out a block without wrapping, so
+// that the caret stands and the pointer finds it where it would there.
+class LaidOutLine {
+public:
+    LaidOutLine(const QString& text, const QFont& font) : layout_(text, font) {
+        layout_.beginLayout();
+        line_ = layout_.createLine();
+        layout_.endLayout();
+    }
+    const QTextLine& Line() const { return line_; }
+
+private:
+    QTextLayout layout_;
+    QTextLine line_;
+};
+
+}  // namespace
+
 qreal LineView::Advance(const QString& text, qsizetype columns) const {
-    return QFontMetricsF(font()).horizontalAdvance(text.left(columns));
+    return LaidOutLine(text, font()).Line().cursorToX(int(std::min(columns, text.size())));
 }
 
+// Where the caret goes for a point x along a line: between whole
+// characters (never between the two units of a character or a letter and
+// its accent), at the place the text area picks.
 qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
-    const QString text = LineText(line);
-    // The last column whose left edge is at or before x, then the nearer of
-    // it and the next one.
-    qsizetype lo = 0, hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (Advance(text, mid) <= x) lo = mid;
-        else hi = mid - 1;
-    }
-    if (lo < text.size() && x - Advance(text, lo) > Advance(text, lo + 1) - x) ++lo;
-    return lo;
+    return LaidOutLine(LineText(line), font()).Line().xToCursor(x);
 }
 
 // Above the first line is the start of the text, below the last its end,

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <functional>
 #include <string>
 
@@ -345,6 +346,63 @@ TEST_F(ViewBesideTextArea, TheBarReachesTheEndOfTheWidestLine) {
     EXPECT_EQ(view.Cursor().column, 40);
     EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
     EXPECT_GT(bar->value(), 0);
+}
+
+// Lines of emoji (one of two UTF-16 units, a thumb with its skin tone, a
+// flag of two letters) and letters with combining accents, between plain
+// lines.
+const QString kClusters = QStringLiteral(
+    "plain text above the clusters, long enough\n"
+    "a\u0301b \U0001F3A0e\u0301\u0302x \U0001F44D\U0001F3FDy o\u0308\u0304 \U0001F1EB\U0001F1EEz "
+    "\U0001F3A0\U0001F3A0u\u0308\n"
+    "\U0001F3A0\U0001F3A0a\u0301e\u0301 \U0001F44D\U0001F3FDu\u0308\u0308 ok n\u0303\U0001F3A0\n"
+    "more plain text below the clusters, long too");
+
+bool BetweenCharacters(const QString& line, qsizetype column) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    graphemes.setPosition(column);
+    return graphemes.isAtBoundary();
+}
+
+// A click on any pixel of a line of emoji and accented letters, and Up and
+// Down from there or from the plain lines around it, put the caret where
+// the text area puts it: between whole characters, never between the two
+// units of an emoji or a letter and its accent.
+TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) {
+    Show(kClusters, view.font(), QSize(600, 160));
+    const QStringList lines = view.Lines();
+    std::string wrong;  // a line for each step where the two differ
+    int steps = 0, wrongSteps = 0;
+    const auto compare = [&](const QString& step) {
+        ++steps;
+        const LineView::Position c = view.Cursor();
+        const bool inside = !BetweenCharacters(lines[qsizetype(c.line)], c.column);
+        if (ViewCaret() == edit.textCursor().position() && !inside) return;
+        ++wrongSteps;
+        wrong += QStringLiteral("%1: %2 against %3%4\n")
+                     .arg(step)
+                     .arg(ViewCaret())
+                     .arg(edit.textCursor().position())
+                     .arg(inside ? QStringLiteral(", inside a character") : QString())
+                     .toStdString();
+    };
+    const int width = view.viewport()->width();
+    for (int line = 0; line < 4; ++line)
+        for (const auto& [key, name] : {std::pair(Qt::Key_unknown, "click"), std::pair(Qt::Key_Down, "down"),
+                                        std::pair(Qt::Key_Up, "up")}) {
+            if ((key == Qt::Key_Down && line == 3) || (key == Qt::Key_Up && line == 0)) continue;
+            for (int x = 0; x < width; ++x) {
+                for (QAbstractScrollArea* w :
+                     {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+                    const int y = w == &view ? ViewAt(line, 0).y() : EditAt(line, 0).y();
+                    QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                    if (key != Qt::Key_unknown) QTest::keyClick(w, key);
+                }
+                ASSERT_EQ(view.horizontalScrollBar()->value(), 0);
+                compare(QStringLiteral("%1 on line %2 at x %3").arg(QLatin1String(name)).arg(line).arg(x));
+            }
+        }
+    EXPECT_EQ(wrongSteps, 0) << "of " << steps << " steps:\n" << wrong;
 }
 
 // Bytes that are no UTF-8, a piece of a character each: as many characters
