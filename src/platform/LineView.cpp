@@ -589,7 +589,6 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     }
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool control = e->modifiers() & Qt::ControlModifier;
-    const std::size_t rows = std::size_t(RowsInSight());
     Position p = cursor_;
     bool vertical = false;
     switch (e->key()) {
@@ -612,13 +611,8 @@ void LineView::keyPressEvent(QKeyEvent* e) {
         vertical = true;
         break;
     case Qt::Key_PageUp:
-        p.line = p.line > rows ? p.line - rows : 0;
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - int(rows));
-        vertical = true;
-        break;
     case Qt::Key_PageDown:
-        p.line = std::min(LastLine(), p.line + rows);
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + int(rows));
+        p.line = PageTo(e->key() == Qt::Key_PageDown);
         vertical = true;
         break;
     case Qt::Key_Home:
@@ -634,6 +628,62 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     if (vertical) p.column = ColumnAt(p.line, wantedX_);
     else wantedX_ = Advance(LineText(p.line), p.column);
     MoveTo(p, shift);
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) pagedTo_ = cursor_;
+}
+
+// A page up or down as the text area takes it, in its geometry: its lines
+// are as tall as a laid-out line with the font's leading (taller than the
+// rows here in some fonts), the first one stands below the document's
+// margin and the last one has the margin below it.  A page down makes the
+// first line not wholly in sight the top one, a page up shows the page
+// before; the caret keeps the height on the screen it had before the first
+// of pages taken in a row, and goes to the last line when the rest of the
+// text is in sight, to the first when the page before is the first.  The
+// view scrolls as far; the line the caret goes to is returned.
+std::size_t LineView::PageTo(bool down) {
+    EnsureVisible(cursor_);
+    const qreal lineHeight = TextAreaLineHeight(), height = viewport()->height();
+    const std::size_t top = TopLine(), last = LastLine();
+    const auto y = [&](std::size_t line, std::size_t first) {
+        return (qreal(line) - qreal(first)) * lineHeight + (first == 0 ? kMargin : 0);
+    };
+    if (pagedTo_ != cursor_) pageY_ = y(cursor_.line, top);
+    std::size_t line = cursor_.line;
+    if (down) {
+        qreal bottom = height - (top == 0 ? kMargin : 0), below = 0;
+        std::size_t next = top;
+        while (next < last && below + lineHeight <= bottom) below += lineHeight, ++next;
+        if (next == last && below + lineHeight + kMargin <= bottom) return last;
+        // The text area's bar ends where the last lines fill its height
+        // between the margins.
+        std::size_t whole = 1;
+        while (whole <= last && (qreal(whole) + 1) * lineHeight + 2 * kMargin < height) ++whole;
+        const std::size_t newTop = std::min(next, last + 1 - whole);
+        verticalScrollBar()->setValue(int(newTop));
+        do ++line;
+        while (line < last && y(line, newTop) < pageY_);
+        return std::min(line, last);
+    }
+    if (qreal(top) * lineHeight <= height) {
+        verticalScrollBar()->setValue(0);
+        return 0;
+    }
+    const std::size_t newTop = top - std::max<std::size_t>(1, std::size_t(height / lineHeight));
+    verticalScrollBar()->setValue(int(newTop));
+    if (line == 0) return 0;
+    do --line;
+    while (line > 0 && y(line, newTop) > pageY_);
+    return line;
+}
+
+// The height of a line in the text area.
+qreal LineView::TextAreaLineHeight() const {
+    QTextLayout layout(QString(), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return line.height();
 }
 
 void LineView::mousePressEvent(QMouseEvent* e) {

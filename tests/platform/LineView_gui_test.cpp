@@ -405,6 +405,41 @@ TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) 
     EXPECT_EQ(wrongSteps, 0) << "of " << steps << " steps:\n" << wrong;
 }
 
+// PageDown and PageUp move the caret as far as the text area's do on a
+// long text (the text area's lines may be taller than the view's rows), from the top, from the middle and from
+// the end, in a view that holds whole lines and in one that shows a part
+// of the last.
+TEST_F(ViewBesideTextArea, PageUpAndPageDownStepAsInTheTextArea) {
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i) lines << QStringLiteral("rivi %1 %2").arg(i).arg(QString(i % 23, QLatin1Char('x')));
+    const QFont font = view.font();
+    const int h = QFontMetrics(font).lineSpacing();
+    for (const QSize size : {QSize(300, 140), QSize(300, 12 * h + 7)}) {
+        Show(lines.join(QLatin1Char('\n')), font, size);
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            int times = 1;
+        } steps[] = {{"top", Qt::Key_Home, Qt::ControlModifier},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 5},
+                     {"page up", Qt::Key_PageUp, Qt::NoModifier, 7},
+                     {"along the line", Qt::Key_Right, Qt::NoModifier, 12},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 600},
+                     {"select a page up", Qt::Key_PageUp, Qt::ShiftModifier, 3},
+                     {"end", Qt::Key_End, Qt::ControlModifier},
+                     {"page up", Qt::Key_PageUp, Qt::NoModifier, 4},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 5}};
+        for (const auto& s : steps)
+            for (int i = 0; i < s.times; ++i) {
+                QTest::keyClick(&view, s.key, s.modifiers);
+                QTest::keyClick(&edit, s.key, s.modifiers);
+                ASSERT_EQ(ViewCaret(), edit.textCursor().position()) << s.name << " " << i << " " << size.height();
+                ASSERT_EQ(view.SelectedText(), EditSelection()) << s.name << " " << i;
+            }
+    }
+}
+
 // Bytes that are no UTF-8, a piece of a character each: as many characters
 // as a QString makes of them, one U+FFFD for each byte.
 const char* const kBroken[] = {
