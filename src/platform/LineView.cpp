@@ -345,33 +345,28 @@ int LineView::LeftEdge() const { return kMargin - horizontalScrollBar()->value()
 
 namespace {
 
-// A line laid out as the text area lays out a block without wrapping, so
-// that the caret stands and the pointer finds it where it would there.
-class LaidOutLine {
-public:
-    LaidOutLine(const QString& text, const QFont& font) : layout_(text, font) {
-        layout_.beginLayout();
-        line_ = layout_.createLine();
-        layout_.endLayout();
-    }
-    const QTextLine& Line() const { return line_; }
-
-private:
-    QTextLayout layout_;
-    QTextLine line_;
-};
+// Lays a text out as the text area lays out a block: on one line, unwrapped,
+// the font's leading included in its height.
+QTextLine LayOutLine(QTextLayout& layout) {
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return line;
+}
 
 }  // namespace
 
 qreal LineView::Advance(const QString& text, qsizetype columns) const {
-    return LaidOutLine(text, font()).Line().cursorToX(int(std::min(columns, text.size())));
+    return QFontMetricsF(font()).horizontalAdvance(text.left(columns));
 }
 
 // Where the caret goes for a point x along a line: between whole
 // characters (never between the two units of a character or a letter and
 // its accent), at the place the text area picks.
 qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
-    return LaidOutLine(LineText(line), font()).Line().xToCursor(x);
+    QTextLayout layout(LineText(line), font());
+    return LayOutLine(layout).xToCursor(x);
 }
 
 // Above the first line is the start of the text, below the last its end,
@@ -650,7 +645,8 @@ std::size_t LineView::PageTo(bool down) {
     if (pagedTo_ != cursor_) pageY_ = y(cursor_.line, top);
     std::size_t line = cursor_.line;
     if (down) {
-        qreal bottom = height - (top == 0 ? kMargin : 0), below = 0;
+        const qreal bottom = height - (top == 0 ? kMargin : 0);
+        qreal below = 0;
         std::size_t next = top;
         while (next < last && below + lineHeight <= bottom) below += lineHeight, ++next;
         if (next == last && below + lineHeight + kMargin <= bottom) return last;
@@ -679,11 +675,7 @@ std::size_t LineView::PageTo(bool down) {
 // The height of a line in the text area.
 qreal LineView::TextAreaLineHeight() const {
     QTextLayout layout(QString(), font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(true);
-    layout.endLayout();
-    return line.height();
+    return LayOutLine(layout).height();
 }
 
 void LineView::mousePressEvent(QMouseEvent* e) {
