@@ -258,6 +258,7 @@ void LineView::Clear() {
     offsets_.Clear();
     cursor_ = anchor_ = {};
     wantedX_ = 0;
+    pagedTo_.reset();
     dragging_ = false;
     autoScroll_.stop();
     tripleClick_.stop();

@@ -406,9 +406,8 @@ TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) 
 }
 
 // PageDown and PageUp move the caret as far as the text area's do on a
-// long text (the text area's lines may be taller than the view's rows), from the top, from the middle and from
-// the end, in a view that holds whole lines and in one that shows a part
-// of the last.
+// long text (whose lines may be taller than the view's rows): from the top,
+// from the middle and from the end, in two heights of the view.
 TEST_F(ViewBesideTextArea, PageUpAndPageDownStepAsInTheTextArea) {
     QStringList lines;
     for (int i = 0; i < 10000; ++i) lines << QStringLiteral("rivi %1 %2").arg(i).arg(QString(i % 23, QLatin1Char('x')));
@@ -453,9 +452,9 @@ const char* const kBroken[] = {
     "\xF0\x8F\xBF\xBF",  // overlong
     "\xE2\x82",          // cut short
     "\xF0\x9F\x8E",      // cut short
-    "\xF0\x9F\x8E\xF0\x9F\x8E\xA0",
+    "\xF0\x9F\x8E\xF0\x9F\x8E\xA0",  // cut short by the next character
     "\x80\xBF",          // no lead byte
-    "\xFE\xFF",
+    "\xFE\xFF",          // in no character
 };
 
 // Whatever bytes the lines hold, a screen reader counts as many characters
