@@ -333,7 +333,11 @@ void LineView::SetBusy(bool busy) {
 
 QString LineView::LineText(std::size_t i) const {
     const std::string_view line = store_.Line(i);
-    return QString::fromUtf8(line.data(), qsizetype(line.size()));
+    QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    // A U+FEFF that begins a line is the line's own (a byte-order mark is
+    // gone with the file's first bytes), though QString may drop it.
+    if (line.starts_with("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF))) text.prepend(QChar(0xFEFF));
+    return text;
 }
 
 std::size_t LineView::LastLine() const { return store_.Count() ? store_.Count() - 1 : 0; }

@@ -457,20 +457,30 @@ const char* const kBroken[] = {
     "\xFE\xFF",          // in no character
 };
 
-// Whatever bytes the lines hold, a screen reader counts as many characters
-// as the view shows, and the caret at the end stands at that count.
+// Whatever bytes the lines hold, the view shows them as a QString of the
+// lines joined reads them (a U+FEFF that begins a line among them), and a
+// screen reader counts as many characters; the caret at the end stands at
+// that count.
 TEST_F(ViewBesideTextArea, AScreenReaderCountsTheCharactersTheViewShows) {
     view.Clear();
-    for (const char* bytes : kBroken) view.Store().Add(std::string("a") + bytes + "b");
-    view.Store().Add("\xF0\x9F\x8E\xA0 \xF4\x8F\xBF\xBF \xEF\xBF\xBE \xED\x9F\xBF\xEE\x80\x80");
+    std::vector<std::string> lines;
+    for (const char* bytes : kBroken) lines.push_back(std::string("a") + bytes + "b");
+    lines.push_back("\xF0\x9F\x8E\xA0 \xF4\x8F\xBF\xBF \xEF\xBF\xBE \xED\x9F\xBF\xEE\x80\x80");
+    lines.push_back("\xEF\xBB\xBF" "b");
+    std::string joined;
+    for (const std::string& line : lines) {
+        view.Store().Add(line);
+        joined += (joined.empty() ? "" : "\n") + line;
+    }
     view.LinesAdded();
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
     ASSERT_TRUE(text);
-    const QString shown = view.toPlainText();
+    const QString shown = QString::fromUtf8(joined.data(), qsizetype(joined.size()));
+    EXPECT_EQ(view.toPlainText().toStdString(), shown.toStdString());
     EXPECT_EQ(text->characterCount(), shown.size());
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(text->cursorPosition(), shown.size());
-    EXPECT_EQ(text->text(0, text->characterCount()), shown);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), shown.toStdString());
 }
 
 // The UTF-16 units counted of a line held in UTF-8 are those QString makes
