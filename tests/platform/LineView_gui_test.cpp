@@ -364,10 +364,11 @@ bool BetweenCharacters(const QString& line, qsizetype column) {
     return graphemes.isAtBoundary();
 }
 
-// A click on any pixel of a line of emoji and accented letters, and Up and
-// Down from there or from the plain lines around it, put the caret where
-// the text area puts it: between whole characters, never between the two
-// units of an emoji or a letter and its accent.
+// A click on any pixel of a line of emoji and accented letters, Up and
+// Down from there or from the plain lines around it, and the arrows by
+// characters and by words put the caret where the text area puts it:
+// between whole characters, never between the two units of an emoji or a
+// letter and its accent.
 TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) {
     Show(kClusters, view.font(), QSize(600, 160));
     const QStringList lines = view.Lines();
@@ -402,6 +403,21 @@ TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) 
                 compare(QStringLiteral("%1 on line %2 at x %3").arg(QLatin1String(name)).arg(line).arg(x));
             }
         }
+    // And through the text by the keys, one character or word at a time.
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, ctrl}, {Qt::Key_Left, ctrl},
+        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Left, ctrl | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        const bool forward = key == Qt::Key_Right;
+        for (QWidget* w : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&edit)})
+            QTest::keyClick(w, forward ? Qt::Key_Home : Qt::Key_End, ctrl);
+        for (int i = 0; i < kClusters.size(); ++i) {
+            QTest::keyClick(&view, key, modifiers);
+            QTest::keyClick(&edit, key, modifiers);
+            compare(QStringLiteral("key %1 with %2, press %3").arg(key).arg(modifiers.toInt()).arg(i));
+        }
+    }
     EXPECT_EQ(wrongSteps, 0) << "of " << steps << " steps:\n" << wrong;
 }
 
