@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Utf8.h"
+
 namespace trabol {
 namespace {
 
@@ -40,35 +42,20 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; a broken sequence yields U+FFFD.
+// Decodes one UTF-8 character at text[i]; a byte that begins none yields
+// U+FFFD.
 char32_t NextUtf8(std::string_view text, std::size_t& i) {
-    unsigned char b = static_cast<unsigned char>(text[i++]);
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t c = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-    }
+    const std::size_t length = Utf8Length(text, i);
+    const unsigned char b = static_cast<unsigned char>(text[i++]);
+    if (length <= 1) return length ? b : 0xFFFD;
+    char32_t c = b & (0x7F >> length);
+    for (const std::size_t end = i + length - 1; i < end; ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
     return c;
 }
 
-// How many bytes from `at` on are ASCII: they read alike in every encoding
-// but UTF-16, and are taken over at once.
-std::size_t AsciiRun(std::string_view bytes, std::size_t at) {
-    std::size_t end = at;
-    for (std::uint64_t word; end + 8 <= bytes.size(); end += 8) {
-        std::memcpy(&word, bytes.data() + end, 8);
-        if (word & 0x8080808080808080u) break;
-    }
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-    return end - at;
-}
-
 // Decodes the UTF-8 sequences of `bytes` (appending them to `out` when
-// given), each broken one as U+FFFD, and clears `valid` at a broken one that
-// is not U+FFFD itself.  A sequence that the end of `bytes` cuts short is
+// given), each byte that begins no character as U+FFFD, and clears `valid`
+// at such a byte.  A sequence that the end of `bytes` cuts short is
 // left; the bytes decoded are returned.
 std::size_t DecodeUtf8(std::string_view bytes, std::string* out, bool& valid) {
     std::size_t i = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Utf8.h"
+
 namespace trabol {
 
 void LineOffsets::Clear() {
@@ -11,9 +13,17 @@ void LineOffsets::Clear() {
 
 std::uint64_t LineOffsets::Units(std::string_view utf8) {
     // One unit for each character, two for those beyond the 16-bit range
-    // (a four-byte sequence).
+    // (a four-byte sequence), one for each byte that begins none.
     std::uint64_t n = 0;
-    for (unsigned char c : utf8) n += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t ascii = AsciiRun(utf8, i);
+        n += ascii;
+        i += ascii;
+        if (i == utf8.size()) break;
+        const std::size_t length = Utf8Length(utf8, i);
+        n += 1 + (length == 4);
+        i += std::max<std::size_t>(length, 1);
+    }
     return n;
 }
 

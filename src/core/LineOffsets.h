@@ -1,8 +1,10 @@
 // Where the lines of a LineStore begin in the text they make when joined by
-// one line end each, counted in UTF-16 units (as a Qt text counts its
-// characters).  Only every 256th line's start is kept, and only as far as
-// someone has asked: a text nobody asks about costs nothing, one that is
-// asked about costs eight bytes for 256 lines and one pass over the text.
+// one line end each, counted as a text area counts its characters: in the
+// UTF-16 units of the QString the lines make (a character past U+FFFF
+// counts two, a byte of broken UTF-8 one, as the U+FFFD shown for it).
+// Only every 256th line's start is kept, and only as far as someone has
+// asked: a text nobody asks about costs nothing, one that is asked about
+// costs eight bytes for 256 lines and one pass over the text.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,7 @@ class LineOffsets {
 public:
     // Forget what was taken in (the store was cleared).
     void Clear();
-    // UTF-16 units of a line held in UTF-8.
+    // The UTF-16 units of a line held in UTF-8, as QString::fromUtf8 makes them.
     static std::uint64_t Units(std::string_view utf8);
     // Where line `line` (at most store.Count()) begins.
     std::uint64_t Start(const LineStore& store, std::size_t line);

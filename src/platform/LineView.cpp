@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimerEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -83,7 +84,7 @@ qsizetype WordStartAfter(const QString& s, qsizetype at) {
 
 // Offsets are int for a screen reader: a text longer than that reports
 // INT_MAX characters, and what lies past it cannot be asked for.
-int Clipped(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
+int ClampToInt(qint64 n) { return int(std::clamp<qint64>(n, 0, INT_MAX)); }
 
 // The part of a text a screen reader is given at once as the view's value.
 constexpr qint64 kValueAtOnce = qint64(1) << 20;
@@ -123,8 +124,8 @@ public:
         *start = *end = 0;
         const LineView* v = View();
         if (index != 0 || v->anchor_ == v->cursor_) return;
-        *start = Clipped(v->OffsetOf(std::min(v->anchor_, v->cursor_)));
-        *end = Clipped(v->OffsetOf(std::max(v->anchor_, v->cursor_)));
+        *start = ClampToInt(v->OffsetOf(std::min(v->anchor_, v->cursor_)));
+        *end = ClampToInt(v->OffsetOf(std::max(v->anchor_, v->cursor_)));
     }
     int selectionCount() const override { return View()->anchor_ != View()->cursor_ ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
@@ -134,7 +135,7 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index == 0) View()->Select(View()->PositionOf(start), View()->PositionOf(end));
     }
-    int cursorPosition() const override { return Clipped(View()->OffsetOf(View()->cursor_)); }
+    int cursorPosition() const override { return ClampToInt(View()->OffsetOf(View()->cursor_)); }
     void setCursorPosition(int position) override {
         const LineView::Position p = View()->PositionOf(position);
         View()->Select(p, p);
@@ -144,7 +145,7 @@ public:
         const LineView::Position a = v->PositionOf(start), b = v->PositionOf(end);
         return v->Text(std::min(a, b), std::max(a, b));
     }
-    int characterCount() const override { return Clipped(View()->Length()); }
+    int characterCount() const override { return ClampToInt(View()->Length()); }
 
     // The part of the text around an offset, found as a text area finds it:
     // the boundaries at the offset; before it, those at the offset before
@@ -157,7 +158,7 @@ public:
         return Part(at.first > 0 ? Bounds(int(at.first - 1), type) : at, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return Part(Bounds(Clipped(Bounds(offset, type).second), type), start, end);
+        return Part(Bounds(ClampToInt(Bounds(offset, type).second), type), start, end);
     }
 
     QRect characterRect(int offset) const override {
@@ -174,7 +175,7 @@ public:
         const LineView* v = View();
         const QPoint at = v->viewport()->mapFromGlobal(point);
         if (!v->viewport()->rect().contains(at)) return -1;
-        return Clipped(v->OffsetOf(v->PositionAt(at)));
+        return ClampToInt(v->OffsetOf(v->PositionAt(at)));
     }
     void scrollToSubstring(int start, int) override { View()->EnsureVisible(View()->PositionOf(start)); }
     QString attributes(int offset, int* start, int* end) const override {
@@ -185,8 +186,8 @@ public:
 private:
     using Range = std::pair<qint64, qint64>;
     QString Part(Range r, int* start, int* end) const {
-        *start = Clipped(r.first);
-        *end = Clipped(r.second);
+        *start = ClampToInt(r.first);
+        *end = ClampToInt(r.second);
         return text(*start, *end);
     }
     Range Bounds(int offset, QAccessible::TextBoundaryType type) const {
@@ -257,6 +258,7 @@ void LineView::Clear() {
     offsets_.Clear();
     cursor_ = anchor_ = {};
     wantedX_ = 0;
+    pagedTo_.reset();
     dragging_ = false;
     autoScroll_.stop();
     tripleClick_.stop();
@@ -331,7 +333,11 @@ void LineView::SetBusy(bool busy) {
 
 QString LineView::LineText(std::size_t i) const {
     const std::string_view line = store_.Line(i);
-    return QString::fromUtf8(line.data(), qsizetype(line.size()));
+    QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    // A U+FEFF that begins a line is the line's own (a byte-order mark is
+    // gone with the file's first bytes), though QString may drop it.
+    if (line.starts_with("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF))) text.prepend(QChar(0xFEFF));
+    return text;
 }
 
 std::size_t LineView::LastLine() const { return store_.Count() ? store_.Count() - 1 : 0; }
@@ -342,22 +348,30 @@ int LineView::RowsInSight() const { return std::max(1, viewport()->height() / Li
 
 int LineView::LeftEdge() const { return kMargin - horizontalScrollBar()->value(); }
 
+namespace {
+
+// Lays a text out as the text area lays out a block: on one line, unwrapped,
+// the font's leading included in its height.
+QTextLine LayOutLine(QTextLayout& layout) {
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return line;
+}
+
+}  // namespace
+
 qreal LineView::Advance(const QString& text, qsizetype columns) const {
     return QFontMetricsF(font()).horizontalAdvance(text.left(columns));
 }
 
+// Where the caret goes for a point x along a line: between whole
+// characters (never between the two units of a character or a letter and
+// its accent), at the place the text area picks.
 qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
-    const QString text = LineText(line);
-    // The last column whose left edge is at or before x, then the nearer of
-    // it and the next one.
-    qsizetype lo = 0, hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (Advance(text, mid) <= x) lo = mid;
-        else hi = mid - 1;
-    }
-    if (lo < text.size() && x - Advance(text, lo) > Advance(text, lo + 1) - x) ++lo;
-    return lo;
+    QTextLayout layout(LineText(line), font());
+    return LayOutLine(layout).xToCursor(x);
 }
 
 // Above the first line is the start of the text, below the last its end,
@@ -399,14 +413,14 @@ void LineView::Changed(bool forceSelection) {
     reportedAnchor_ = anchor_;
     if (moved) {
         if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, Clipped(OffsetOf(cursor_)));
+            QAccessibleTextCursorEvent event(this, ClampToInt(OffsetOf(cursor_)));
             QAccessible::updateAccessibility(&event);
         }
         emit cursorPositionChanged();
     }
     if (selection) {
         if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent event(this, Clipped(OffsetOf(anchor_)), Clipped(OffsetOf(cursor_)));
+            QAccessibleTextSelectionEvent event(this, ClampToInt(OffsetOf(anchor_)), ClampToInt(OffsetOf(cursor_)));
             QAccessible::updateAccessibility(&event);
         }
         emit selectionChanged();
@@ -469,7 +483,7 @@ void LineView::EnsureVisible(Position p) {
     else if (p.line >= TopLine() + std::size_t(rows)) v->setValue(int(p.line) - rows + 1);
     QScrollBar* h = horizontalScrollBar();
     const QString line = LineText(p.line);
-    NoteWidth(Advance(line, line.size()));
+    WidenToFit(Advance(line, line.size()));
     const int x = int(std::ceil(Advance(line, p.column)));
     const int width = viewport()->width();
     if (x < h->value()) h->setValue(x);
@@ -505,10 +519,11 @@ void LineView::MeasureInSight() {
     const QFontMetricsF fm(font());
     qreal widest = 0;
     for (std::size_t i = TopLine(); i < end; ++i) widest = std::max(widest, fm.horizontalAdvance(LineText(i)));
-    NoteWidth(widest);
+    WidenToFit(widest);
 }
 
-void LineView::NoteWidth(qreal width) {
+// The bar widens to take in a line this wide; it never narrows.
+void LineView::WidenToFit(qreal width) {
     if (width <= widest_) return;
     widest_ = width;
     SetWidthRange();
@@ -574,7 +589,6 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     }
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool control = e->modifiers() & Qt::ControlModifier;
-    const std::size_t rows = std::size_t(RowsInSight());
     Position p = cursor_;
     bool vertical = false;
     switch (e->key()) {
@@ -597,13 +611,8 @@ void LineView::keyPressEvent(QKeyEvent* e) {
         vertical = true;
         break;
     case Qt::Key_PageUp:
-        p.line = p.line > rows ? p.line - rows : 0;
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - int(rows));
-        vertical = true;
-        break;
     case Qt::Key_PageDown:
-        p.line = std::min(LastLine(), p.line + rows);
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + int(rows));
+        p.line = PageTo(e->key() == Qt::Key_PageDown);
         vertical = true;
         break;
     case Qt::Key_Home:
@@ -619,7 +628,60 @@ void LineView::keyPressEvent(QKeyEvent* e) {
     if (vertical) p.column = ColumnAt(p.line, wantedX_);
     else wantedX_ = Advance(LineText(p.line), p.column);
     MoveTo(p, shift);
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) pagedTo_ = cursor_;
     OfferSelection();
+}
+
+// A page up or down as the text area takes it, in its geometry: its lines
+// are as tall as a laid-out line with the font's leading (taller than the
+// rows here in some fonts), the first one stands below the document's
+// margin and the last one has the margin below it.  A page down makes the
+// first line not wholly in sight the top one, a page up shows the page
+// before; the caret keeps the height on the screen it had before the first
+// of pages taken in a row, and goes to the last line when the rest of the
+// text is in sight, to the first when the page before is the first.  The
+// view scrolls as far; the line the caret goes to is returned.
+std::size_t LineView::PageTo(bool down) {
+    EnsureVisible(cursor_);
+    const qreal lineHeight = TextAreaLineHeight(), height = viewport()->height();
+    const std::size_t top = TopLine(), last = LastLine();
+    const auto y = [&](std::size_t line, std::size_t first) {
+        return (qreal(line) - qreal(first)) * lineHeight + (first == 0 ? kMargin : 0);
+    };
+    if (pagedTo_ != cursor_) pageY_ = y(cursor_.line, top);
+    std::size_t line = cursor_.line;
+    if (down) {
+        const qreal bottom = height - (top == 0 ? kMargin : 0);
+        qreal below = 0;
+        std::size_t next = top;
+        while (next < last && below + lineHeight <= bottom) below += lineHeight, ++next;
+        if (next == last && below + lineHeight + kMargin <= bottom) return last;
+        // The text area's bar ends where the last lines fill its height
+        // between the margins.
+        std::size_t whole = 1;
+        while (whole <= last && (qreal(whole) + 1) * lineHeight + 2 * kMargin < height) ++whole;
+        const std::size_t newTop = std::min(next, last + 1 - whole);
+        verticalScrollBar()->setValue(int(newTop));
+        do ++line;
+        while (line < last && y(line, newTop) < pageY_);
+        return std::min(line, last);
+    }
+    if (qreal(top) * lineHeight <= height) {
+        verticalScrollBar()->setValue(0);
+        return 0;
+    }
+    const std::size_t newTop = top - std::max<std::size_t>(1, std::size_t(height / lineHeight));
+    verticalScrollBar()->setValue(int(newTop));
+    if (line == 0) return 0;
+    do --line;
+    while (line > 0 && y(line, newTop) > pageY_);
+    return line;
+}
+
+// The height of a line in the text area.
+qreal LineView::TextAreaLineHeight() const {
+    QTextLayout layout(QString(), font());
+    return LayOutLine(layout).height();
 }
 
 void LineView::mousePressEvent(QMouseEvent* e) {

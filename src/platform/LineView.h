@@ -13,6 +13,7 @@
 #include <QBasicTimer>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/LineOffsets.h"
 #include "core/LineStore.h"
@@ -82,9 +83,11 @@ private:
     void MoveTo(Position p, bool keepAnchor);
     void Select(Position anchor, Position cursor);
     void EnsureVisible(Position p);
+    std::size_t PageTo(bool down);
+    qreal TextAreaLineHeight() const;
     void UpdateScrollBars();
     void MeasureInSight();
-    void NoteWidth(qreal width);
+    void WidenToFit(qreal width);
     void SetWidthRange();
     Position WordLeft(Position p) const;
     Position WordRight(Position p) const;
@@ -106,6 +109,8 @@ private:
     Position cursor_, anchor_;
     Position reported_, reportedAnchor_;  // as last told to listeners
     qreal wantedX_ = 0;  // where Up and Down look for their column
+    qreal pageY_ = 0;    // where on the screen PageUp and PageDown keep the caret
+    std::optional<Position> pagedTo_;  // where they left it
     bool dragging_ = false;
     Unit unit_ = Unit::Character;
     Position pressedFrom_, pressedTo_;  // the word or line a double or triple click took

@@ -64,6 +64,36 @@ TEST(LineFile, ReadsAnyLineEndAndHonoursABom) {
     for (const auto& c : cases) EXPECT_EQ(DecodeLines(c.bytes), c.lines) << c.bytes;
 }
 
+// A UTF-8 byte-order mark holds only over what Qt reads as UTF-8: no
+// surrogate, nothing past U+10FFFF, no overlong form (a noncharacter is
+// UTF-8).  Else the file is Windows-1252, mark and all, whether read whole
+// or a byte at a time.
+TEST(LineFile, AUtf8MarkHoldsOnlyOverUtf8AsQtReadsIt) {
+    const struct {
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"\xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBE \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF \xEF\xBF\xBD", true},
+        {"a\xED\xA0\x80", false},
+        {"\xED\xBF\xBF", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xC0\x80", false},
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},
+        {"\xF0\x8F\xBF\xBF", false},
+    };
+    for (const auto& [text, utf8] : cases) {
+        const std::string marked = "\xEF\xBB\xBF" + text;
+        EXPECT_EQ(DecodeLines(marked + "\r\n"), std::vector<std::string>{utf8 ? text : Cp1252ToUtf8(marked)}) << text;
+        TextDecoder decoder(TextEncoding::Utf8);
+        std::string out;
+        for (const char c : text) decoder.Decode(std::string_view(&c, 1), out);
+        decoder.Finish(out);
+        EXPECT_EQ(decoder.Valid(), utf8) << text;
+    }
+}
+
 TEST(LineFile, RoundTripThroughAFile) {
     auto path = (std::filesystem::temp_directory_path() / "trabol_linefile_test.txt").string();
     std::vector<std::string> lines = {"Sist ZQ", "Ääkköset €", ""};

@@ -8,7 +8,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <functional>
+#include <string>
 
+#include "core/LineOffsets.h"
 #include "platform/LineView.h"
 #include "platform/text_area_like_view.h"
 
@@ -276,6 +280,183 @@ TEST_F(ViewBesideTextArea, TheBarReachesTheEndOfTheWidestLine) {
     EXPECT_EQ(view.Cursor().column, 40);
     EXPECT_LE(4 + width - bar->value(), view.viewport()->width());
     EXPECT_GT(bar->value(), 0);
+}
+
+// Lines of emoji (one of two UTF-16 units, a thumb with its skin tone, a
+// flag of two letters) and letters with combining accents, between plain
+// lines.
+const QString kClusters = QStringLiteral(
+    "plain text above the clusters, long enough\n"
+    "a\u0301b \U0001F3A0e\u0301\u0302x \U0001F44D\U0001F3FDy o\u0308\u0304 \U0001F1EB\U0001F1EEz "
+    "\U0001F3A0\U0001F3A0u\u0308\n"
+    "\U0001F3A0\U0001F3A0a\u0301e\u0301 \U0001F44D\U0001F3FDu\u0308\u0308 ok n\u0303\U0001F3A0\n"
+    "more plain text below the clusters, long too");
+
+bool BetweenCharacters(const QString& line, qsizetype column) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    graphemes.setPosition(column);
+    return graphemes.isAtBoundary();
+}
+
+// A click on any pixel of a line of emoji and accented letters, Up and
+// Down from there or from the plain lines around it, and the arrows by
+// characters and by words put the caret where the text area puts it:
+// between whole characters, never between the two units of an emoji or a
+// letter and its accent.
+TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) {
+    Show(kClusters, view.font(), QSize(600, 160));
+    const QStringList lines = view.Lines();
+    std::string wrong;  // a line for each step where the two differ
+    int steps = 0, wrongSteps = 0;
+    const auto compare = [&](const QString& step) {
+        ++steps;
+        const LineView::Position c = view.Cursor();
+        const bool inside = !BetweenCharacters(lines[qsizetype(c.line)], c.column);
+        if (ViewCaret() == edit.textCursor().position() && !inside) return;
+        ++wrongSteps;
+        wrong += QStringLiteral("%1: %2 against %3%4\n")
+                     .arg(step)
+                     .arg(ViewCaret())
+                     .arg(edit.textCursor().position())
+                     .arg(inside ? QStringLiteral(", inside a character") : QString())
+                     .toStdString();
+    };
+    const int width = view.viewport()->width();
+    for (int line = 0; line < 4; ++line)
+        for (const auto& [key, name] : {std::pair(Qt::Key_unknown, "click"), std::pair(Qt::Key_Down, "down"),
+                                        std::pair(Qt::Key_Up, "up")}) {
+            if ((key == Qt::Key_Down && line == 3) || (key == Qt::Key_Up && line == 0)) continue;
+            for (int x = 0; x < width; ++x) {
+                for (QAbstractScrollArea* w :
+                     {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+                    const int y = w == &view ? ViewAt(line, 0).y() : EditAt(line, 0).y();
+                    QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                    if (key != Qt::Key_unknown) QTest::keyClick(w, key);
+                }
+                ASSERT_EQ(view.horizontalScrollBar()->value(), 0);
+                compare(QStringLiteral("%1 on line %2 at x %3").arg(QLatin1String(name)).arg(line).arg(x));
+            }
+        }
+    // And through the text by the keys, one character or word at a time.
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, ctrl}, {Qt::Key_Left, ctrl},
+        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Left, ctrl | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        const bool forward = key == Qt::Key_Right;
+        for (QWidget* w : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&edit)})
+            QTest::keyClick(w, forward ? Qt::Key_Home : Qt::Key_End, ctrl);
+        for (int i = 0; i < kClusters.size(); ++i) {
+            QTest::keyClick(&view, key, modifiers);
+            QTest::keyClick(&edit, key, modifiers);
+            compare(QStringLiteral("key %1 with %2, press %3").arg(key).arg(modifiers.toInt()).arg(i));
+        }
+    }
+    EXPECT_EQ(wrongSteps, 0) << "of " << steps << " steps:\n" << wrong;
+}
+
+// PageDown and PageUp move the caret as far as the text area's do on a
+// long text (whose lines may be taller than the view's rows): from the top,
+// from the middle and from the end, in two heights of the view.
+TEST_F(ViewBesideTextArea, PageUpAndPageDownStepAsInTheTextArea) {
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i) lines << QStringLiteral("rivi %1 %2").arg(i).arg(QString(i % 23, QLatin1Char('x')));
+    const QFont font = view.font();
+    const int h = QFontMetrics(font).lineSpacing();
+    for (const QSize size : {QSize(300, 140), QSize(300, 12 * h + 7)}) {
+        Show(lines.join(QLatin1Char('\n')), font, size);
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            int times = 1;
+        } steps[] = {{"top", Qt::Key_Home, Qt::ControlModifier},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 5},
+                     {"page up", Qt::Key_PageUp, Qt::NoModifier, 7},
+                     {"along the line", Qt::Key_Right, Qt::NoModifier, 12},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 600},
+                     {"select a page up", Qt::Key_PageUp, Qt::ShiftModifier, 3},
+                     {"end", Qt::Key_End, Qt::ControlModifier},
+                     {"page up", Qt::Key_PageUp, Qt::NoModifier, 4},
+                     {"page down", Qt::Key_PageDown, Qt::NoModifier, 5}};
+        for (const auto& s : steps)
+            for (int i = 0; i < s.times; ++i) {
+                QTest::keyClick(&view, s.key, s.modifiers);
+                QTest::keyClick(&edit, s.key, s.modifiers);
+                ASSERT_EQ(ViewCaret(), edit.textCursor().position()) << s.name << " " << i << " " << size.height();
+                ASSERT_EQ(view.SelectedText(), EditSelection()) << s.name << " " << i;
+            }
+    }
+}
+
+// Bytes that are no UTF-8, a piece of a character each: as many characters
+// as a QString makes of them, one U+FFFD for each byte.
+const char* const kBroken[] = {
+    "\xED\xA0\x80",      // a surrogate
+    "\xED\xBF\xBF",      // the last surrogate
+    "\xF4\x90\x80\x80",  // past U+10FFFF
+    "\xF7\xBF\xBF\xBF",  // a lead byte no character has
+    "\xC0\x80",          // overlong
+    "\xC1\xBF",          // overlong
+    "\xE0\x9F\xBF",      // overlong
+    "\xF0\x8F\xBF\xBF",  // overlong
+    "\xE2\x82",          // cut short
+    "\xF0\x9F\x8E",      // cut short
+    "\xF0\x9F\x8E\xF0\x9F\x8E\xA0",  // cut short by the next character
+    "\x80\xBF",          // no lead byte
+    "\xFE\xFF",          // in no character
+};
+
+// Whatever bytes the lines hold, the view shows them as a QString of the
+// lines joined reads them (a U+FEFF that begins a line among them), and a
+// screen reader counts as many characters; the caret at the end stands at
+// that count.
+TEST_F(ViewBesideTextArea, AScreenReaderCountsTheCharactersTheViewShows) {
+    view.Clear();
+    std::vector<std::string> lines;
+    for (const char* bytes : kBroken) lines.push_back(std::string("a") + bytes + "b");
+    lines.push_back("\xF0\x9F\x8E\xA0 \xF4\x8F\xBF\xBF \xEF\xBF\xBE \xED\x9F\xBF\xEE\x80\x80");
+    lines.push_back("\xEF\xBB\xBF" "b");
+    std::string joined;
+    for (const std::string& line : lines) {
+        view.Store().Add(line);
+        joined += (joined.empty() ? "" : "\n") + line;
+    }
+    view.LinesAdded();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_TRUE(text);
+    const QString shown = QString::fromUtf8(joined.data(), qsizetype(joined.size()));
+    EXPECT_EQ(view.toPlainText().toStdString(), shown.toStdString());
+    EXPECT_EQ(text->characterCount(), shown.size());
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(text->cursorPosition(), shown.size());
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), shown.toStdString());
+}
+
+// The UTF-16 units counted of a line held in UTF-8 are those QString makes
+// of it: of the broken pieces above and of every string of up to four
+// bytes from the edges of the ranges that matter, amid ASCII.
+TEST(LineOffsetsAgainstQString, CountsTheUnitsQStringMakes) {
+    const auto check = [](const std::string& bytes) {
+        const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        ASSERT_EQ(LineOffsets::Units(bytes), std::uint64_t(text.size())) << QByteArray::fromStdString(bytes).toHex().data();
+    };
+    for (const char* bytes : kBroken) check(std::string("a") + bytes);
+    const unsigned char edges[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                   0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xF8, 0xFF};
+    std::string bytes;
+    const std::function<void(int)> every = [&](int left) {
+        check("abcdefgh" + bytes + "ijklmnopq");
+        check("a" + bytes);
+        if (left == 0) return;
+        for (const unsigned char b : edges) {
+            bytes += char(b);
+            every(left - 1);
+            bytes.pop_back();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+    every(4);
 }
 
 }  // namespace
