@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Startup.h"

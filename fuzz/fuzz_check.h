@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "platform/RecordingSurface.h"
 
 #define FUZZ_CHECK(condition)                                                                      \

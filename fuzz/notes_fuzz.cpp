@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
 #include "fuzz_check.h"
 #include "output/PaperPrint.h"

@@ -13,7 +13,7 @@
 #include "SystemFileExample.h"
 #include "conditions/ScoringConditions.h"
 #include "conditions/ScoringFile.h"
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "fuzz_check.h"

@@ -12,7 +12,7 @@
 
 #include "SystemFileExample.h"
 #include "conditions/AbcdDistributions.h"
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"

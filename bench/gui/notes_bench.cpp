@@ -16,8 +16,8 @@
 #include <string>
 
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
 #include "core/LineStore.h"
+#include "core/SaveFile.h"
 #include "output/PaperSettings.h"
 #include "output/TEgentext.h"
 #include "peak_memory.h"

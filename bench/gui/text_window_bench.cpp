@@ -25,13 +25,13 @@
 #include <string>
 
 #include "../large_report.h"
-#include "peak_memory.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/LineStore.h"
 #include "core/SystemData.h"
 #include "output/SystemTextReport.h"
 #include "output/TTextfil.h"
+#include "peak_memory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 

@@ -1,6 +1,6 @@
 #include "conditions/HorseConditions.h"
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "core/NumberText.h"
 
 namespace trabol {

@@ -11,6 +11,7 @@
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Dialogs.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 
 namespace trabol {
 namespace {

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 
 namespace trabol {
 namespace {
@@ -438,8 +440,8 @@ namespace {
 
 // Whether Windows-1252 bytes written a piece at a time would read back as
 // text behind a byte-order mark, as a whole read takes it: UTF-8 valid
-// throughout after "ï»¿", or after "ÿþ" / "þÿ" an even length and a zero
-// byte.  Every piece ends with a line end, so no character spans two.
+// throughout after "ï»¿", or after "ÿþ" / "þÿ" a zero byte (a UTF-16
+// text of an odd length is one cut short, still UTF-16).  Every piece ends with a line end, so no character spans two.
 class MarkCheck {
 public:
     void Add(std::string_view piece) {
@@ -450,7 +452,7 @@ public:
             piece.remove_prefix(markLength_);
         }
         if (markLength_ == 0) return;
-        size_ += piece.size();
+        empty_ = empty_ && piece.empty();
         if (mark_ == TextEncoding::Utf8) {
             if (!utf8_.Valid()) return;
             scratch_.clear();
@@ -462,13 +464,13 @@ public:
     bool Holds() {
         if (markLength_ == 0) return false;
         if (mark_ == TextEncoding::Utf8) return utf8_.Valid() && utf8_.Kept() == 0;
-        return size_ % 2 == 0 && (size_ == 0 || zero_);
+        return empty_ || zero_;
     }
 
 private:
-    bool first_ = true, zero_ = false;
+    bool first_ = true, zero_ = false, empty_ = true;
     TextEncoding mark_ = TextEncoding::Cp1252;
-    std::size_t markLength_ = 0, size_ = 0;
+    std::size_t markLength_ = 0;
     TextDecoder utf8_{TextEncoding::Utf8};
     std::string scratch_;
 };

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 
 namespace trabol {
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "core/LineFile.h"
-#include "core/NumberText.h"
 #include "core/MainCommands.h"
+#include "core/NumberText.h"
 
 namespace trabol {
 namespace {

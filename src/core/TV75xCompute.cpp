@@ -2,13 +2,12 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "conditions/GroupConditions.h"
 #include "conditions/TGruppvillkor.h"
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
 #include "core/RowEngine.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
-#include "conditions/GroupConditions.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
 #include "reduction/TReduceraF.h"

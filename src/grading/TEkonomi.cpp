@@ -7,6 +7,7 @@
 
 #include "core/LineFile.h"
 #include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "platform/Controls.h"

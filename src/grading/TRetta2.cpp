@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "markdisplay/MarkDisplayUi.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "grading/Grading.h"
@@ -16,6 +16,7 @@
 #include "grading/TEkonomi.h"
 #include "grading/TNesta.h"
 #include "grading/TRettningsinfo.h"
+#include "markdisplay/MarkDisplayUi.h"
 #include "output/TSkriva.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"

@@ -6,6 +6,7 @@
 #include "core/FormsUi.h"
 #include "core/InfoWindowsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"

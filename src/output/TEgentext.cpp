@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "core/Cp1252Text.h"
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "output/PaperSettings.h"
 #include "platform/Dialogs.h"

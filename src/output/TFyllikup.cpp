@@ -8,6 +8,7 @@
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/MainCommands.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "output/CouponPrint.h"

@@ -5,6 +5,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "output/TEgentext.h"

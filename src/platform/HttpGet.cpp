@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "platform/Busy.h"
 
 namespace trabol {

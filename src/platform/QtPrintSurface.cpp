@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "platform/Busy.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
-#include "core/NumberText.h"
 
 namespace trabol {
 namespace {

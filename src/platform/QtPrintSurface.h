@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "platform/Busy.h"
 #include "platform/PrintSurface.h"
 

@@ -6,6 +6,7 @@
 #include "conditions/ScoringFile.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Dialogs.h"

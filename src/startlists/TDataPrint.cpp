@@ -2,6 +2,7 @@
 
 #include "conditions/ScoringFile.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtPrintSurface.h"

@@ -7,11 +7,11 @@
 #include "conditions/ScoringConditions.h"
 #include "conditions/ScoringFile.h"
 #include "conditions/TChansvillkor.h"
+#include "conditions/condition_gui_support.h"
 #include "core/FormsUi.h"
-#include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
-#include "conditions/condition_gui_support.h"
 #include "gui_support.h"
 #include "platform/Colors.h"
 

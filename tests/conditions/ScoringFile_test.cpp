@@ -4,6 +4,7 @@
 
 #include "ScoringFileExample.h"
 #include "conditions/ScoringFile.h"
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Cp1252Text.h"
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 
 using namespace trabol;
 

@@ -11,7 +11,7 @@
 #include "../conditions/ScoringFileExample.h"
 #include "SystemFileExample.h"
 #include "conditions/ScoringFile.h"
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"

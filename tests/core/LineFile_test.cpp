@@ -15,10 +15,12 @@
 #include <climits>
 #include <unistd.h>
 
+#include "child_process.h"
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
 #include "core/LineStore.h"
+#include "core/SaveFile.h"
 #include "core/SystemFile.h"
-#include "child_process.h"
 #include "fifo_feeder.h"
 #include "file_size_limit.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 
 namespace trabol {
 namespace {
@@ -352,7 +354,7 @@ TEST_F(LineStoreTest, SavesATextBeginningLikeAMarkAsTheLinesWriter) {
     } cases[] = {
         {"ÿþ, no zero byte", {"ÿþ Lähtö 1", "€ ‚ ☺", "x"}, false},
         {"ÿþ, a zero byte, even", {"ÿþa" + zero, "cd"}, true},
-        {"ÿþ, a zero byte, odd", {"ÿþa" + zero + "b", "cd"}, false},
+        {"ÿþ, a zero byte, odd", {"ÿþa" + zero + "b", "cd"}, true},  // read as UTF-16 cut short
         {"þÿ, a zero byte, even", {"þÿ" + zero + "a", "€x"}, true},
         {"ï»¿, the rest valid UTF-8", {"ï»¿Ã¤", "b"}, true},
         {"ï»¿, the rest not UTF-8", {"ï»¿ä", "b"}, false},

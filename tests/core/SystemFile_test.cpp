@@ -6,6 +6,7 @@
 
 #include "SystemFileExample.h"
 #include "conditions/AbcdDistributions.h"
+#include "core/FileEncoding.h"
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"

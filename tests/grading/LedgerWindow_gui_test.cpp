@@ -4,6 +4,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "grading/TEkonomi.h"
 #include "gui_support.h"
 #include "platform/QtPrintSurface.h"

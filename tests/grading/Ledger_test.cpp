@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "grading/Ledger.h"
 #include "platform/RecordingSurface.h"
 

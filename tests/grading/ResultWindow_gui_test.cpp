@@ -17,16 +17,16 @@
 #include "GradingFixture.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "grading/TNesta.h"
 #include "grading/TRetta2.h"
 #include "grading/TRettningsinfo.h"
-#include "core/NumberText.h"
 #include "gui_support.h"
 #include "platform/QtPrintSurface.h"
-#include "platform/dialog_return.h"
 #include "platform/RecordingSurface.h"
+#include "platform/dialog_return.h"
 #include "reduction/TChans.h"
 
 using namespace trabol;

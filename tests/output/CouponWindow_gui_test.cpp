@@ -12,9 +12,10 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
-#include "core/NumberText.h"
 #include "gui_support.h"
 #include "output/CouponSettings.h"
 #include "output/TFyllikup.h"

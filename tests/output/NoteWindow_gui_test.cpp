@@ -14,8 +14,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "core/FileEncoding.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "file_size_limit.h"
 #include "gui_support.h"
 #include "output/PaperSettings.h"
@@ -394,7 +396,9 @@ TEST_F(NoteWindow, WhatOpensSavesBackAndReadsBackAsShown) {
         w->SparaClick();
         for (const QString& m : Dialogs().messages) EXPECT_FALSE(m.startsWith("Muistiinpanoja ei tallennettu")) << m.toStdString();
         // Cut, nothing more is lost than the bound asks.
-        if (!c.whole) EXPECT_EQ(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        if (!c.whole) {
+            EXPECT_EQ(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        }
         EXPECT_LE(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
         Dialogs().clear();
         w->Memo1->setPlainText(QStringLiteral("muuta"));

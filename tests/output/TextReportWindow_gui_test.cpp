@@ -11,6 +11,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
 #include "output/SystemTextReport.h"

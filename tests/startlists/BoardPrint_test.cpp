@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/LineFile.h"
+#include "core/FileEncoding.h"
 #include "platform/RecordingSurface.h"
 
 namespace trabol {

@@ -7,6 +7,7 @@
 
 #include "conditions/TChansvillkor.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "file_size_limit.h"
 #include "marks/mark_gui_support.h"
 #include "startlists/TF22.h"

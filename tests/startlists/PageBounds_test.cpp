@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/LineFile.h"
+#include "StartlistImportFixtures.h"
+#include "core/FileEncoding.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
-#include "StartlistImportFixtures.h"
 #include "startlists/OperatorPage.h"
 #include "startlists/PastedToto.h"
 #include "startlists/YlePages.h"

@@ -13,6 +13,7 @@
 #include "conditions/AbcdDistributions.h"
 #include "conditions/ScoringFile.h"
 #include "core/LineFile.h"
+#include "core/SaveFile.h"
 #include "core/SystemFile.h"
 #include "startlists/BoardOrder.h"
 #include "startlists/ExportFetch.h"

@@ -1,0 +1,286 @@
+#include "core/FileEncoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/Utf8.h"
+
+namespace trabol {
+namespace {
+
+// Code points of 0x80..0x9F in Windows-1252; 0 marks the five unused bytes.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at text[i]; a byte that begins none yields
+// U+FFFD.
+char32_t NextUtf8(std::string_view text, std::size_t& i) {
+    const std::size_t length = Utf8Length(text, i);
+    const unsigned char b = static_cast<unsigned char>(text[i++]);
+    if (length <= 1) return length ? b : 0xFFFD;
+    char32_t c = b & (0x7F >> length);
+    for (const std::size_t end = i + length - 1; i < end; ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return c;
+}
+
+// Decodes the UTF-8 sequences of `bytes` (appending them to `out` when
+// given), each byte that begins no character as U+FFFD, and clears `valid`
+// at such a byte.  A sequence that the end of `bytes` cuts short is
+// left; the bytes decoded are returned.
+std::size_t DecodeUtf8(std::string_view bytes, std::string* out, bool& valid) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t ascii = AsciiRun(bytes, i);
+        if (out) out->append(bytes.data() + i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (i + extra >= bytes.size() &&
+            std::all_of(bytes.begin() + std::ptrdiff_t(i) + 1, bytes.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }))
+            break;
+        const std::size_t start = i;
+        const char32_t c = NextUtf8(bytes, i);
+        if (c == 0xFFFD && bytes.substr(start, i - start) != "\xEF\xBF\xBD") valid = false;
+        if (out) AppendUtf8(*out, c);
+    }
+    return i;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    bool valid = true;
+    const std::size_t decoded = DecodeUtf8(text, nullptr, valid);
+    return valid && decoded == text.size();
+}
+
+void AppendCp1252(std::string& out, std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::size_t ascii = AsciiRun(bytes, i);
+        out.append(bytes.data() + i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0xA0) {
+            char32_t c = kHigh[b - 0x80];
+            AppendUtf8(out, c ? c : char32_t(b));
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    AppendCp1252(out, bytes);
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = NextUtf8(text, i);
+        // The five bytes Windows-1252 leaves undefined were read as the C1
+        // controls of the same value: write them back unchanged.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) {
+            out += char(c);
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] == c) {
+                mapped = char(0x80 + k);
+                break;
+            }
+        }
+        out += mapped;
+    }
+    return out;
+}
+
+namespace {
+
+using Encoding = TextEncoding;
+
+// A byte-order mark is honoured only where the rest agrees with it: a
+// Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
+// then be valid throughout; UTF-16, as every line break there is written
+// 0D 00 0A 00, has zero bytes when it has any text.  A UTF-16 file of an odd
+// length is one cut short (a download that broke off), still UTF-16.
+Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
+    auto utf16 = [](std::string_view rest) { return rest.empty() || rest.find('\0') != std::string_view::npos; };
+    markLength = 0;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
+        markLength = 3;
+        return Encoding::Utf8;
+    }
+    if (bytes.substr(0, 2) == "\xFF\xFE" && utf16(bytes.substr(2))) {
+        markLength = 2;
+        return Encoding::Utf16LE;
+    }
+    if (bytes.substr(0, 2) == "\xFE\xFF" && utf16(bytes.substr(2))) {
+        markLength = 2;
+        return Encoding::Utf16BE;
+    }
+    return Encoding::Cp1252;
+}
+
+}  // namespace
+
+bool BeginsLikeByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength) {
+    markLength = bytes.starts_with("\xEF\xBB\xBF") ? 3 : BeginsLikeByteOrderMark(bytes) ? 2 : 0;
+    if (markLength == 3) return TextEncoding::Utf8;
+    if (markLength == 2) return bytes[0] == '\xFF' ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    return TextEncoding::Cp1252;
+}
+
+void TextDecoder::Decode(std::string_view piece, std::string& out) {
+    std::string joined;
+    if (!kept_.empty()) {
+        joined = kept_ + std::string(piece);
+        piece = joined;
+    }
+    std::size_t used = piece.size();
+    switch (encoding_) {
+    case Encoding::Cp1252: AppendCp1252(out, piece); break;
+    case Encoding::Utf8: used = DecodeUtf8(piece, &out, valid_); break;
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        const bool le = encoding_ == Encoding::Utf16LE;
+        const auto unitAt = [&](std::size_t i) -> char32_t {
+            const unsigned char a = static_cast<unsigned char>(piece[i]), b = static_cast<unsigned char>(piece[i + 1]);
+            return le ? (a | (b << 8)) : ((a << 8) | b);
+        };
+        std::size_t i = 0;
+        for (; i + 1 < piece.size(); i += 2) {
+            char32_t unit = unitAt(i);
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                // A high surrogate at the end waits for what follows it.
+                if (i + 3 >= piece.size()) break;
+                const char32_t low = unitAt(i + 2);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                } else {
+                    unit = 0xFFFD;
+                }
+            } else if (unit >= 0xD800 && unit < 0xE000) {
+                unit = 0xFFFD;
+            }
+            AppendUtf8(out, unit);
+        }
+        used = i;
+        break;
+    }
+    }
+    kept_.assign(piece.substr(used));
+}
+
+void TextDecoder::Finish(std::string& out) {
+    // What is kept is a character cut short: one U+FFFD, as a whole read
+    // gives.  In UTF-16 that is a high surrogate, a last odd byte, or both.
+    if (encoding_ == Encoding::Utf8) {
+        for (std::size_t i = 0; i < kept_.size();) {
+            NextUtf8(kept_, i);
+            AppendUtf8(out, 0xFFFD);
+            valid_ = false;
+        }
+    } else if (!kept_.empty()) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    kept_.clear();
+}
+
+std::vector<std::string> DecodeLines(std::string_view bytes) {
+    std::size_t markLength = 0;
+    Encoding encoding = DetectEncoding(bytes, markLength);
+    bytes.remove_prefix(markLength);
+    std::string text;
+    TextDecoder decoder(encoding);
+    decoder.Decode(bytes, text);
+    decoder.Finish(text);
+    // A system file has some ten thousand lines: room for them at once.
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        ends += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    std::vector<std::string> lines;
+    lines.reserve(ends + 1);
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += Utf8ToCp1252(line);
+        out += "\r\n";
+    }
+    // Text that would itself read as a byte-order mark and what follows it
+    // (a first line beginning "ÿþ", say) is written as UTF-8 behind a real
+    // mark, so that it reads back as it was written.
+    std::size_t markLength = 0;
+    if (DetectEncoding(out, markLength) != Encoding::Cp1252) out = "\xEF\xBB\xBF" + Cp1252ToUtf8(out);
+    return out;
+}
+
+void DropSplitCharacter(std::string& bytes) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        // Back over the continuation bytes to the last character's lead byte.
+        std::size_t lead = bytes.size() - 1, following = 0;
+        while (lead >= 3 && following < 3 && (at(lead) & 0xC0) == 0x80) --lead, ++following;
+        if (lead >= 3 && at(lead) >= 0xC0) {
+            const std::size_t length = at(lead) >= 0xF0 ? 4 : at(lead) >= 0xE0 ? 3 : 2;
+            if (following + 1 < length) bytes.resize(lead);
+        }
+    } else if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
+        if (bytes.size() % 2) bytes.pop_back();
+        if (bytes.size() >= 4) {
+            const bool le = at(0) == 0xFF;
+            const unsigned unit = le ? at(bytes.size() - 2) | (at(bytes.size() - 1) << 8)
+                                     : (at(bytes.size() - 2) << 8) | at(bytes.size() - 1);
+            if (unit >= 0xD800 && unit < 0xDC00) bytes.resize(bytes.size() - 2);
+        }
+    }
+}
+
+}  // namespace trabol

@@ -1,0 +1,55 @@
+// The encodings of the text files this program exchanges with its Windows
+// users: Windows-1252 written, CR LF after every line (the last one too), no
+// byte-order mark; on reading a mark honoured (UTF-8, UTF-16 LE or BE) where
+// the rest of the file agrees with it, and CR LF, LF or CR line ends.  In
+// memory every text is UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trabol {
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold are written as '?'.
+std::string Utf8ToCp1252(std::string_view text);
+
+// Splits the raw bytes of a file into UTF-8 lines.
+std::vector<std::string> DecodeLines(std::string_view bytes);
+// Whether `bytes` begin as a byte-order mark would (UTF-8, UTF-16 LE or
+// BE).  Only a reader of the whole text can tell whether the mark holds.
+bool BeginsLikeByteOrderMark(std::string_view bytes);
+// The encodings a text file is read in, and the one whose byte-order mark
+// `bytes` begin like (with the mark's length; Cp1252 and 0 for none).
+enum class TextEncoding { Cp1252, Utf8, Utf16LE, Utf16BE };
+TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength);
+// Turns a text's bytes (after its mark) into UTF-8 a piece at a time, with
+// the characters DecodeLines gives for the whole: a character that a
+// piece's end splits waits for the next piece.
+class TextDecoder {
+public:
+    explicit TextDecoder(TextEncoding encoding = TextEncoding::Cp1252) : encoding_(encoding) {}
+    void Decode(std::string_view piece, std::string& out);
+    // The end of the text: a character left unfinished is U+FFFD.
+    void Finish(std::string& out);
+    // The bytes of a character left unfinished so far.
+    std::size_t Kept() const { return kept_.size(); }
+    // Whether the UTF-8 so far was valid, as a byte-order mark needs.
+    bool Valid() const { return valid_; }
+
+private:
+    TextEncoding encoding_;
+    std::string kept_;
+    bool valid_ = true;
+};
+// A split character at the end of a text read only in part: drops its first
+// bytes, so that the part decodes as the same characters the whole text
+// would.  Only a text beginning with a byte-order mark holds characters of
+// several bytes.
+void DropSplitCharacter(std::string& bytes);
+// Joins lines into the bytes of a file.
+std::string EncodeLines(const std::vector<std::string>& lines);
+
+}  // namespace trabol
