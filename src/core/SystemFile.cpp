@@ -482,8 +482,8 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     static_cast<SystemTables&>(d) = *loaded.tables;
-    // The file keeps no word of the road its lists came by.
-    d.StartListRoad = ListRoad::Other;
+    // The file keeps no word of where its lists came from.
+    d.ListSource = StartListSource::Other;
     for (std::int32_t k = 1; k <= d.CouponCount; ++k) {
         d.RowTable[0][k] = 1;
         for (int leg = 1; leg <= kLegs; ++leg) d.RowTable[leg][k] = loaded.coupons[leg][std::size_t(k - 1)];

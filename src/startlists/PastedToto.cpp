@@ -39,12 +39,12 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
-// Before a page writes.  The first Toto 75 page after a list of another road
-// (an operator's page, a loaded system) clears that list whole, with its
+// Before a page writes.  The first Toto 75 page after a list of another
+// source (an operator's page, a loaded system) clears that list whole, with its
 // headings, track and date: a page fills only what it names, and what it
 // does not name would otherwise stand beside it from another race day.
 void BeginTotoSet(SystemData& d) {
-    if (d.StartListRoad == ListRoad::Other) {
+    if (d.ListSource == StartListSource::Other) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
             for (std::string& line : d.RaceInfoLines[leg]) line.clear();
@@ -59,7 +59,7 @@ void BeginTotoSet(SystemData& d) {
         d.StartListGame = "Toto 75";
         d.BoardReloadPending = 1;
     }
-    d.StartListRoad = ListRoad::Toto75;
+    d.ListSource = StartListSource::Toto75;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     const StartListBackup before(d);
     BeginTotoSet(d);
     // No page lists a sixteenth horse: what stands there is left from
-    // another road's list and must go with it.
+    // another source's list and must go with it.
     ClearHorse(d, left, kHorses);
     if (right > 0) ClearHorse(d, right, kHorses);
     if (pageCode == 12) {

@@ -169,7 +169,7 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
     }
     if (page == 3) d.StartListsExist = 1;
     // The Toto 75 teletext pages: a pasted page of them adds to this list.
-    d.StartListRoad = ListRoad::Toto75;
+    d.ListSource = StartListSource::Toto75;
     return true;
 }
 

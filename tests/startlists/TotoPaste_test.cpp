@@ -178,10 +178,10 @@ TEST(TotoDistribution, GivesThePercentagesToComputeWith) {
     EXPECT_EQ(d->PercentagesExist, 1);
 }
 
-// The first Toto 75 page after a list of another road clears that list
+// The first Toto 75 page after a list of another source clears that list
 // whole; a page refused keeps it; a list of the Toto 75 teletext pages is
 // added to, as the pages add to each other.
-TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
+TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
     const std::function<void(SystemData&)> tabList = [](SystemData& d) {
         ASSERT_FALSE(ImportTabPage(d, test::TabPage("GS75", ""), PageGame::GS75).refused);
         d.HorseExtraTexts[2][2] = "extra";
@@ -205,7 +205,7 @@ TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
          [](SystemData& d) {
              std::string message;
              for (int page = 1; page <= 4; ++page)
-                 ASSERT_TRUE(ReadTeletextStartListPage(d, page, test::StartListSource(true), message));
+                 ASSERT_TRUE(ReadTeletextStartListPage(d, page, test::TeletextPageSource(true), message));
          },
          false},
     };
@@ -233,7 +233,7 @@ TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
             }
 
             ASSERT_FALSE(page.paste(*d, page.text).refused);
-            EXPECT_EQ(d->StartListRoad, ListRoad::Toto75);
+            EXPECT_EQ(d->ListSource, StartListSource::Toto75);
             if (!road.cleared) {
                 ASSERT_NE(before->HorseExtraTexts[1][2], "");
                 ASSERT_NE(before->RaceInfoLines[1][2], "");
