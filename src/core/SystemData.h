@@ -86,8 +86,9 @@ struct CouponGradeRecord {
 };
 
 // Where the start lists came from: nowhere since start, the Toto 75 teletext
-// pages (pasted or fetched), or elsewhere (an operator's list, the export, a
-// loaded system).
+// pages (pasted or fetched), or elsewhere (an operator's list, the export).
+// A loaded system's lists count as the Toto 75 pages' when its saved caption
+// shows they came from there, else as from elsewhere.
 enum class StartListSource : byte { None, Toto75, Other };
 
 // Everything but the three big row tables.
@@ -215,8 +216,7 @@ struct SystemTables {
     int32 PastePageCode = 0;
     // Where the lists the tables hold came from: a Toto 75 page pasted on a
     // list of another source clears that list first, so that the tables never
-    // mix two race days.  The system file does not say where its lists came
-    // from: a loaded list counts as another source's.
+    // mix two race days.
     StartListSource ListSource = StartListSource::None;
 
     // ---- Start-list board order and work state ----------------------------
