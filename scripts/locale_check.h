@@ -1,7 +1,7 @@
-// Forced into every engine source by check-locale-free.sh (a syntax-only
-// build, never the program's): what reads or writes a real through the C
-// library's locale and can only be told by its type fails to compile there,
-// at the line that does it.
+// Forced into every source of the program, windows included, by
+// check-locale-free.sh (a syntax-only build, never the program's): what reads
+// or writes a real through the C library's locale and can only be told by its
+// type fails to compile there, at the line that does it.
 #pragma once
 
 #include <istream>

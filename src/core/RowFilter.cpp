@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "conditions/ScoringConditions.h"
+
 namespace trabol {
 namespace {
 
@@ -26,21 +28,6 @@ std::uint8_t CountBits(Ok ok) {
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 int32 RoundHalfEven(double x) { return int32(std::nearbyint(x)); }
-
-// A product limit of the restrictions: mantissa x 10^zeros for the zero
-// counts the window offers, 0 for any other.  The thousands are whole-number
-// arithmetic; every mantissa the window takes (five characters) stays exact,
-// and a larger one from a file is not wrapped around.
-double RestrictionProductLimit(int32 mantissa, int32 zeros) {
-    switch (zeros) {
-    case 0: return double(mantissa);
-    case 3: return double(std::int64_t(mantissa) * 1000);
-    case 6: return double(mantissa) * 1e6;
-    case 9: return double(mantissa) * 1e9;
-    case 12: return double(mantissa) * 1e12;
-    default: return 0.0;
-    }
-}
 
 }  // namespace
 
@@ -238,9 +225,11 @@ void RowFilter::CompileScoring(const SystemData& d, const RowFilterSettings& s, 
             mode = d.ScoringProductMode[i];
             if (d.ScoringProductActive[i] == 1 && (mode == 0 || mode == 1)) {
                 if (restrictions)
-                    products_.push_back({RestrictionProductLimit(d.ScoringProductMinMantissa[i], d.ScoringProductMinZeros[i]),
-                                         RestrictionProductLimit(d.ScoringProductMaxMantissa[i], d.ScoringProductMaxZeros[i]),
-                                         mode == 1});
+                    // A zero count the window does not offer gives no limit.
+                    products_.push_back(
+                        {ScoringProductLimit(d.ScoringProductMinMantissa[i], d.ScoringProductMinZeros[i], 0.0),
+                         ScoringProductLimit(d.ScoringProductMaxMantissa[i], d.ScoringProductMaxZeros[i], 0.0),
+                         mode == 1});
                 else
                     products_.push_back({d.ScoringProductMin[i], d.ScoringProductMax[i], mode == 1});
                 productIndex.push_back(i);

@@ -85,9 +85,11 @@ struct CouponGradeRecord {
     bool operator==(const CouponGradeRecord&) const = default;
 };
 
-// The road of the start lists: none since start, the Toto 75 teletext pages
-// (pasted or fetched), or another (an operator's list, a loaded system).
-enum class ListRoad : byte { None, Toto75, Other };
+// Where the start lists came from: nowhere since start, the Toto 75 teletext
+// pages (pasted or fetched), or elsewhere (an operator's list, the export).
+// A loaded system's lists count as the Toto 75 pages' when its saved caption
+// shows they came from there, else as from elsewhere.
+enum class StartListSource : byte { None, Toto75, Other };
 
 // Everything but the three big row tables.
 struct SystemTables {
@@ -212,11 +214,10 @@ struct SystemTables {
     flag PointsFileLoaded = 0;
     int32 FirstPageLoadCount = 0;
     int32 PastePageCode = 0;
-    // Which road brought the lists the tables hold: a Toto 75 page pasted on
-    // a list of another road clears that list first, so that the tables never
-    // mix two race days.  The system file does not say where its lists came
-    // from: a loaded list counts as another road's.
-    ListRoad StartListRoad = ListRoad::None;
+    // Where the lists the tables hold came from: a Toto 75 page pasted on a
+    // list of another source clears that list first, so that the tables never
+    // mix two race days.
+    StartListSource ListSource = StartListSource::None;
 
     // ---- Start-list board order and work state ----------------------------
     Table2<int32, 8, 17> OwnOrder{};                 // identity from the board's creation

@@ -8,6 +8,7 @@
 #include "core/LineFile.h"
 #include "core/MainCommands.h"
 #include "core/NumberText.h"
+#include "startlists/PastedToto.h"
 
 namespace trabol {
 namespace {
@@ -482,8 +483,7 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     static_cast<SystemTables&>(d) = *loaded.tables;
-    // The file keeps no word of the road its lists came by.
-    d.StartListRoad = ListRoad::Other;
+    d.ListSource = CaptionShowsTotoList(loaded.window.mainCaption) ? StartListSource::Toto75 : StartListSource::Other;
     for (std::int32_t k = 1; k <= d.CouponCount; ++k) {
         d.RowTable[0][k] = 1;
         for (int leg = 1; leg <= kLegs; ++leg) d.RowTable[leg][k] = loaded.coupons[leg][std::size_t(k - 1)];

@@ -155,12 +155,16 @@ void TV75x::BuildCommandAreas() {
         else Forms().Chans->Show();
     });
 
-    Heading(this, "Systeemin nimi", 239, 8, 163, 17);
-    Heading(this, "Pvm", 405, 8, 83, 17);
+    const Label* nameHeading = Heading(this, "Systeemin nimi", 239, 8, 163, 17);
+    const Label* dateHeading = Heading(this, "Pvm", 405, 8, 83, 17);
     Namn = MakeEdit(this, "Namn", QString(), 239, 27, 163, 22);
     Namn->setMaxLength(50);
     Datum = MakeEdit(this, "Datum", QString(), 405, 27, 83, 22);
     Datum->setMaxLength(25);
+    // A screen reader names each field by the heading above it, as a buddy
+    // label would (these headings are no QLabels).
+    Namn->setAccessibleName(nameHeading->text());
+    Datum->setAccessibleName(dateHeading->text());
     connect(Namn, &QLineEdit::textChanged, this, [](const QString& t) { Sys().SystemName = t.toStdString(); });
     connect(Datum, &QLineEdit::textChanged, this, [](const QString& t) { Sys().SystemDate = t.toStdString(); });
 

@@ -4,7 +4,7 @@ namespace trabol {
 
 TRadinsats::TRadinsats()
     : CouponPositionDialog(QStringLiteral("Radinsats"),
-                           CouponPositionDialog::Texts{"Panos", "Etäisyys  mm (0.05)", "yläreunasta", "vasem. reunasta"},
+                           CouponPositionDialog::Texts{"Panos", "Etäisyys  mm (0,05)", "yläreunasta", "vasem. reunasta"},
                            &SystemTables::StakeFieldTop,
                            &SystemTables::StakeFieldLeft) {}
 

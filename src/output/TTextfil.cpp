@@ -63,6 +63,9 @@ TTextfil::TTextfil()
     // longer coupon count.
     for (QLineEdit* edit : {EditKnr, EditKnr2})
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,4}")), edit));
+    // A screen reader names the range's fields by the caption above them.
+    EditKnr->setAccessibleName(Label1->text());
+    EditKnr2->setAccessibleName(Label1->text() + QStringLiteral(", viimeinen"));
     Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("(totalt 43 kuponger)"), 500, 54, 132, 16);
     Endastkuponger = MakeCheckBox(this, QStringLiteral("Endastkuponger"), QStringLiteral("Ainoastaan kup."), 500, 76, 132, 20);
 

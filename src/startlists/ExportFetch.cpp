@@ -140,7 +140,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         for (const RaceCode& rc : kRaceCodes)
             if (d.LegHeadings[leg] == rc.code) d.RaceInfoLines[leg][1] = rc.text;
     d.BoardReloadPending = 1;
-    d.StartListRoad = ListRoad::Other;
+    d.ListSource = StartListSource::Other;
     return report;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/NumberText.h"
 #include "startlists/StartListBackup.h"
@@ -48,21 +47,22 @@ void FinishPercentages(SystemData& d) {
     }
 }
 
-// What both layouts do before they write: the bound and the marker of leg 1
-// checked (nullopt: refuse, nothing changed), the tables kept for a refusal
-// further on, and the game words set.
-struct OpenedPage {
-    PageString text;
-    StartListBackup before;
-};
+// A layout's reader of a page opened by ImportCopiedPage: `before` holds the
+// tables as they were, for a refusal further on.
+using CopiedPageReader = ImportReport (*)(SystemData& d, const PageString& text, const StartListBackup& before,
+                                          PageGame game, const std::string& wrongPage);
 
-std::optional<OpenedPage> OpenCopiedPage(SystemData& d, std::string_view copiedText, PageGame game) {
-    if (copiedText.size() > kPageTextLimit) return std::nullopt;
-    PageString text = ToPage(copiedText);
-    if (!ContainsAfterStart(text, Marker(game, 1))) return std::nullopt;
-    std::optional<OpenedPage> page(OpenedPage{std::move(text), StartListBackup(d)});
+// What both layouts do before they write: the bound and the marker of leg 1
+// checked (refused with `wrongPage`, nothing changed), the tables kept for a
+// refusal further on, and the game words set; then the layout reads.
+ImportReport ImportCopiedPage(SystemData& d, std::string_view copiedText, PageGame game,
+                              const std::string& wrongPage, CopiedPageReader read) {
+    if (copiedText.size() > kPageTextLimit) return Refused(wrongPage);
+    const PageString text = ToPage(copiedText);
+    if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
+    const StartListBackup before(d);
     SetGameWords(d, game);
-    return page;
+    return read(d, text, before, game, wrongPage);
 }
 
 // ---- Line layout ----------------------------------------------------------------
@@ -311,12 +311,10 @@ bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section) {
     return true;
 }
 
-ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
-    const std::string wrongPage = "Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.";
-    const std::optional<OpenedPage> page = OpenCopiedPage(d, copiedText, game);
-    if (!page) return Refused(wrongPage);
-    const PageString& text = page->text;
-    const StartListBackup& before = page->before;
+namespace {
+
+ImportReport ReadLinePage(SystemData& d, const PageString& text, const StartListBackup& before, PageGame game,
+                          const std::string& wrongPage) {
     for (int leg = 1; leg <= kLegs; ++leg) {
         for (int h = 1; h <= kHorses; ++h) {
             ClearHorse(d, leg, h);
@@ -355,16 +353,12 @@ ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame
     for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
-    d.StartListRoad = ListRoad::Other;
+    d.ListSource = StartListSource::Other;
     return {};
 }
 
-ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
-    const std::string wrongPage = "Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.";
-    const std::optional<OpenedPage> page = OpenCopiedPage(d, copiedText, game);
-    if (!page) return Refused(wrongPage);
-    const PageString& text = page->text;
-    const StartListBackup& before = page->before;
+ImportReport ReadTabPage(SystemData& d, const PageString& text, const StartListBackup& before, PageGame game,
+                         const std::string& wrongPage) {
     for (int leg = 1; leg <= kLegs; ++leg) {
         d.LegHeadings[leg].clear();
         for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
@@ -421,8 +415,20 @@ ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame 
     d.PercentagesExist = 1;
     d.BrowserBoardReloadPending = 1;
     d.StartListsExist = 1;
-    d.StartListRoad = ListRoad::Other;
+    d.ListSource = StartListSource::Other;
     return {};
+}
+
+}  // namespace
+
+ImportReport ImportLinePage(SystemData& d, std::string_view copiedText, PageGame game) {
+    return ImportCopiedPage(d, copiedText, game,
+                            "Tämä on " + PageGameName(game) + " peliä varten. Noudata ohjeita 1-5.", ReadLinePage);
+}
+
+ImportReport ImportTabPage(SystemData& d, std::string_view copiedText, PageGame game) {
+    return ImportCopiedPage(d, copiedText, game, "Den här delen är för " + PageGameName(game) + ". Följ ordningen 1-4.",
+                            ReadTabPage);
 }
 
 ImportCaptions LinePageCaptions(const SystemData& d, const std::string& makerAddress) {

@@ -6,6 +6,7 @@
 #include "reduction/ReduceRules.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
+#include "startlists/YlePages.h"
 
 namespace trabol {
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int kMarkerSearchLines = 11;
 constexpr int kPastedHorses = 15;
+constexpr std::string_view kTotoGame = "Toto 75";
+constexpr std::string_view kCaptionStart = "Trabol T7 ";
+// Between the version and the game in the main and graph captions.
+const std::string kGameGap(10, ' ');
 
 // The copied lines from the marker line on (line 0 is the marker line);
 // empty when the marker is not within the first 11 lines.
@@ -39,12 +44,13 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
-// Before a page writes.  The first Toto 75 page after a list of another road
-// (an operator's page, a loaded system) clears that list whole, with its
-// headings, track and date: a page fills only what it names, and what it
-// does not name would otherwise stand beside it from another race day.
+// Before a page writes.  The first Toto 75 page after a list of another
+// source (an operator's page, the export, a system loaded with one) clears
+// that list whole, with its headings, track and date: a page fills only what
+// it names, and what it does not name would otherwise stand beside it from
+// another race day.
 void BeginTotoSet(SystemData& d) {
-    if (d.StartListRoad == ListRoad::Other) {
+    if (d.ListSource == StartListSource::Other) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
             for (std::string& line : d.RaceInfoLines[leg]) line.clear();
@@ -56,10 +62,10 @@ void BeginTotoSet(SystemData& d) {
         d.StartListsExist = 0;
         d.PercentagesExist = 0;
         d.AllLegsHavePercentages = 0;
-        d.StartListGame = "Toto 75";
+        d.StartListGame = kTotoGame;
         d.BoardReloadPending = 1;
     }
-    d.StartListRoad = ListRoad::Toto75;
+    d.ListSource = StartListSource::Toto75;
 }
 
 }  // namespace
@@ -106,7 +112,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     const StartListBackup before(d);
     BeginTotoSet(d);
     // No page lists a sixteenth horse: what stands there is left from
-    // another road's list and must go with it.
+    // another source's list and must go with it.
     ClearHorse(d, left, kHorses);
     if (right > 0) ClearHorse(d, right, kHorses);
     if (pageCode == 12) {
@@ -144,7 +150,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     d.StartListEverImported = 1;
     d.StartListsExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
-    d.StartListGame = "Toto 75";
+    d.StartListGame = kTotoGame;
     d.GameCode = kFinnishGameCode;
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
@@ -155,11 +161,17 @@ ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress
     const std::string where = d.StartListTrack + " " + d.StartListDate + "  ";
     ImportCaptions c;
     c.board = "Lähtölistat ja pelijakauma   " + where;
-    c.graph = "Trabol T7 " + d.VersionText + std::string(10, ' ') + d.StartListGame + " " + d.StartListTrack + " " +
-              d.StartListDate + "  ";
-    c.main = "Trabol T7 " + d.VersionText + std::string(10, ' ') + d.StartListGame + " " + d.StartListTrack + " " +
-             d.StartListDate + std::string(10, ' ') + makerAddress;
+    const std::string game = std::string(kCaptionStart) + d.VersionText + kGameGap + d.StartListGame + " " +
+                             d.StartListTrack + " " + d.StartListDate;
+    c.graph = game + "  ";
+    c.main = game + std::string(10, ' ') + makerAddress;
     return c;
+}
+
+bool CaptionShowsTotoList(std::string_view mainCaption) {
+    if (mainCaption.starts_with(kTeletextCaptionStart)) return true;
+    return mainCaption.starts_with(kCaptionStart) &&
+           mainCaption.find(kGameGap + std::string(kTotoGame) + " ") != std::string_view::npos;
 }
 
 }  // namespace trabol

@@ -44,10 +44,10 @@ void TData::Button27Click() {
 void TData::Button28Click() { PasteTotoDistribution(); }
 
 // The pasted percentages show on the board at once, in the order it has; a
-// paste that cleared a list of another road takes that list off the windows.
+// paste that cleared a list of another source takes that list off the windows.
 void TData::PasteTotoDistribution() {
     SystemData& d = Sys();
-    const bool clearsAnotherList = d.StartListRoad == ListRoad::Other;
+    const bool clearsAnotherList = d.ListSource == StartListSource::Other;
     const ImportReport report = PasteTotoDistributionText(d, PastedText());
     ShowImportMessages(report);
     if (report.refused) return;

@@ -169,7 +169,7 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
     }
     if (page == 3) d.StartListsExist = 1;
     // The Toto 75 teletext pages: a pasted page of them adds to this list.
-    d.StartListRoad = ListRoad::Toto75;
+    d.ListSource = StartListSource::Toto75;
     return true;
 }
 
@@ -192,7 +192,7 @@ bool ReadTeletextStatusPage(SystemData& d, std::string_view source) {
 ImportCaptions TeletextCaptions(const SystemData& d) {
     const std::string tail = d.TeletextPageTitle + std::string(5, ' ') + d.TeletextStatus;
     ImportCaptions c;
-    c.main = "Trabol T76 " + d.VersionText + std::string(5, ' ') + tail;
+    c.main = std::string(kTeletextCaptionStart) + d.VersionText + std::string(5, ' ') + tail;
     c.board = "Lähtölistat     " + tail;
     c.graph = "Grafiikka     " + tail;
     return c;

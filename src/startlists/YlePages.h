@@ -59,6 +59,9 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
 // longer than kPageTextLimit.
 bool ReadTeletextStatusPage(SystemData& d, std::string_view source);
 
+// How the main window's caption after a teletext page begins.
+inline constexpr std::string_view kTeletextCaptionStart = "Trabol T76 ";
+
 ImportCaptions TeletextCaptions(const SystemData& d);
 
 }  // namespace trabol

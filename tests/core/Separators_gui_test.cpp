@@ -88,14 +88,13 @@ std::vector<ShownText> ShownTexts() {
 
 // The shown texts holding a number with another separator than their
 // window's: the comma on the price windows, `sep` on the others.  A version
-// number, a point of the coupon picture and the stake box named in a position
-// dialog's heading, "(0.05)" on every desktop, are no reals.
+// number and a point of the coupon picture are no reals.
 QStringList WrongSeparators(char sep) {
     const QRegularExpression point(QStringLiteral("\\d\\.\\d")), comma(QStringLiteral("\\d,\\d"));
     const QString version = QString::fromStdString(Sys().VersionText);
     QStringList found;
     for (ShownText t : ShownTexts()) {
-        t.text.remove(version).remove(QStringLiteral("( 0,0 )")).remove(QStringLiteral("(0.05)"));
+        t.text.remove(version).remove(QStringLiteral("( 0,0 )"));
         const bool commaWindow = kCommaWindows.contains(t.window);
         const QRegularExpression& wrong = commaWindow || sep == ',' ? point : comma;
         if (wrong.match(t.text).hasMatch()) found << t.text;

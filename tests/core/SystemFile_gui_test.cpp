@@ -121,7 +121,7 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     expected.ReserveLayoutLoaded = 1;
     expected.SavedNameCount = 0;
     expected.SystemSaved = 0;
-    expected.StartListRoad = ListRoad::Other;  // the file does not say where its lists came from
+    expected.ListSource = StartListSource::Other;  // its captions name no Toto 75 list
     EXPECT_TRUE(static_cast<const SystemTables&>(d) == expected);
     EXPECT_EQ(d.PayoutUpperLimit, 100000000);
     EXPECT_EQ(d.KeepSystemOnce, 0);

@@ -138,7 +138,7 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.HorseCondActiveCount = loaded->HorseCondActiveCount;
     expected.ReserveLabelHorse = loaded->ReserveLabelHorse;
     expected.ReserveLayoutLoaded = 1;
-    expected.StartListRoad = ListRoad::Other;  // the file does not say where its lists came from
+    expected.ListSource = StartListSource::Other;  // its captions name no Toto 75 list
     EXPECT_TRUE(static_cast<const SystemTables&>(*loaded) == expected);
     for (int leg = 0; leg <= kLegs; ++leg)
         for (int k = 1; k <= 2; ++k) EXPECT_EQ(loaded->RowTable[leg][k], original->RowTable[leg][k]);

@@ -71,8 +71,8 @@ TEST(PageBounds, EveryPasteAndPageReaderRefusesATextPastItsBound) {
         {"operator page, tabs", test::TabPage("V75", " ↑"),
          import([](SystemData& d, std::string_view t) { return ImportTabPage(d, t, PageGame::V75); }),
          "Den här delen är för V75. Följ ordningen 1-4."},
-        {"teletext first page", test::StartListSource(true), teletext(1), kTeletextNotAvailable},
-        {"teletext third page", test::StartListSource(true), teletext(3), kTeletextNotAvailable},
+        {"teletext first page", test::TeletextPageSource(true), teletext(1), kTeletextNotAvailable},
+        {"teletext third page", test::TeletextPageSource(true), teletext(3), kTeletextNotAvailable},
         {"teletext status page", test::StatusSource(std::vector<std::vector<std::string>>(16, {"12", "3"})),
          [](SystemData& d, std::string_view text) {
              return Outcome{!ReadTeletextStatusPage(d, text), ""};

@@ -132,7 +132,7 @@ inline std::string HorseRow(const std::string& left, const std::string& leftExtr
 }
 
 // Page lines 0..40: the page's text from line 20 on.
-inline std::string StartListSource(bool withStartList) {
+inline std::string TeletextPageSource(bool withStartList) {
     std::string t;
     for (int i = 0; i < 20; ++i) t += "<meta line " + std::to_string(i) + ">\n";
     t += "<big>" + Cell("000000", std::string(withStartList ? "T75" : "TTT") + " L&Auml;HT&Ouml;LISTAT 1-2</big>") + "\n";

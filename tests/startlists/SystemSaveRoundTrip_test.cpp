@@ -108,7 +108,7 @@ const Reader kReaders[] = {
      [](SystemData& d) {
          std::string message;
          for (int page = 1; page <= 4; ++page)
-             if (!ReadTeletextStartListPage(d, page, test::StartListSource(true), message)) return false;
+             if (!ReadTeletextStartListPage(d, page, test::TeletextPageSource(true), message)) return false;
          std::vector<std::vector<std::string>> rows(16, std::vector<std::string>(8, "2147483647"));
          rows[1] = std::vector<std::string>(8, "-2147483648");
          rows[2] = std::vector<std::string>(8, "\"x\", €");

@@ -178,36 +178,58 @@ TEST(TotoDistribution, GivesThePercentagesToComputeWith) {
     EXPECT_EQ(d->PercentagesExist, 1);
 }
 
-// The first Toto 75 page after a list of another road clears that list
-// whole; a page refused keeps it; a list of the Toto 75 teletext pages is
-// added to, as the pages add to each other.
-TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
+// The first Toto 75 page after a list of another source clears that list
+// whole; a page refused keeps it; a list of the Toto 75 pages, pasted or from
+// teletext, is added to, as the pages add to each other, also when it was
+// saved and loaded again: its saved caption tells where it came from.
+TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
     const std::function<void(SystemData&)> tabList = [](SystemData& d) {
         ASSERT_FALSE(ImportTabPage(d, test::TabPage("GS75", ""), PageGame::GS75).refused);
         d.HorseExtraTexts[2][2] = "extra";
     };
+    const std::function<void(SystemData&)> lineList = [](SystemData& d) {
+        ASSERT_FALSE(ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused);
+    };
+    const std::function<void(SystemData&)> teletextList = [](SystemData& d) {
+        std::string message;
+        for (int page = 1; page <= 4; ++page)
+            ASSERT_TRUE(ReadTeletextStartListPage(d, page, test::TeletextPageSource(true), message));
+    };
+    const std::function<void(SystemData&)> totoList = [](SystemData& d) {
+        ASSERT_FALSE(PasteTotoStartListText(d, StartListPage(1, 2, 3, 3), 12).refused);
+        ASSERT_FALSE(PasteTotoStartListText(d, StartListPage(5, 6, 2, 2), 56).refused);
+    };
+    // The list saved with the captions its import gave the windows, then
+    // loaded again.
+    const auto reloaded = [](std::function<void(SystemData&)> bring,
+                             std::function<ImportCaptions(const SystemData&)> captions) {
+        return [=](SystemData& d) {
+            bring(d);
+            const ImportCaptions c = captions(d);
+            SystemFileWindowState window;
+            window.mainCaption = c.main;
+            window.boardCaption = c.board;
+            window.graphCaption = c.graph;
+            LoadedSystem loaded;
+            ASSERT_TRUE(ReadSystemFile(WriteSystemFile(d, window), d, loaded).ok());
+            ApplyLoadedSystem(d, loaded);
+        };
+    };
+    const std::string maker = "www.example.fi";
     const struct Road {
         const char* name;
         std::function<void(SystemData&)> bring;
         bool cleared;
     } roads[] = {
         {"GS75 tab layout", tabList, true},
-        {"V75 line layout", [](SystemData& d) { ImportLinePage(d, test::LinePageV75(), PageGame::V75); }, true},
-        {"a loaded system",
-         [&](SystemData& d) {
-             tabList(d);
-             LoadedSystem loaded;
-             ASSERT_TRUE(ReadSystemFile(WriteSystemFile(d, SystemFileWindowState{}), d, loaded).ok());
-             ApplyLoadedSystem(d, loaded);
-         },
-         true},
-        {"Toto 75 teletext pages",
-         [](SystemData& d) {
-             std::string message;
-             for (int page = 1; page <= 4; ++page)
-                 ASSERT_TRUE(ReadTeletextStartListPage(d, page, test::StartListSource(true), message));
-         },
+        {"V75 line layout", lineList, true},
+        {"a loaded system of no import", reloaded(tabList, [](const SystemData&) { return ImportCaptions{}; }), true},
+        {"a loaded GS75 list", reloaded(tabList, [&](const SystemData& d) { return TabPageCaptions(d, maker); }), true},
+        {"a loaded V75 list", reloaded(lineList, [&](const SystemData& d) { return LinePageCaptions(d, maker); }), true},
+        {"Toto 75 teletext pages", teletextList, false},
+        {"loaded Toto 75 teletext pages", reloaded(teletextList, [](const SystemData& d) { return TeletextCaptions(d); }),
          false},
+        {"a loaded Toto 75 set", reloaded(totoList, [&](const SystemData& d) { return TotoCaptions(d, maker); }), false},
     };
     const struct Page {
         const char* name;
@@ -224,22 +246,31 @@ TEST(TotoSet, TheFirstPageAfterAnotherRoadsListClearsIt) {
             SCOPED_TRACE(std::string(road.name) + ", then " + page.name);
             auto d = std::make_unique<SystemData>();
             road.bring(*d);
-            const auto before = std::make_unique<SystemData>(*d);
+            const auto before = std::make_unique<SystemTables>(*d);
 
             for (const char* bad : {"no page at all", "TOTO75-PELIN\n  Nro   1.   2.\n", " Lähtölistat Vermo (12)\n"}) {
                 ImportReport r = page.paste(*d, bad);
                 ASSERT_TRUE(r.refused) << bad;
-                EXPECT_TRUE(static_cast<const SystemTables&>(*d) == static_cast<const SystemTables&>(*before)) << bad;
+                EXPECT_TRUE(static_cast<const SystemTables&>(*d) == *before) << bad;
             }
 
             ASSERT_FALSE(page.paste(*d, page.text).refused);
-            EXPECT_EQ(d->StartListRoad, ListRoad::Toto75);
+            EXPECT_EQ(d->ListSource, StartListSource::Toto75);
             if (!road.cleared) {
-                ASSERT_NE(before->HorseExtraTexts[1][2], "");
-                ASSERT_NE(before->RaceInfoLines[1][2], "");
-                EXPECT_EQ(d->HorseLabels[1][2], before->HorseLabels[1][2]);
-                EXPECT_EQ(d->HorseExtraTexts[1][2], before->HorseExtraTexts[1][2]);
-                EXPECT_EQ(d->RaceInfoLines[1][2], before->RaceInfoLines[1][2]);
+                // Legs the page does not name keep their horses and race texts.
+                ASSERT_NE(before->HorseLabels[1][2], "");
+                for (int leg : {1, 2, 5, 6}) {
+                    for (int h = 1; h <= 16; ++h) {
+                        EXPECT_EQ(d->HorseLabels[leg][h], before->HorseLabels[leg][h]) << leg << "," << h;
+                        EXPECT_EQ(d->HorsePresent[leg][h], before->HorsePresent[leg][h]) << leg << "," << h;
+                        EXPECT_EQ(d->HorseExtraTexts[leg][h], before->HorseExtraTexts[leg][h]) << leg << "," << h;
+                    }
+                    // Line 1 is the heading, which every start-list page writes anew.
+                    for (int line = 2; line <= 10; ++line)
+                        EXPECT_EQ(d->RaceInfoLines[leg][line], before->RaceInfoLines[leg][line]) << leg << "," << line;
+                }
+                EXPECT_EQ(d->TrackName, before->TrackName);
+                EXPECT_EQ(d->BetFileDate, before->BetFileDate);
                 continue;
             }
             for (int leg = 1; leg <= 7; ++leg) {

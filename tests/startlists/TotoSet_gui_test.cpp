@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -32,9 +33,10 @@ constexpr int kSwedishHorses = 12;
 // The public percentage of start number n in a leg of the Toto 75 pages: the
 // same eight values in every leg, shifted, so that every leg has another
 // favourite; each leg adds up to 100.
-int TotoPercent(int leg, int n) {
+// `later`: the same values a step on, as the page shows them later in the day.
+int TotoPercent(int leg, int n, int later = 0) {
     static const int kValues[kTotoHorses] = {5, 22, 9, 14, 30, 3, 11, 6};
-    return kValues[(n - 1 + leg) % kTotoHorses];
+    return kValues[(n - 1 + leg + later) % kTotoHorses];
 }
 
 // `s` filled with blanks to `width` characters (not bytes: the names hold
@@ -55,12 +57,12 @@ std::string TotoName(int leg, int n) {
 
 // The distribution page as the browser copies it: two lines of the page
 // head, the marker line, the column heading, a row per start number.
-std::string TotoDistributionPage() {
+std::string TotoDistributionPage(int later = 0) {
     std::string t = " YLE TEKSTI-TV 462  la 14.12. 18:05\n\n TOTO75-PELIN PELIJAKAUMA (%)  la 14.12.\n";
     t += "  Nro   1.   2.   3.   4.   5.   6.   7.\n";
     for (int n = 1; n <= kTotoHorses; ++n) {
         std::string row = " " + TwoDigits(n) + "    ";
-        for (int leg = 1; leg <= 7; ++leg) row += TwoDigits(TotoPercent(leg, n)) + "   ";
+        for (int leg = 1; leg <= 7; ++leg) row += TwoDigits(TotoPercent(leg, n, later)) + "   ";
         t += row + "\n";
     }
     t += "\n Vaihto 1 234 567 e\n";
@@ -111,8 +113,8 @@ std::string SwedishTabList() {
 class TotoSetTest : public test::FreshProgramTest {
 protected:
     static void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
-    static void PasteDistribution() {
-        Copy(TotoDistributionPage());
+    static void PasteDistribution(int later = 0) {
+        Copy(TotoDistributionPage(later));
         Forms().Data->Button28Click();
     }
     static void PasteStartLists() {
@@ -137,6 +139,14 @@ protected:
             if (Forms().Data->HorsePanel[leg][h]->isVisible() && SlotAt(Forms().Data->HorsePanel[leg][h]->y()) == slot)
                 return h;
         return 0;
+    }
+    static void SaveSystem(const QString& path) {
+        Dialogs().fileNames = {path};
+        test::Press(Find<QPushButton>(Forms().V75x, "Button9"));
+    }
+    static void LoadSystem(const QString& path) {
+        Dialogs().fileNames = {path};
+        test::Press(Find<QPushButton>(Forms().V75x, "Button8"));
     }
     // The payout window's shares of the public ("LFP") after "Laske".
     static std::string PublicPayoutShares() {
@@ -236,4 +246,51 @@ TEST_F(TotoSetTest, TheBoardAndTheEstimatesFollowTheTotoPagesAlone) {
         if (firstShares.empty()) firstShares = shares;
         else EXPECT_EQ(shares, firstShares);
     }
+}
+
+// A Toto 75 set saved and opened again in a fresh program belongs to the
+// same race day: the percentages pasted later update it and leave the rest of
+// the list, so that a save afterwards changes the percentages alone.
+TEST_F(TotoSetTest, ALoadedSetTakesTheLaterPercentagesAndKeepsItsList) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::FreshProgram(',');
+    Forms().Data->Show();
+    PasteStartLists();
+    PasteDistribution();
+    SaveSystem(dir.filePath("lauantai.Tr7"));
+
+    test::FreshProgram(',');
+    LoadSystem(dir.filePath("lauantai.Tr7"));
+    Forms().Data->Show();
+    SaveSystem(dir.filePath("avattu.Tr7"));
+    PasteDistribution(1);
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    const SystemData& d = Sys();
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= kTotoHorses; ++h) {
+            SCOPED_TRACE("leg " + std::to_string(leg) + " start number " + std::to_string(h));
+            EXPECT_EQ(d.HorseLabels[leg][h], TotoRowPart(leg, h));
+            EXPECT_EQ(d.HorsePresent[leg][h], 1);
+            EXPECT_EQ(d.LegPercentages[leg][h], TotoPercent(leg, h, 1));
+        }
+    EXPECT_EQ(d.TrackName, "Vermo ");
+
+    // Each changed percentage changes its two lines (text and value), and no
+    // other line changes.
+    SaveSystem(dir.filePath("myohemmin.Tr7"));
+    const QList<QByteArray> opened = test::Bytes(dir.filePath("avattu.Tr7")).split('\n');
+    const QList<QByteArray> again = test::Bytes(dir.filePath("myohemmin.Tr7")).split('\n');
+    ASSERT_EQ(again.size(), opened.size());
+    std::vector<std::string> changed, expected;
+    for (qsizetype i = 0; i < opened.size(); ++i)
+        if (opened[i] != again[i])
+            changed.push_back(opened[i].trimmed().toStdString() + " -> " + again[i].trimmed().toStdString());
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= kTotoHorses; ++h) {
+            const int was = TotoPercent(leg, h), now = TotoPercent(leg, h, 1);
+            if (was != now) expected.insert(expected.end(), 2, std::to_string(was) + " -> " + std::to_string(now));
+        }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(changed, expected);
 }

@@ -5,7 +5,7 @@
 #include "StartlistImportFixtures.h"
 
 using namespace trabol;
-using trabol::test::StartListSource;
+using trabol::test::TeletextPageSource;
 using trabol::test::StatusSource;
 
 TEST(YlePages, EntitiesAreDecodedWholeLine) {
@@ -25,7 +25,7 @@ TEST(YlePages, LegHeadingsSplitAtTheFirstDoubleBlank) {
 TEST(YlePages, StartListPagesFillTheirLegs) {
     auto d = std::make_unique<SystemData>();
     std::string message;
-    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, StartListSource(true), message));
+    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, TeletextPageSource(true), message));
     EXPECT_EQ(message, "");
     EXPECT_EQ(d->FirstPageLoadCount, 1);
     EXPECT_EQ(d->StartListsExist, 1);
@@ -45,7 +45,7 @@ TEST(YlePages, StartListPagesFillTheirLegs) {
     EXPECT_EQ(d->HorseScratched[1][2], 0);
 
     // Page 4 fills leg 7 from its left side only.
-    ASSERT_TRUE(ReadTeletextStartListPage(*d, 4, StartListSource(true), message));
+    ASSERT_TRUE(ReadTeletextStartListPage(*d, 4, TeletextPageSource(true), message));
     EXPECT_EQ(d->HorseLabels[7][2], " 2 Häst  2");
     EXPECT_EQ(d->RaceInfoLines[7][1], "Lähtö 1 2100m");
     EXPECT_EQ(d->HorseLabels[8 - 1][1], " 1 Häst  1");
@@ -56,7 +56,7 @@ TEST(YlePages, FirstPageWithoutStartListStopsOnceWithAMessage) {
     d->StartListsExist = 1;
     d->HorseLabels[1][1] = "earlier";
     std::string message;
-    EXPECT_FALSE(ReadTeletextStartListPage(*d, 1, StartListSource(false), message));
+    EXPECT_FALSE(ReadTeletextStartListPage(*d, 1, TeletextPageSource(false), message));
     EXPECT_EQ(message, "Lähtölistat voi noutaa normaalisti torstai-lauantai välisenä aikana. "
                        "Noutaminen ei onnistu juuri nyt.");
     EXPECT_EQ(d->HorseLabels[1][1], "earlier");
@@ -71,7 +71,7 @@ TEST(YlePages, AFreeStartNumberLosesThePercentageOfAnEarlierList) {
     test::SeedStartNumber16(*d);
     d->LegPercentages[1][13] = 40;
     std::string message;
-    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, StartListSource(true), message));
+    ASSERT_TRUE(ReadTeletextStartListPage(*d, 1, TeletextPageSource(true), message));
     EXPECT_TRUE(test::StartNumber16Cleared(*d, 1));
     EXPECT_TRUE(test::StartNumber16Cleared(*d, 2));
     EXPECT_EQ(d->LegPercentages[1][13], 0);
