@@ -23,6 +23,7 @@
 #include "platform/LineViewAccessible.h"
 #include "platform/LinesClipboard.h"
 #include "platform/TextBoundaries.h"
+#include "platform/Utf8String.h"
 
 namespace trabol {
 namespace {
@@ -125,12 +126,7 @@ void LineView::SetBusy(bool busy) {
 }
 
 QString LineView::LineText(std::size_t i) const {
-    const std::string_view line = store_.Line(i);
-    QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-    // A U+FEFF that begins a line is the line's own (a byte-order mark is
-    // gone with the file's first bytes), though QString may drop it.
-    if (line.starts_with("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF))) text.prepend(QChar(0xFEFF));
-    return text;
+    return TextOfUtf8(store_.Line(i));
 }
 
 std::size_t LineView::LastLine() const { return store_.Count() ? store_.Count() - 1 : 0; }

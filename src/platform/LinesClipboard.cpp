@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Utf8String.h"
+
 namespace trabol {
 namespace {
 
@@ -71,7 +73,7 @@ QVariant LinesMimeData::retrieveData(const QString& mimeType, QMetaType type) co
     const std::size_t size = TextBytes();
     QByteArray bytes = LargeBuffer(size);
     JoinLarge(*lines_, span_, size, bytes.data());
-    if (type.id() == QMetaType::QString) return QString::fromUtf8(bytes);
+    if (type.id() == QMetaType::QString) return TextOfUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -431,6 +433,26 @@ TEST_F(ViewBesideTextArea, AScreenReaderCountsTheCharactersTheViewShows) {
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(text->cursorPosition(), shown.size());
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), shown.toStdString());
+}
+
+// A copy that begins with a U+FEFF (a line's own character; the file's mark
+// is gone with its first bytes) hands it on, as the text area's copy does.
+TEST_F(ViewBesideTextArea, ACopyBeginningWithAZeroWidthNoBreakSpaceKeepsIt) {
+    view.Clear();
+    for (const char* line : {"a", "\xEF\xBB\xBF" "b c", "d"}) view.Store().Add(line);
+    view.LinesAdded();
+    edit.setPlainText(QString::fromUtf8("a\n") + QChar(0xFEFF) + QStringLiteral("b c\nd"));
+    QStringList copied;
+    for (QWidget* w : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&edit)}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("ennen"));
+        QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Down);
+        QTest::keyClick(w, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        copied << QGuiApplication::clipboard()->text();
+    }
+    EXPECT_EQ(copied[0].toStdString(), copied[1].toStdString());
+    EXPECT_EQ(copied[0], QChar(0xFEFF) + QStringLiteral("b c"));
 }
 
 // The UTF-16 units counted of a line held in UTF-8 are those QString makes
