@@ -47,6 +47,17 @@ const char* const kNotesTooLargeToSave =
 // notes that fit the bound is never longer than this.
 constexpr std::size_t kNoteReadLimit = 4 * kNoteFileLimit + 4;
 
+// The memo's text as typed or read.  A memo's plain text has every
+// no-break space made a space; the file holds them, so they stay.  Its
+// paragraph and line breaks are the lines' ends.
+QString MemoText(const QPlainTextEdit* memo) {
+    QString text = memo->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            c = QLatin1Char('\n');
+    return text;
+}
+
 // The lines "Tallenna" writes for the memo's text.
 std::vector<std::string> NoteTextLines(const QString& text) {
     std::vector<std::string> lines;
@@ -350,7 +361,8 @@ void TEgentext::Button1Click() {
 }
 
 void TEgentext::SparaClick() {
-    std::vector<std::string> text = NoteTextLines(Memo1->toPlainText());
+    const QString memo = MemoText(Memo1);
+    std::vector<std::string> text = NoteTextLines(memo);
     // Notes that "Avaa" could not read back whole are not written.
     if (EncodeLines(text).size() > kNoteFileLimit) {
         ShowMessage(kNotesTooLargeToSave);
@@ -358,7 +370,7 @@ void TEgentext::SparaClick() {
     }
     // Characters the file cannot hold become "?": the user says first.
     bool more = false;
-    const std::vector<std::string> lacking = CharactersCp1252Lacks(Memo1->toPlainText().toStdString(), 5, &more);
+    const std::vector<std::string> lacking = CharactersCp1252Lacks(memo.toStdString(), 5, &more);
     if (!lacking.empty() && !AskYesNo(LostCharactersQuestion(lacking, more))) return;
     for (const std::string& name : partlyRead_)
         if (!AskYesNo("Tiedostosta " + name + " on avattu vain alku. Tallennetaanko muistiinpanot sen päälle? "

@@ -361,6 +361,25 @@ std::string Utf16(const std::string& utf8) {
 // long it is on disk; one that does not is cut to as much as fits, and says
 // so.  Either way what is shown saves back within the bound and reads back
 // as shown.
+// A no-break space read or typed (the notes' own size message holds one)
+// is saved as the file's no-break space, not made a blank.
+TEST_F(NoteWindow, NoBreakSpacesAreSavedAsRead) {
+    ASSERT_TRUE(WriteTextLines("inst1.mmo", kSettings));
+    const std::string bytes = "Pisteet 65\xA0" "000\r\n\xA0" "alussa ja lopussa\xA0\r\n";
+    ASSERT_TRUE(WriteFileBytes("inst2.mmo", bytes));
+    w->LesainClick();
+    QTextCursor end = w->Memo1->textCursor();
+    end.movePosition(QTextCursor::End);
+    w->Memo1->setTextCursor(end);
+    QTest::keyClicks(w->Memo1, QString(QChar::Nbsp) + QStringLiteral("x"));
+    Dialogs().clear();
+    w->SparaClick();
+    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join(QLatin1Char('|')).toStdString();
+    std::string saved;
+    ASSERT_TRUE(ReadFileBytes("inst2.mmo", saved));
+    EXPECT_EQ(saved, "Pisteet 65\xA0" "000\r\n\xA0" "alussa ja lopussa\xA0\xA0x\r\n");
+}
+
 TEST_F(NoteWindow, WhatOpensSavesBackAndReadsBackAsShown) {
     const struct {
         const char* what;
