@@ -127,26 +127,13 @@ namespace {
 using Encoding = TextEncoding;
 
 // A byte-order mark is honoured only where the rest agrees with it: a
-// Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".  UTF-8 must
-// then be valid throughout; UTF-16, as every line break there is written
-// 0D 00 0A 00, has zero bytes when it has any text.  A UTF-16 file of an odd
-// length is one cut short (a download that broke off), still UTF-16.
+// Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".
 Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
-    auto utf16 = [](std::string_view rest) { return rest.empty() || rest.find('\0') != std::string_view::npos; };
-    markLength = 0;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
-        markLength = 3;
-        return Encoding::Utf8;
-    }
-    if (bytes.substr(0, 2) == "\xFF\xFE" && utf16(bytes.substr(2))) {
-        markLength = 2;
-        return Encoding::Utf16LE;
-    }
-    if (bytes.substr(0, 2) == "\xFE\xFF" && utf16(bytes.substr(2))) {
-        markLength = 2;
-        return Encoding::Utf16BE;
-    }
-    return Encoding::Cp1252;
+    MarkCheck check;
+    check.Add(bytes);
+    const bool holds = check.Holds();
+    markLength = holds ? check.MarkLength() : 0;
+    return holds ? check.Marked() : Encoding::Cp1252;
 }
 
 }  // namespace
@@ -160,6 +147,23 @@ TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength) {
     if (markLength == 3) return TextEncoding::Utf8;
     if (markLength == 2) return bytes[0] == '\xFF' ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
     return TextEncoding::Cp1252;
+}
+
+void MarkCheck::Add(std::string_view piece) {
+    if (first_) {
+        first_ = false;
+        marked_ = MarkedEncoding(piece, markLength_);
+        piece.remove_prefix(markLength_);
+    }
+    if (markLength_ == 0) return;
+    empty_ = empty_ && piece.empty();
+    if (marked_ == Encoding::Utf8) valid_ = valid_ && IsValidUtf8(piece);
+    else zero_ = zero_ || piece.find('\0') != std::string_view::npos;
+}
+
+bool MarkCheck::Holds() const {
+    if (markLength_ == 0) return false;
+    return marked_ == Encoding::Utf8 ? valid_ : empty_ || zero_;
 }
 
 void TextDecoder::Decode(std::string_view piece, std::string& out) {

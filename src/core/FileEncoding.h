@@ -25,6 +25,25 @@ bool BeginsLikeByteOrderMark(std::string_view bytes);
 // `bytes` begin like (with the mark's length; Cp1252 and 0 for none).
 enum class TextEncoding { Cp1252, Utf8, Utf16LE, Utf16BE };
 TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength);
+// Whether a text's bytes, given a piece at a time, hold the byte-order
+// mark they begin like, as a reader takes them: after "ï»¿" UTF-8 valid
+// throughout; after "ÿþ" or "þÿ" nothing, or a zero byte (every line end of
+// UTF-16 has one; a text of an odd length is one cut short, still UTF-16).
+// The first piece holds the whole mark, and no piece ends inside a
+// character.
+class MarkCheck {
+public:
+    void Add(std::string_view piece);
+    bool Holds() const;
+    // The encoding the mark names, and its length (Cp1252 and 0 for none).
+    TextEncoding Marked() const { return marked_; }
+    std::size_t MarkLength() const { return markLength_; }
+
+private:
+    bool first_ = true, valid_ = true, zero_ = false, empty_ = true;
+    TextEncoding marked_ = TextEncoding::Cp1252;
+    std::size_t markLength_ = 0;
+};
 // Turns a text's bytes (after its mark) into UTF-8 a piece at a time, with
 // the characters DecodeLines gives for the whole: a character that a
 // piece's end splits waits for the next piece.

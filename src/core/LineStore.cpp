@@ -438,43 +438,6 @@ void LineFileLoader::AddText(LineStore& store, std::string_view rest) {
 
 namespace {
 
-// Whether Windows-1252 bytes written a piece at a time would read back as
-// text behind a byte-order mark, as a whole read takes it: UTF-8 valid
-// throughout after "ï»¿", or after "ÿþ" / "þÿ" a zero byte (a UTF-16
-// text of an odd length is one cut short, still UTF-16).  Every piece ends with a line end, so no character spans two.
-class MarkCheck {
-public:
-    void Add(std::string_view piece) {
-        if (first_) {
-            first_ = false;
-            mark_ = MarkedEncoding(piece, markLength_);
-            if (markLength_ == 0) return;
-            piece.remove_prefix(markLength_);
-        }
-        if (markLength_ == 0) return;
-        empty_ = empty_ && piece.empty();
-        if (mark_ == TextEncoding::Utf8) {
-            if (!utf8_.Valid()) return;
-            scratch_.clear();
-            utf8_.Decode(piece, scratch_);
-        } else if (!zero_) {
-            zero_ = std::memchr(piece.data(), 0, piece.size()) != nullptr;
-        }
-    }
-    bool Holds() {
-        if (markLength_ == 0) return false;
-        if (mark_ == TextEncoding::Utf8) return utf8_.Valid() && utf8_.Kept() == 0;
-        return empty_ || zero_;
-    }
-
-private:
-    bool first_ = true, zero_ = false, empty_ = true;
-    TextEncoding mark_ = TextEncoding::Cp1252;
-    std::size_t markLength_ = 0;
-    TextDecoder utf8_{TextEncoding::Utf8};
-    std::string scratch_;
-};
-
 // Writes the lines to `path` in Windows-1252 with CR LF, or as UTF-8 behind
 // a mark; a megabyte at a time, each piece shown to `check` first.
 bool WritePieces(const std::string& path, const LineStore& store, bool utf8, MarkCheck* check) {

@@ -77,8 +77,9 @@ TEST(Cp1252Text, CutsLinesToTheLongestBeginningTheFileHolds) {
             EXPECT_EQ(lines == text, limit >= whole);
             EXPECT_LE(EncodeLines(lines).size(), limit);
             EXPECT_TRUE(BeginsWith(text, lines));
-            if (cut && text[0].find("ï»¿") == std::string::npos)
+            if (cut && text[0].find("ï»¿") == std::string::npos) {
                 EXPECT_GT(EncodeLines(OneMore(text, lines)).size(), limit);
+            }
         }
     }
 }
