@@ -5,18 +5,14 @@
 #include <cstdint>
 
 #include "core/FileEncoding.h"
+#include "core/Utf8.h"
 
 namespace trabol {
 namespace {
 
-bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The length of the UTF-8 character that starts at text[i].
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-    std::size_t end = i + 1;
-    while (end < text.size() && ContinuationByte(text[end])) ++end;
-    return end - i;
-}
+// The bytes of the character at text[i], as the writer steps over them: a
+// byte that begins none is one character of its own (written as "?").
+std::size_t CharacterLength(std::string_view text, std::size_t i) { return std::max<std::size_t>(1, Utf8Length(text, i)); }
 
 // What each Windows-1252 byte takes in the file: one byte, or, when the text
 // is written as UTF-8 behind a mark (a text that would itself read as a
