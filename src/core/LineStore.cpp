@@ -165,8 +165,6 @@ LineStore::Span LineStore::Whole() const {
     return count_ ? Span{0, 0, count_ - 1, Line(count_ - 1).size()} : Span{};
 }
 
-// Cuts the span to the text: its lines to those held, its bytes to their
-// lines, its end not before its start.  False when nothing of it is held.
 bool LineStore::ClampToText(Span& span) const {
     if (span.from >= count_ || span.to < span.from) return false;
     span.to = std::min(span.to, count_ - 1);

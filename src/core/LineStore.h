@@ -50,6 +50,9 @@ public:
         std::size_t from = 0, fromByte = 0, to = 0, toByte = 0;
     };
     Span Whole() const;
+    // Cuts the span to the text: its lines to those held, its bytes to their
+    // lines, its end not before its start.  False when nothing of it is held.
+    bool ClampToText(Span& span) const;
     // A span as a text area copies it, its lines joined by '\n': the
     // length, and the bytes written to `out` (which has room for them).
     std::size_t JoinedSize(Span span) const;
@@ -78,7 +81,6 @@ private:
         std::size_t line = 0, block = 0;
     };
     Cursor CursorAt(std::size_t line) const;
-    bool ClampToText(Span& span) const;
     std::string_view Next(Cursor& c) const;
     const Group& GroupOf(std::size_t line) const;
     void StartGroup();

@@ -36,8 +36,7 @@ QByteArray LargeBuffer(std::size_t size) {
 // four parts).  Each part reads through a copy of the store of its own, as
 // a store remembers where it read last.
 void JoinLarge(const LineStore& lines, LineStore::Span span, std::size_t size, char* out) {
-    if (size == 0) return;
-    span.to = std::min(span.to, lines.Count() - 1);
+    if (!lines.ClampToText(span)) return;
     constexpr std::size_t kPartBytes = std::size_t(16) << 20;
     const std::size_t parts = std::min<std::size_t>({size / kPartBytes, std::max(1u, std::thread::hardware_concurrency()), 4,
                                                      span.to - span.from + 1});
