@@ -373,9 +373,7 @@ void TEgentext::SparaClick() {
     const std::vector<std::string> lacking = CharactersCp1252Lacks(memo.toStdString(), 5, &more);
     if (!lacking.empty() && !AskYesNo(LostCharactersQuestion(lacking, more))) return;
     for (const std::string& name : partlyRead_)
-        if (!AskYesNo("Tiedostosta " + name + " on avattu vain alku. Tallennetaanko muistiinpanot sen päälle? "
-                      "Tiedoston loppu häviää."))
-            return;
+        if (!AskWriteOverFileReadInPart(name, "muistiinpanot")) return;
     // Both files or neither: the text never meets another save's settings.
     const std::vector<TextFileContent> files{
         {kNoteSettingsFile, NoteSettingsLines(FontDialogMemo.font, Memo1->width())}, {kNoteTextFile, std::move(text)}};

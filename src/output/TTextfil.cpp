@@ -248,10 +248,8 @@ void TTextfil::SparaClick() {
     // Whether the file still being read is read whole is known at its end.
     if (overPartlyShown()) FinishLoading();
     const bool partly = overPartlyShown();
-    const bool write = partly ? AskYesNo("Tiedostosta " + path +
-                                         " on avattu vain alku. Tallennetaanko teksti sen päälle? "
-                                         "Tiedoston loppu häviää.")
-                              : !FileExists(path) || AskWriteOverSystem(path);
+    const bool write =
+        partly ? AskWriteOverFileReadInPart(path, "teksti") : !FileExists(path) || AskWriteOverSystem(path);
     if (write) {
         // All of it: what is still coming too.
         FinishLoading();

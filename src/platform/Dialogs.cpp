@@ -71,6 +71,11 @@ bool AskWriteOverSystem(const std::string& path) {
     return AskYesNo("Kirjoitetaanko järjestelmän " + FileNameOf(path) + " päälle?");
 }
 
+bool AskWriteOverFileReadInPart(const std::string& name, const std::string& what) {
+    return AskYesNo("Tiedostosta " + name + " on avattu vain alku. Tallennetaanko " + what +
+                    " sen päälle? Tiedoston loppu häviää.");
+}
+
 bool AskSaveOverFile(const std::string& path) {
     return AskYesNo("Tallennetaanko tiedoston " + FileNameOf(path) + " päälle?");
 }

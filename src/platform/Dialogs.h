@@ -43,6 +43,9 @@ bool AskWriteOverSystem(const std::string& path);
 // "Tallennetaanko tiedoston X päälle?" (save over the file X): a scoring
 // condition, a grading report and a PDF print.
 bool AskSaveOverFile(const std::string& path);
+// Before a save over the file `name` that a window read only the beginning
+// of: its end would be lost.  `what` names what is saved ("teksti").
+bool AskWriteOverFileReadInPart(const std::string& name, const std::string& what);
 
 // Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
