@@ -47,14 +47,20 @@ const char* const kNotesTooLargeToSave =
 // notes that fit the bound is never longer than this.
 constexpr std::size_t kNoteReadLimit = 4 * kNoteFileLimit + 4;
 
+// What the memo gives back as a line break: its paragraph and line
+// separators, and the marks of a frame.
+constexpr char16_t kMemoLineBreaks[] = {0x2029, 0x2028, 0xFDD0, 0xFDD1};
+
+bool IsMemoLineBreak(QChar c) {
+    return std::find(std::begin(kMemoLineBreaks), std::end(kMemoLineBreaks), c.unicode()) != std::end(kMemoLineBreaks);
+}
+
 // The memo's text as typed or read.  A memo's plain text has every
-// no-break space made a space; the file holds them, so they stay.  Its
-// paragraph and line breaks are the lines' ends.
+// no-break space made a space; the file holds them, so they stay.
 QString MemoText(const QPlainTextEdit* memo) {
     QString text = memo->document()->toRawText();
     for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
-            c = QLatin1Char('\n');
+        if (IsMemoLineBreak(c)) c = QLatin1Char('\n');
     return text;
 }
 
@@ -83,8 +89,8 @@ bool NotesFitWith(const QString& text, qsizetype from, qsizetype to, const QStri
     // Every line break the memo takes in becomes one.
     QString added = inserted;
     added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-        added.replace(lineBreak, QLatin1Char('\n'));
+    for (QChar& c : added)
+        if (c == u'\r' || IsMemoLineBreak(c)) c = QLatin1Char('\n');
     return NotesFit(text.left(from) + added + text.mid(to));
 }
 
@@ -92,9 +98,15 @@ bool NotesFitWith(const QString& text, qsizetype from, qsizetype to, const QStri
 // back as a line break: the lines of a file as a save of the memo showing
 // them writes them.
 void SplitWhereTheMemoBreaks(std::vector<std::string>& lines) {
+    // Each of them is three bytes of UTF-8.
+    static const std::vector<std::string> breaks = [] {
+        std::vector<std::string> utf8;
+        for (char16_t c : kMemoLineBreaks) utf8.push_back(QString(QChar(c)).toStdString());
+        return utf8;
+    }();
     auto breakAt = [](const std::string& line, std::size_t i) {
         const std::string_view three = std::string_view(line).substr(i, 3);
-        return three == "\u2028" || three == "\u2029" || three == "\uFDD0" || three == "\uFDD1";
+        return std::find(breaks.begin(), breaks.end(), three) != breaks.end();
     };
     std::vector<std::string> split;
     split.reserve(lines.size());
