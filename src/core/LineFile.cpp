@@ -129,6 +129,12 @@ PathKind KindOfPath(const std::string& path) {
 
 bool FileExists(const std::string& path) { return KindOfPath(path) == PathKind::Regular; }
 
+std::optional<FileId> FileIdOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
 std::string UnreadableFileMessage(const std::string& path) {
     switch (KindOfPath(path)) {
     case PathKind::Missing: return "Tiedostoa " + path + " ei ole olemassa.";

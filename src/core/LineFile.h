@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ enum class PathKind { Missing, Regular, NotRegular, Unreachable };
 PathKind KindOfPath(const std::string& path);
 // Whether `path` is a regular file (or a link to one).
 bool FileExists(const std::string& path);
+// A file on disk, whatever path names it: a link or another spelling of
+// the path names the same one.
+struct FileId {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+// The file `path` names (following links); none when there is no such file.
+std::optional<FileId> FileIdOf(const std::string& path);
+
 // What a window says before it reads a file the user named that is missing
 // or is no regular file (a folder, a FIFO, a device); empty for one it can
 // go on to read.

@@ -201,12 +201,6 @@ std::shared_ptr<const LineStore> LineStore::Snapshot() const {
     return std::shared_ptr<const LineStore>(new LineStore(*this));
 }
 
-std::optional<FileId> FileIdOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
-
 LineFileLoader::~LineFileLoader() {
     if (fd_ >= 0) ::close(fd_);
 }

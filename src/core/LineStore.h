@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/FileEncoding.h"
+#include "core/LineFile.h"
 
 namespace trabol {
 
@@ -98,15 +98,6 @@ private:
     // The store is read from one thread.
     mutable Cursor next_{0, nullptr, SIZE_MAX, 0};
 };
-
-// A file on disk, whatever path names it: a link or another spelling of
-// the path names the same one.
-struct FileId {
-    std::uint64_t device = 0, inode = 0;
-    bool operator==(const FileId&) const = default;
-};
-// The file `path` names (following links); none when there is no such file.
-std::optional<FileId> FileIdOf(const std::string& path);
 
 // Reads a text file into a LineStore piece by piece, with the same lines as
 // ReadTextLinesUpTo gives: at most `limit` bytes, a line longer than
