@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/DrawWeights.h"
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/MainCommands.h"
 #include "core/NumberText.h"
-#include "startlists/PastedToto.h"
 
 namespace trabol {
 namespace {
@@ -416,6 +417,29 @@ void RebuildSingleRowCopy(SystemData& d) {
             d.SingleRowCopy[leg][r + 1] = byte(((rows[r] >> (4 * (kLegs - leg))) & 15) + 1);
 }
 
+// Where the loaded start lists came from.  Only the Toto 75 lists' captions
+// say so; lists without such a caption are another source's, and a file
+// without start lists (percentages alone, say) holds none a Toto 75 page
+// would have to clear.
+StartListSource LoadedListSource(const SystemTables& t, const std::string& mainCaption) {
+    if (CaptionShowsTotoList(mainCaption)) return StartListSource::Toto75;
+    return t.StartListsExist == 1 ? StartListSource::Other : StartListSource::None;
+}
+
+// Whether every leg's own order places each start number 1..16 once.
+bool HoldsWholeOwnOrder(const SystemTables& t) {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        std::uint32_t seen = 0;
+        for (int slot = 1; slot <= kHorses; ++slot) {
+            const int32 h = t.OwnOrder[leg][slot];
+            if (h < 1 || h > kHorses) return false;
+            seen |= 1u << (h - 1);
+        }
+        if (seen != 0xFFFFu) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> WriteSystemFile(const SystemData& d, const SystemFileWindowState& window) {
@@ -483,7 +507,13 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     static_cast<SystemTables&>(d) = *loaded.tables;
-    d.ListSource = CaptionShowsTotoList(loaded.window.mainCaption) ? StartListSource::Toto75 : StartListSource::Other;
+    d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
+    // Every window shows the game the system was made for.
+    if (const std::string code = GameCodeOfKind(d.GameKind); !code.empty()) d.GameCode = code;
+    CheckAllLegsHavePercentages(d);
+    // The saved own order is the board's own order: the board's next sort by
+    // percentage must not seed it afresh.
+    d.OwnOrderSeeded = HoldsWholeOwnOrder(d) ? 1 : 0;
     for (std::int32_t k = 1; k <= d.CouponCount; ++k) {
         d.RowTable[0][k] = 1;
         for (int leg = 1; leg <= kLegs; ++leg) d.RowTable[leg][k] = loaded.coupons[leg][std::size_t(k - 1)];
@@ -512,6 +542,7 @@ void RecountAfterLoad(SystemTables& t) {
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int n = 1; n <= kHorses; ++n) t.ReserveLabelHorse[leg][n] = t.ReserveOrder[leg][t.ReserveLabelSlot[leg][n]];
     t.ReserveLayoutLoaded = 1;
+    NormaliseWinProbabilities(t);
 }
 
 int MarkedHorseCount(const SystemTables& t) {

@@ -82,13 +82,17 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 
 // Makes a checked file the current system: its tables, its coupons in
 // RowTable (alive in slice 0), SingleRowCopy rebuilt from the coupons, and
-// the counts a load recomputes.  CorrectRow is left to the grading window,
-// which takes LoadedCorrectRow.
+// the counts a load recomputes.  What the file does not keep but tells is
+// set from it: where the start lists came from, the game code of the saved
+// game, whether every leg has percentages, and that the saved own order is
+// the board's.  CorrectRow is left to the grading window, which takes
+// LoadedCorrectRow.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 
 // The counts a load recomputes from the loaded tables: FullSystemSize,
-// ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, and the
-// reserve labels' horse numbers (ReserveLabelHorse, ReserveLayoutLoaded).
+// ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, the reserve
+// labels' horse numbers (ReserveLabelHorse, ReserveLayoutLoaded) and the
+// draw weights of the marked horses (DrawPercent).
 void RecountAfterLoad(SystemTables& t);
 
 // The number of marked horses over the seven legs.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/DrawWeights.h"
 #include "core/RowFilter.h"
 #include "core/SystemData.h"
 
@@ -13,10 +14,6 @@ namespace trabol {
 
 // The most rows a reduced system may have.
 constexpr int32 kMaxRowTarget = 100000;
-
-// Fills DrawPercent from WinProbability of the marked horses: per leg whole
-// percents that sum to exactly 100 (or all 0).
-void NormaliseWinProbabilities(SystemData& d);
 
 // The highest leg in which no horse has a draw weight above 0; 0 when every
 // leg can be drawn.

@@ -1,5 +1,6 @@
 #include "reduction/TUtdelningen.h"
 
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "platform/Busy.h"
 #include "platform/Dialogs.h"
@@ -89,9 +90,7 @@ void TUtdelningen::Button1Click() {
     // The game of the fetched start lists becomes the program's game: the
     // payout interval of the row engine reckons with the V75 pool from here on.
     SystemData& d = Sys();
-    if (d.GameCode == "v75") d.GameKind = 2;
-    else if (d.GameCode == "gs75") d.GameKind = 3;
-    else if (d.GameCode == kFinnishGameCode) d.GameKind = 1;
+    if (const int32 kind = GameKindOfCode(d.GameCode)) d.GameKind = kind;
     BusyCursor busy;
     if (d.AllLegsHavePercentages == 1) {
         const PublicPayoutDistribution pub = PublicPayoutShares(d);

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ListGame.h"
 #include "core/NumberText.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
@@ -141,6 +142,8 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
             if (d.LegHeadings[leg] == rc.code) d.RaceInfoLines[leg][1] = rc.text;
     d.BoardReloadPending = 1;
     d.ListSource = StartListSource::Other;
+    // The list is of the game the fetch asked for.
+    d.GameKind = GameKindOfCode(d.GameCode);
     return report;
 }
 

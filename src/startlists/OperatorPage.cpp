@@ -34,7 +34,7 @@ void DropLeadingStartNumber(PageString& s) {
 
 void SetGameWords(SystemData& d, PageGame game) {
     d.StartListGame = PageGameName(game);
-    d.GameCode = PageGameCode(game);
+    SetListGame(d, PageGameCode(game));
 }
 
 // Percentages and odds read, once every leg is in.
@@ -262,7 +262,7 @@ bool HoldsAnyHorse(const SystemTables& d) {
 }
 
 std::string PageGameName(PageGame game) { return game == PageGame::V75 ? "V75" : "GS75"; }
-std::string PageGameCode(PageGame game) { return game == PageGame::V75 ? "v75" : "gs75"; }
+std::string PageGameCode(PageGame game) { return game == PageGame::V75 ? kV75GameCode : kGs75GameCode; }
 std::string LegMarker(PageGame game, int leg) { return PageGameName(game) + "-" + std::to_string(leg); }
 
 bool ParseCopiedLegSection(SystemData& d, int leg, const PageLines& section) {

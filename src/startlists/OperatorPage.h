@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "startlists/PageText.h"
 
@@ -53,11 +54,6 @@ std::int32_t PercentValue(const std::string& text);
 // fields in `keep` (a road that leaves them to others says so at its call).
 enum HorseFields : unsigned { kNoField = 0, kOddsFields = 1, kOddsCopyField = 2, kExtraTextField = 4 };
 void ClearHorse(SystemTables& d, int leg, int h, unsigned keep = kNoField);
-
-// The game code of a Finnish (Toto 75) list.  Every import leaves a code that
-// names the list it brought: "Laske" of the payout distribution takes the game
-// from it, and only "v75" and "gs75" make the game a Swedish one.
-inline constexpr const char* kFinnishGameCode = "t75";
 
 // "V75" / "GS75", "v75" / "gs75", and the leg marker "V75-3" / "GS75-3",
 // which is also the graph window's heading of the leg.

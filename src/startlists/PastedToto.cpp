@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ListGame.h"
 #include "reduction/ReduceRules.h"
 #include "startlists/PageText.h"
 #include "startlists/StartListBackup.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kMarkerSearchLines = 11;
 constexpr int kPastedHorses = 15;
-constexpr std::string_view kTotoGame = "Toto 75";
-constexpr std::string_view kCaptionStart = "Trabol T7 ";
-// Between the version and the game in the main and graph captions.
-const std::string kGameGap(10, ' ');
 
 // The copied lines from the marker line on (line 0 is the marker line);
 // empty when the marker is not within the first 11 lines.
@@ -62,7 +59,7 @@ void BeginTotoSet(SystemData& d) {
         d.StartListsExist = 0;
         d.PercentagesExist = 0;
         d.AllLegsHavePercentages = 0;
-        d.StartListGame = kTotoGame;
+        d.StartListGame = std::string(kTotoGame);
         d.BoardReloadPending = 1;
     }
     d.ListSource = StartListSource::Toto75;
@@ -90,7 +87,7 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
     }
     d.AllLegsHavePercentages = LegsHavePercentages(d);
     if (d.AllLegsHavePercentages == 1) d.PercentagesExist = 1;
-    d.GameCode = kFinnishGameCode;
+    SetListGame(d, kFinnishGameCode);
     return {};
 }
 
@@ -150,8 +147,8 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     d.StartListEverImported = 1;
     d.StartListsExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg) d.RaceInfoLines[leg][1] = d.LegHeadings[leg];
-    d.StartListGame = kTotoGame;
-    d.GameCode = kFinnishGameCode;
+    d.StartListGame = std::string(kTotoGame);
+    SetListGame(d, kFinnishGameCode);
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
     return {};
@@ -161,17 +158,11 @@ ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress
     const std::string where = d.StartListTrack + " " + d.StartListDate + "  ";
     ImportCaptions c;
     c.board = "Lähtölistat ja pelijakauma   " + where;
-    const std::string game = std::string(kCaptionStart) + d.VersionText + kGameGap + d.StartListGame + " " +
+    const std::string game = std::string(kMainCaptionStart) + d.VersionText + std::string(kCaptionGameGap) + d.StartListGame + " " +
                              d.StartListTrack + " " + d.StartListDate;
     c.graph = game + "  ";
     c.main = game + std::string(10, ' ') + makerAddress;
     return c;
-}
-
-bool CaptionShowsTotoList(std::string_view mainCaption) {
-    if (mainCaption.starts_with(kTeletextCaptionStart)) return true;
-    return mainCaption.starts_with(kCaptionStart) &&
-           mainCaption.find(kGameGap + std::string(kTotoGame) + " ") != std::string_view::npos;
 }
 
 }  // namespace trabol

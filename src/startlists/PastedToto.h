@@ -24,12 +24,6 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
 // Captions after a start-list page.
 ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress);
 
-// Whether the main window's caption a system file keeps shows that its start
-// lists came from the Toto 75 pages, pasted or read from teletext: only their
-// captions name that game or that program.  The file says nothing else of
-// where its lists came from.
-bool CaptionShowsTotoList(std::string_view mainCaption);
-
 // Where the Toto 75 teletext pages start, after the teletext site.
 inline constexpr const char* kTotoTeletextPath = "/tekstitv/txt/460_0001.htm";
 

@@ -361,6 +361,12 @@ void TData::RefreshBoardAfterLoad() {
     Maxrader->setText(Forms().V75x->Maxrader->text());
     Lantalraderutan->setText(Forms().V75x->Lantalraderutan->text());
     RefreshStartListBoard();
+    // A board that shows the own order shows the one the file brought.
+    if (d.OwnOrderMode == 1) {
+        PanelTops tops = CurrentTops();
+        ShowOwnOrder(d, tops);
+        ApplyTops(tops);
+    }
 }
 
 void TData::ShowPoints() {

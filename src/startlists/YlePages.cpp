@@ -184,8 +184,7 @@ bool ReadTeletextStatusPage(SystemData& d, std::string_view source) {
     }
     d.BoardReloadPending = 1;
     d.PercentagesExist = 1;
-    d.GameKind = 1;
-    d.GameCode = kFinnishGameCode;
+    SetListGame(d, kFinnishGameCode);
     return true;
 }
 

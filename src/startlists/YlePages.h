@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "startlists/OperatorPage.h"
 #include "startlists/PageText.h"
@@ -58,9 +59,6 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
 // and the game: the Finnish one.  False, with nothing read, for a page
 // longer than kPageTextLimit.
 bool ReadTeletextStatusPage(SystemData& d, std::string_view source);
-
-// How the main window's caption after a teletext page begins.
-inline constexpr std::string_view kTeletextCaptionStart = "Trabol T76 ";
 
 ImportCaptions TeletextCaptions(const SystemData& d);
 

@@ -121,7 +121,8 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     expected.ReserveLayoutLoaded = 1;
     expected.SavedNameCount = 0;
     expected.SystemSaved = 0;
-    expected.ListSource = StartListSource::Other;  // its captions name no Toto 75 list
+    expected.ListSource = StartListSource::None;  // it holds no start lists
+    expected.OwnOrderSeeded = 1;                   // the saved own order stands
     EXPECT_TRUE(static_cast<const SystemTables&>(d) == expected);
     EXPECT_EQ(d.PayoutUpperLimit, 100000000);
     EXPECT_EQ(d.KeepSystemOnce, 0);
