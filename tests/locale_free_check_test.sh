@@ -3,7 +3,8 @@
 # a number through the C library's locale is planted in a small copy of a
 # source tree (an engine source and window sources, compiled with the
 # build's flags), and the check must name each with its file and line; the
-# same tree without them passes.
+# same tree without them passes.  Texts that only look like formats stand in
+# both trees and are never flagged.
 #
 #   locale_free_check_test.sh SOURCE_DIR COMPILE_COMMANDS_JSON
 set -uo pipefail
@@ -38,38 +39,77 @@ perl -e '
     print $out JSON::PP->new->pretty->encode(\@out);
 ' "$database" "$tree" || exit 2
 
-# Writes the tree; with "planted", each form at the line the comment before
-# it names.
+# Writes the tree.  With "planted", each form is on a line that ends in
+# "// form" (the check must name that file and line: where a format reaches
+# its call); without, the same line does the same with no locale in it.  The lines that end in
+# "// harmless" hold texts that look like formats and are none (Finnish
+# percentages, percent-encoded addresses, a strftime format): no finding may
+# name them, planted or not.
 write_tree() {
     local planted=$1
+    plant() { [[ $planted ]] && echo "$1  // form" || echo "$2"; }
+    # What a planted line reads, where the finding is the line that reads it.
+    text() { [[ $planted ]] && echo "$1" || echo "$2"; }
     {
         echo '#include <cstdio>'
+        echo '#include <ctime>'
         echo '#include <cwchar>'
         echo '#include <string>'
+        text '#define PLANT_CONV "f"' '#define PLANT_CONV "d"'
+        text '#define PLANT_FORMAT "%g"' '#define PLANT_FORMAT "%d"'
+        echo '#define PLANT_TEXT "Osuus 10 % alle rajan"  // harmless'
         echo 'namespace plant {'
+        text 'const char* const kFormat = "%.2f";' 'const char* const kFormat = "%d";'
+        echo 'const char* const kAddress = "a%2Fb%3Ac";  // harmless'
+        echo 'const wchar_t* const kStart = L"Lähtö%20alkaa";  // harmless'
+        echo 'void Note(const char* format, ...) __attribute__((format(printf, 1, 2)));'
+        echo 'struct Log {'
+        echo '    void Say(const char* format, ...) __attribute__((format(printf, 2, 3)));'
+        echo '};'
         echo 'double Read(const wchar_t* text) {'
-        [[ $planted ]] && echo '    return std::wcstod(text, nullptr);  // line 6' || echo '    return text ? 1 : 0;'
+        plant '    return std::wcstod(text, nullptr);' '    return text ? 1 : 0;'
         echo '}'
-        [[ $planted ]] && echo 'const char* const kFormat = "%.2f";  // line 8' || echo 'const char* const kFormat = "%d";'
-        [[ $planted ]] && echo '#define PLANT_FORMAT "%g"  // line 9' || echo '#define PLANT_FORMAT "%s"'
-        echo 'int Write(char* out, std::size_t size, int n, double x) {'
-        echo '    return std::snprintf(out, size,'
-        echo '                         "%d of "'
-        echo '                         "%s, "'
-        [[ $planted ]] && echo '                         "%.1f left", n, PLANT_FORMAT, x);  // line 14' ||
-            echo '                         "%d left", n, PLANT_FORMAT, int(x));'
+        echo 'int Write(char* out, std::size_t size, int n, double x, const std::tm* when, Log& log) {'
+        echo '    int written = 0;'
+        plant '    written += std::snprintf(out, size, "%'"'"'.2f", x);' '    written += std::snprintf(out, size, "%.2d", n);'
+        plant '    written += std::snprintf(out, size, "%1$.2f", x);' '    written += std::snprintf(out, size, "%1$.2d", n);'
+        plant '    written += std::snprintf(out, size, "%.2" "f", x);' '    written += std::snprintf(out, size, "%.2" "d", n);'
+        plant '    written += std::snprintf(out, size, "%.3" PLANT_CONV, x);' '    written += std::snprintf(out, size, "%.3" PLANT_CONV, n);'
+        plant '    written += std::snprintf(out, size, "%'"'"'d", n);' '    written += std::snprintf(out, size, "%d", n);'
+        plant '    written += std::snprintf(out, size, kFormat, x);' '    written += std::snprintf(out, size, kFormat, n);'
+        plant '    written += std::snprintf(out, size, PLANT_FORMAT, x);' '    written += std::snprintf(out, size, PLANT_FORMAT, n);'
+        echo '    written += std::snprintf(out, size,'
+        plant '                             "%d of "' '                             "%d of "'
+        echo '                             "%s, "'
+        text '                             "%.1f left", n, PLANT_TEXT, x);' '                             "%d left", n, PLANT_TEXT, int(x));'
+        plant '    Note("%.1f", x);' '    Note("%d", n);'
+        plant '    log.Say("%.1f", x);' '    log.Say("%d", n);'
+        echo '    written += std::snprintf(out, size, "%s %s %ls", PLANT_TEXT, kAddress, kStart);  // harmless'
+        echo '    written += std::snprintf(out, size, "%s", "50 % enemmän");  // harmless'
+        echo '    written += int(std::strftime(out, size, "%F %a %e.%m.", when));  // harmless'
+        echo '    Note("%s", "Osuus 10 % alle rajan");  // harmless'
+        echo '    log.Say("%s", "50 % enemmän");  // harmless'
+        echo '    return written;'
         echo '}'
-        echo 'std::string Kept(int n) { return std::to_string(n) + kFormat; }'
+        echo 'std::string Kept(int n) { return std::to_string(n) + kAddress; }'
+        plant 'std::wstring Wide(double x) { return std::to_wstring(x); }' 'std::wstring Wide(double x) { return std::to_wstring(int(x)); }'
         echo '}  // namespace plant'
     } >"$tree/src/core/Plant.cpp"
     {
         echo '#include <QString>'
+        echo '#include <cstdio>'
         echo '#include <string>'
         echo 'QString Price(double x) {'
-        [[ $planted ]] && echo '    return QString("%L1").arg(x);  // line 4' || echo "    return QString::number(x, 'f', 2);"
+        plant '    return QString("%L1").arg(x);' "    return QString::number(x, 'f', 2);"
         echo '}'
         echo 'std::string Count(int n, double x) {'
-        [[ $planted ]] && echo '    return std::to_string(x);  // line 7' || echo '    return std::to_string(n) + (x > 0 ? "+" : "");'
+        plant '    return std::to_string(x);' '    return std::to_string(n) + (x > 0 ? "+" : "");'
+        echo '}'
+        echo 'int Made(char* out, std::size_t size, const std::string& digits, double x) {'
+        echo '    const std::string format = "%." + digits + "d";'
+        plant '    return std::snprintf(out, size, (format + "f").c_str(), x);' '    return std::snprintf(out, size, "%s", format.c_str()) + int(x);'
+        echo '}'
+        echo 'QString Address() { return QString("Lähtö%20alkaa") + QStringLiteral("50 % enemmän");  // harmless'
         echo '}'
     } >"$tree/src/views/TPlant.cpp"
     {
@@ -77,11 +117,16 @@ write_tree() {
         echo '#include <complex>'
         echo 'QString Shown(double x) {'
         echo '    std::ostringstream out;'
-        [[ $planted ]] && echo '    out << x;  // line 5' || echo '    out << int(x);'
+        plant '    out << x;' '    out << int(x);'
         echo '    return QString::fromStdString(out.str());'
         echo '}'
     } >"$tree/src/views/PlantUi.cpp"
     echo 'int main() { return 0; }' >"$tree/app/main.cpp"
+}
+
+# file:line of each line of the tree that ends in the comment $1.
+marked() {
+    (cd "$tree" && grep -n -- "// $1\$" src/core/Plant.cpp src/views/TPlant.cpp src/views/PlantUi.cpp) | cut -d: -f1,2
 }
 
 failed=0
@@ -101,16 +146,18 @@ fi
 write_tree planted
 check
 [[ $status -eq 1 ]] || { echo "FAIL: the planted tree passed (status $status)"; failed=1; }
-for finding in \
-    "src/core/Plant.cpp:6: reads or writes a number through the C library's locale" \
-    "src/core/Plant.cpp:8: a real conversion in a format" \
-    "src/core/Plant.cpp:9: a real conversion in a format" \
-    "src/core/Plant.cpp:14: a real conversion in a format" \
-    "src/views/TPlant.cpp:4: QString's %L argument" \
-    "src/views/TPlant.cpp:7:" \
-    "src/views/PlantUi.cpp:5:"; do
-    if ! grep -qF -- "$finding" <<<"$output"; then
-        echo "FAIL: not found: $finding"
+mapfile -t forms < <(marked form)
+mapfile -t harmless < <(marked harmless)
+[[ ${#forms[@]} -eq 16 && ${#harmless[@]} -eq 9 ]] || { echo "FAIL: the tree holds ${#forms[@]} forms, ${#harmless[@]} harmless lines"; failed=1; }
+for finding in "${forms[@]}"; do
+    if ! grep -qF -- "$finding:" <<<"$output"; then
+        echo "FAIL: not found: $finding: $(sed -n "${finding#*:}p" "$tree/${finding%%:*}")"
+        failed=1
+    fi
+done
+for line in "${harmless[@]}"; do
+    if grep -qF -- "$line:" <<<"$output"; then
+        echo "FAIL: flagged though no format: $line: $(sed -n "${line#*:}p" "$tree/${line%%:*}")"
         failed=1
     fi
 done
@@ -119,4 +166,4 @@ if [[ $failed -ne 0 ]]; then
     echo "$output"
     exit 1
 fi
-echo "Every planted form was found with its file and line."
+echo "Every planted form was found with its file and line, and no harmless text was flagged."
