@@ -5,14 +5,9 @@
 #include <cstdint>
 
 #include "core/FileEncoding.h"
-#include "core/Utf8.h"
 
 namespace trabol {
 namespace {
-
-// The bytes of the character at text[i], as the writer steps over them: a
-// byte that begins none is one character of its own (written as "?").
-std::size_t CharacterLength(std::string_view text, std::size_t i) { return std::max<std::size_t>(1, Utf8Length(text, i)); }
 
 // What each Windows-1252 byte takes in the file: one byte, or, when the text
 // is written as UTF-8 behind a mark (a text that would itself read as a
@@ -38,7 +33,7 @@ bool CutToCost(std::vector<std::string>& lines, std::size_t room, const ByteCost
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string bytes = Utf8ToCp1252(lines[i]);
         std::size_t used = 2;
-        std::size_t kept = 0;  // Windows-1252 bytes, one for each character
+        std::size_t kept = 0;  // Windows-1252 bytes, one for each character or composed letter
         if (used <= room)
             while (kept < bytes.size() && used + costs[static_cast<unsigned char>(bytes[kept])] <= room)
                 used += costs[static_cast<unsigned char>(bytes[kept++])];
@@ -49,7 +44,7 @@ bool CutToCost(std::vector<std::string>& lines, std::size_t room, const ByteCost
         if (kept < bytes.size()) {
             std::string& line = lines[i];
             std::size_t end = 0;
-            for (std::size_t k = 0; k < kept; ++k) end += CharacterLength(line, end);
+            for (std::size_t k = 0; k < kept; ++k) end += Cp1252UnitLength(line, end);
             line.resize(end);
             lines.resize(i + 1);
             return true;
@@ -65,12 +60,9 @@ std::vector<std::string> CharactersCp1252Lacks(std::string_view text, std::size_
     std::vector<std::string> lacking;
     if (more) *more = false;
     for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::string_view c = text.substr(i, CharacterLength(text, i));
+        const std::string_view c = text.substr(i, Cp1252UnitLength(text, i));
         i += c.size();
+        if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80) continue;
         if (Utf8ToCp1252(c) != "?" || std::find(lacking.begin(), lacking.end(), c) != lacking.end()) continue;
         if (lacking.size() == most) {
             if (more) *more = true;

@@ -74,6 +74,68 @@ bool IsValidUtf8(std::string_view text) {
     return valid && decoded == text.size();
 }
 
+// The letters Windows-1252 holds composed, each as its letter and mark.
+struct Composed {
+    char base;
+    char32_t mark;
+    unsigned char byte;
+};
+constexpr Composed kComposed[] = {
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3}, {'A', 0x308, 0xC4},
+    {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8}, {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA},
+    {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC}, {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF},
+    {'N', 0x303, 0xD1}, {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB}, {'U', 0x308, 0xDC},
+    {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1}, {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3},
+    {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5}, {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9},
+    {'e', 0x302, 0xEA}, {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3}, {'o', 0x302, 0xF4},
+    {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9}, {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB},
+    {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD}, {'y', 0x308, 0xFF}, {'S', 0x30C, 0x8A}, {'s', 0x30C, 0x9A},
+    {'Z', 0x30C, 0x8E}, {'z', 0x30C, 0x9E}, {'Y', 0x308, 0x9F},
+};
+
+// Characters that stand for another in every text (a sign that is a letter,
+// a tone mark that is an accent), as composing takes them.
+char32_t Canonical(char32_t c) {
+    switch (c) {
+    case 0x0340: return 0x0300;
+    case 0x0341: return 0x0301;
+    case 0x037E: return U';';
+    case 0x0387: return 0x00B7;
+    case 0x1FEF: return U'`';
+    case 0x1FFD: return 0x00B4;
+    case 0x212A: return U'K';
+    case 0x212B: return 0x00C5;
+    default: return c;
+    }
+}
+
+bool IsCombiningMark(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The Windows-1252 letter that the letter text[i] and the one mark after it
+// compose, with `end` past the mark; 0 when they compose none.  A letter
+// under several marks has no composed form in Windows-1252: it is left.
+unsigned char ComposedAt(std::string_view text, std::size_t i, std::size_t& end) {
+    // Every mark composing one of them is U+0300..U+036F: "\xCC\x80".."\xCD\xAF".
+    if (i + 2 >= text.size() || (text[i + 1] != '\xCC' && text[i + 1] != '\xCD')) return 0;
+    std::size_t j = i + 1;
+    const char32_t mark = Canonical(NextUtf8(text, j));
+    for (const Composed& c : kComposed) {
+        if (c.base != text[i] || c.mark != mark) continue;
+        if (j < text.size()) {
+            std::size_t k = j;
+            if (IsCombiningMark(NextUtf8(text, k))) return 0;
+        }
+        end = j;
+        return c.byte;
+    }
+    return 0;
+}
+
 void AppendCp1252(std::string& out, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::size_t ascii = AsciiRun(bytes, i);
@@ -99,11 +161,24 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::size_t Cp1252UnitLength(std::string_view text, std::size_t i) {
+    std::size_t end = 0;
+    if (ComposedAt(text, i, end)) return end - i;
+    return std::max<std::size_t>(1, Utf8Length(text, i));
+}
+
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        char32_t c = NextUtf8(text, i);
+        // A letter and its mark (text written decomposed) as the one letter.
+        std::size_t end = 0;
+        if (const unsigned char composed = ComposedAt(text, i, end)) {
+            out += char(composed);
+            i = end;
+            continue;
+        }
+        char32_t c = Canonical(NextUtf8(text, i));
         // The five bytes Windows-1252 leaves undefined were read as the C1
         // controls of the same value: write them back unchanged.
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) {

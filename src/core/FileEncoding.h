@@ -13,8 +13,14 @@
 namespace trabol {
 
 std::string Cp1252ToUtf8(std::string_view bytes);
-// Characters that Windows-1252 cannot hold are written as '?'.
+// Characters that Windows-1252 cannot hold are written as '?'.  A letter
+// followed by the one mark that composes it with a letter Windows-1252
+// holds ("a" and U+0308, as text written decomposed has it) is written as
+// that letter, as after composing (NFC).
 std::string Utf8ToCp1252(std::string_view text);
+// The bytes of `text` from `i` on that Utf8ToCp1252 writes as one byte: a
+// character, or a letter with its mark.
+std::size_t Cp1252UnitLength(std::string_view text, std::size_t i);
 
 // Splits the raw bytes of a file into UTF-8 lines.
 std::vector<std::string> DecodeLines(std::string_view bytes);

@@ -40,7 +40,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limi
     // file that grows meanwhile is read to one byte past the bound.
     struct stat st {};
     std::string data;
-    bool ok = ::fstat(fd, &st) == 0 && std::uintmax_t(st.st_size) <= limit;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && std::uintmax_t(st.st_size) > limit) {
+        ::close(fd);
+        errno = EFBIG;
+        return false;
+    }
     if (ok) data.reserve(std::size_t(st.st_size) + 1);
     while (ok) {
         const std::size_t old = data.size(), left = limit - std::min(limit, old);
@@ -56,8 +61,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limi
         if (n <= 0) break;
         ok = data.size() <= limit;
     }
+    const bool tooLarge = !ok && data.size() > limit;
     ::close(fd);
-    if (!ok) return false;
+    if (!ok) {
+        if (tooLarge) errno = EFBIG;
+        return false;
+    }
     bytes = std::move(data);
     return true;
 }

@@ -20,7 +20,9 @@ int OpenRegularFile(const std::string& path);
 // or written; a failed read leaves `lines` untouched.  A read is refused
 // when the file holds more than `limit` bytes, before it is read whole: a
 // file picked by mistake neither holds the program nor fills its memory.
-// Each reader's bound lies well above the largest file of its kind.
+// Each reader's bound lies well above the largest file of its kind.  After
+// a refused read errno tells why: EFBIG for a file past the bound, else what
+// kept the file from being opened or read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::size_t limit);
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limit = SIZE_MAX);
 // The bound of the small files: settings, a scoring condition, the own

@@ -1,5 +1,9 @@
 #include "grading/Ledger.h"
 
+#include <cerrno>
+
+#include "core/LineFile.h"
+
 namespace trabol {
 
 std::vector<std::string> LedgerFileLines(const Ledger& ledger) {
@@ -17,9 +21,19 @@ bool ParseLedgerFile(const std::vector<std::string>& lines, Ledger& ledger) {
     return true;
 }
 
+LedgerRead ReadLedgerFile(const std::string& path, Ledger& ledger) {
+    std::vector<std::string> lines;
+    errno = 0;
+    // A file past the bound was measured, not read: no ledger is that large.
+    if (!ReadTextLines(path, lines, kLedgerFileLimit)) return errno == EFBIG ? LedgerRead::NotLedger : LedgerRead::Unreadable;
+    return ParseLedgerFile(lines, ledger) ? LedgerRead::Read : LedgerRead::NotLedger;
+}
+
 std::string LedgerFileDamagedText(const std::string& path) {
     return "Tiedosto " + path + " ei ole tuottotiedosto (500 riviä).";
 }
+
+std::string LedgerFileUnreadableText(const std::string& path) { return "Tiedostoa " + path + " ei voitu lukea."; }
 
 const char* const kLedgerWidthSample = "123456789  12345678  12345678  12345678 123456789101234567891012345";
 

@@ -30,8 +30,17 @@ std::vector<std::string> LedgerFileLines(const Ledger& ledger);
 // False, with `ledger` untouched, when the file holds fewer lines.
 bool ParseLedgerFile(const std::vector<std::string>& lines, Ledger& ledger);
 
-// The message of a ledger file that does not hold 500 lines.
+// Reads a ledger file into `ledger`, which changes only when the whole
+// file was read and holds a ledger.  A file that could not be read (no
+// such file, a folder, a link loop, one this user may not read) is not
+// called damaged: a good ledger told so might be thrown away.
+enum class LedgerRead { Read, Unreadable, NotLedger };
+LedgerRead ReadLedgerFile(const std::string& path, Ledger& ledger);
+
+// The message of a ledger file that was read and does not hold 500 lines.
 std::string LedgerFileDamagedText(const std::string& path);
+// The message of a ledger file that could not be read.
+std::string LedgerFileUnreadableText(const std::string& path);
 
 // The widest line the printout expects to fit across the page.
 extern const char* const kLedgerWidthSample;

@@ -90,11 +90,11 @@ void TEkonomi::Button2Click() {
         ShowMessage(unreadable);
         return;
     }
-    std::vector<std::string> lines;
     Ledger read;
-    if (!ReadTextLines(path, lines, kLedgerFileLimit) || !ParseLedgerFile(lines, read)) {
-        ShowMessage(LedgerFileDamagedText(path));
-        return;
+    switch (ReadLedgerFile(path, read)) {
+    case LedgerRead::Unreadable: ShowMessage(LedgerFileUnreadableText(path)); return;
+    case LedgerRead::NotLedger: ShowMessage(LedgerFileDamagedText(path)); return;
+    case LedgerRead::Read: break;
     }
     openPath_ = QString::fromStdString(path);
     ShowLedger(read);

@@ -152,9 +152,8 @@ protected:
         QPlainTextEdit::insertFromMimeData(source);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        const QString typed = e->text();
-        const bool adds = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\r' || typed.at(0) == u'\t');
-        if (adds && !FitsInNotes(typed)) {
+        const QString typed = TypedText(*e);
+        if (!typed.isEmpty() && !FitsInNotes(typed)) {
             ShowMessage(kNotesDoNotFit);
             return;
         }
@@ -198,6 +197,22 @@ protected:
     }
 
 private:
+    // What a key puts into the memo: its whole text (a character outside
+    // the basic plane is two units, a format character is typed too), or a
+    // line break for Enter; nothing for a key that edits or moves.
+    static QString TypedText(const QKeyEvent& e) {
+        if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return QStringLiteral("\n");
+        const QString text = e.text();
+        if (text.isEmpty()) return {};
+        const QChar first = text.at(0);
+        if (first.category() == QChar::Other_Format) return text;
+        // Ctrl and Ctrl+Shift are commands; AltGr (Ctrl+Alt) types.
+        const Qt::KeyboardModifiers m = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) return {};
+        if (first == u'\t' || first.category() != QChar::Other_Control) return text;
+        return {};
+    }
+
     // Whether the text of `source` fits in place of characters from..to-1.
     // No character takes less than a quarter of its bytes in the file: the
     // program's own copy of many lines tells their size without joining

@@ -21,12 +21,40 @@ TEST(Cp1252Text, NamesTheCharactersTheFileCannotHold) {
         {"ő→ő", 2, {"ő", "→"}, false},
         // A question mark of its own is no loss.
         {"?¿\uFFFD", 5, {"\uFFFD"}, false},
+        // A letter written with its mark is held composed; a mark on a
+        // letter that has no composed form, or one of several, is not.
+        {"Ha\u0308st a\u030A E\u0301 z\u030C \u212Bngstro\u0308m", 5, {}, false},
+        {"q\u0301 a\u0308\u0301 a\u0301", 5, {"\u0301", "\u0308"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         bool more = !c.more;
         EXPECT_EQ(CharactersCp1252Lacks(c.text, c.most, &more), c.lacking);
         EXPECT_EQ(more, c.more);
+    }
+}
+
+// Text written decomposed (as some programs write it) keeps its letters
+// whole: a letter and its mark become the one letter Windows-1252 holds.
+TEST(Cp1252Text, ComposesLettersWrittenWithTheirMarks) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"Ha\u0308st", "H\xE4st"},
+        {"A\u030Ao\u0308 O\u0308a\u030A", "\xC5\xF6 \xD6\xE5"},
+        {"e\u0301 E\u0300 n\u0303 c\u0327 y\u0308 Y\u0308", "\xE9 \xC8 \xF1 \xE7 \xFF \x9F"},
+        {"S\u030Cs\u030CZ\u030Cz\u030C", "\x8A\x9A\x8E\x9E"},
+        // Signs that stand for a letter; a tone mark that stands for an accent.
+        {"\u212B \u212A a\u0341", "\xC5 K \xE1"},
+        // No composed form: each mark is lost on its own.
+        {"q\u0301 a\u0308\u0301 \u0308a", "q? a?? ?a"},
+        {"a\u0308", "\xE4"},
+        {"a\u0308x", "\xE4x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Utf8ToCp1252(c.text), c.written);
     }
 }
 
@@ -44,9 +72,7 @@ bool BeginsWith(const std::vector<std::string>& whole, const std::vector<std::st
 std::vector<std::string> OneMore(const std::vector<std::string>& whole, std::vector<std::string> part) {
     if (!part.empty() && part.back().size() < whole[part.size() - 1].size()) {
         const std::string& line = whole[part.size() - 1];
-        std::size_t end = part.back().size() + 1;
-        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
-        part.back() = line.substr(0, end);
+        part.back() = line.substr(0, part.back().size() + Cp1252UnitLength(line, part.back().size()));
     } else {
         part.emplace_back();
     }
@@ -66,6 +92,8 @@ TEST(Cp1252Text, CutsLinesToTheLongestBeginningTheFileHolds) {
         // Written as UTF-8 behind a mark: the text would read as one.
         {"ï»¿abc", "b"},
         {"ï»¿a", "ä"},
+        // Letters written with their marks are never parted from them.
+        {"Ha\u0308st", "o\u0308a\u030A"},
     };
     for (const auto& text : texts) {
         const std::size_t whole = EncodeLines(text).size();
@@ -96,6 +124,8 @@ TEST(Cp1252Text, CutsByTheBytesTheFileTakes) {
         // One byte for a letter of two, and for a character of four.
         {{"ääää", "😀😀😀"}, 9, {"ääää", "😀"}},
         {{"ab", "cd"}, 5, {"ab"}},
+        // One byte for a letter and its mark.
+        {{"Ha\u0308a\u0308"}, 4, {"Ha\u0308"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines = c.lines;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -69,6 +72,62 @@ TEST_F(LedgerWindowTest, MissingMalformedOrCancelledOpenKeepsTheGrid) {
     EXPECT_EQ(Dialogs().messages[1], QString::fromStdString(LedgerFileDamagedText(Path("short.eko"))));
     EXPECT_EQ(Cell(7, 2), "typed");
     EXPECT_EQ(Cell(0, 0), "");
+}
+
+// A good ledger that cannot be read is never called damaged; only a file
+// read whole (or one larger than any ledger) that holds none is.
+TEST_F(LedgerWindowTest, FileThatCannotBeReadSaysSoNotThatItIsNoLedger) {
+    namespace fs = std::filesystem;
+    Ledger good;
+    good.cells[0][0] = "hyvä";
+    ASSERT_TRUE(WriteTextLines(Path("good.eko"), LedgerFileLines(good)));
+    const fs::path d = dir.path().toStdString();
+    fs::create_symlink("loop.eko", d / "loop.eko");
+    // One link more than the system follows, ending at the good ledger.
+    constexpr int kChain = 41;
+    for (int i = 0; i < kChain; ++i)
+        fs::create_symlink("chain" + std::to_string(i + 1) + ".eko", d / ("chain" + std::to_string(i) + ".eko"));
+    fs::create_symlink("good.eko", d / ("chain" + std::to_string(kChain) + ".eko"));
+    fs::create_directory(d / "folder.eko");
+    ASSERT_TRUE(WriteTextLines(Path("large.eko"), LedgerFileLines(good)));
+    fs::resize_file(d / "large.eko", kLedgerFileLimit + 1);
+    ASSERT_TRUE(WriteTextLines(Path("closed.eko"), LedgerFileLines(good)));
+    fs::permissions(d / "closed.eko", fs::perms::none);
+    fs::create_directory(d / "shut");
+    ASSERT_TRUE(WriteTextLines(Path("shut/inside.eko"), LedgerFileLines(good)));
+    fs::permissions(d / "shut", fs::perms::none);
+
+    struct Case {
+        const char* name;
+        std::string message;
+    };
+    std::vector<Case> cases{
+        {"loop.eko", LedgerFileUnreadableText(Path("loop.eko"))},
+        {"chain0.eko", LedgerFileUnreadableText(Path("chain0.eko"))},
+        {"none.eko", "Tiedostoa " + Path("none.eko") + " ei ole olemassa."},
+        {"folder.eko", "Tiedostoa " + Path("folder.eko") + " ei voi avata: se ei ole tavallinen tiedosto."},
+        {"large.eko", LedgerFileDamagedText(Path("large.eko"))},
+    };
+    // Permission bits stop no read of a privileged user.
+    if (::access(Path("closed.eko").c_str(), R_OK) != 0) {
+        cases.push_back({"closed.eko", LedgerFileUnreadableText(Path("closed.eko"))});
+        cases.push_back({"shut/inside.eko", LedgerFileUnreadableText(Path("shut/inside.eko"))});
+    } else {
+        std::cout << "[ note ] run unprivileged to test a ledger this user may not read\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogs().messages.clear();
+        Set(7, 2, "typed");
+        Dialogs().fileNames << QString::fromStdString(Path(c.name));
+        w->Button2->click();
+        ASSERT_EQ(Dialogs().messages.size(), 1);
+        EXPECT_EQ(Dialogs().messages[0].toStdString(), c.message);
+        EXPECT_EQ(Cell(7, 2), "typed");
+        EXPECT_EQ(Cell(0, 0), "");
+    }
+    fs::permissions(d / "closed.eko", fs::perms::owner_all);
+    fs::permissions(d / "shut", fs::perms::owner_all);
 }
 
 TEST_F(LedgerWindowTest, FontAndPrintGoToThePrinter) {

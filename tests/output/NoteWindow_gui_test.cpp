@@ -589,8 +589,8 @@ TEST_F(NoteWindow, CharactersTheFileCannotHoldAreNamedBeforeTheSave) {
         {QStringLiteral("Åsa, Äänekoski, Öja: 5 € – “hyvä”"), QString(),
          QStringLiteral("Åsa, Äänekoski, Öja: 5 € – “hyvä”")},
         // Each once; a mark on a dotted circle, what cannot be seen by its code.
-        {QStringLiteral("e\u0301\u200B→→"), lost + QStringLiteral("◌\u0301 U+200B →. Ne tallentuvat merkkinä ?.") + tail,
-         QStringLiteral("e????")},
+        {QStringLiteral("q\u0301e\u0301\u200B→→"), lost + QStringLiteral("◌\u0301 U+200B →. Ne tallentuvat merkkinä ?.") + tail,
+         QStringLiteral("q?é???")},
         {QStringLiteral("αβγδεζη"), lost + QStringLiteral("α β γ δ ε ja muita. Ne tallentuvat merkkinä ?.") + tail,
          QStringLiteral("???????")},
     };
@@ -612,6 +612,116 @@ TEST_F(NoteWindow, CharactersTheFileCannotHoldAreNamedBeforeTheSave) {
         EXPECT_EQ(Dialogs().messages, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
         w->LesainClick();
         EXPECT_EQ(w->Memo1->toPlainText(), c.saved);
+    }
+}
+
+// Text pasted from a program that writes letters decomposed reaches the file
+// composed, as its NFC form; the question names only what even that form
+// cannot hold.
+TEST_F(NoteWindow, LettersWrittenWithTheirMarksAreSavedComposed) {
+    const QString lost = QStringLiteral("Muistiinpanoissa on merkkejä, joita tiedosto ei voi tallentaa: ");
+    const struct {
+        QString text;
+        QString question;  // empty: none
+        QString readBack;
+    } cases[] = {
+        {QStringLiteral("Ha\u0308st"), QString(), QStringLiteral("Häst")},
+        {QStringLiteral("A\u030Angstro\u0308m, e\u0301pe\u0301e, S\u030Ckoda\nO\u0308ja \u212B"), QString(),
+         QStringLiteral("Ångström, épée, Škoda\nÖja Å")},
+        {QStringLiteral("Ha\u0308st q\u0301"),
+         lost + QStringLiteral("◌\u0301. Ne tallentuvat merkkinä ?. Tallennetaanko silti?"), QStringLiteral("Häst q?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Press(w->Radera);
+        QGuiApplication::clipboard()->setText(c.text);
+        Press(w->Klistra);
+        Dialogs().clear();
+        Dialogs().answers = {true};
+        w->SparaClick();
+        EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), c.question.toStdString());
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes("inst2.mmo", bytes));
+        const QString composed = c.text.normalized(QString::NormalizationForm_C);
+        std::vector<std::string> lines;
+        for (const QString& l : composed.split(QLatin1Char('\n'))) lines.push_back(l.toStdString());
+        EXPECT_EQ(bytes, EncodeLines(lines));
+        w->LesainClick();
+        EXPECT_EQ(w->Memo1->toPlainText().toStdString(), c.readBack.toStdString());
+        if (c.question.isEmpty()) EXPECT_EQ(c.readBack.toStdString(), composed.toStdString());
+    }
+}
+
+// A key types its whole text, counted as the save writes it: a character
+// outside the basic plane, a format or private character, a mark that
+// composes with the letter before it.  Keys that edit or move are no text.
+TEST_F(NoteWindow, EveryTypedCharacterIsHeldToTheBound) {
+    const QString full = NotesOfFileSize(kNoteFileLimit);  // ends in "y"
+    const QString almost = NotesOfFileSize(kNoteFileLimit - 1);
+    const struct {
+        const char* what;
+        QString text;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+        QString result;  // empty: refused
+    } cases[] = {
+        {"a character outside the basic plane at the bound", full, Qt::Key_unknown, {}, QStringLiteral("😀"), QString()},
+        {"a format character at the bound", full, Qt::Key_unknown, {}, QStringLiteral("\u200B"), QString()},
+        {"a private character at the bound", full, Qt::Key_unknown, {}, QStringLiteral("\uE000"), QString()},
+        {"a mark no letter takes at the bound", full, Qt::Key_unknown, {}, QStringLiteral("\u0304"), QString()},
+        {"a mark making the last letter \"ÿ\" at the bound", full, Qt::Key_unknown, {}, QStringLiteral("\u0308"),
+         full + QStringLiteral("\u0308")},
+        {"one outside the basic plane into the last byte", almost, Qt::Key_unknown, {}, QStringLiteral("😀"),
+         almost + QStringLiteral("😀")},
+        {"a format character into the last byte", almost, Qt::Key_unknown, {}, QStringLiteral("\u200B"),
+         almost + QStringLiteral("\u200B")},
+        {"two characters of one key into the last byte", almost, Qt::Key_unknown, {}, QStringLiteral("😀😀"), QString()},
+        {"Backspace at the bound", full, Qt::Key_Backspace, {}, QStringLiteral("\b"), full.chopped(1)},
+        {"Ctrl+A at the bound", full, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->Memo1->setPlainText(c.text);
+        w->Memo1->moveCursor(QTextCursor::End);
+        Dialogs().clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.typed);
+        QApplication::sendEvent(w->Memo1, &press);
+        const QString expected = c.result.isEmpty() ? c.text : c.result;
+        EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), c.result.isEmpty() ? kDoNotFit.toStdString() : "");
+        EXPECT_EQ(w->Memo1->toPlainText().size(), expected.size());
+        EXPECT_TRUE(w->Memo1->toPlainText() == expected);
+        // Whatever was taken is saved.
+        QFile::remove("inst2.mmo");
+        Dialogs().clear();
+        Dialogs().answers = {true};  // characters saved as "?"
+        w->SparaClick();
+        EXPECT_TRUE(QFileInfo::exists("inst2.mmo"));
+        EXPECT_LE(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+    }
+}
+
+// The marks of a frame, inserted, are line ends in the memo and in the file:
+// each counts the two bytes of one.
+TEST_F(NoteWindow, AnInsertedFrameMarkCountsAsALineEnd) {
+    for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1)}) {
+        for (const bool fits : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("U+%1").arg(mark.unicode(), 0, 16).toUpper().toStdString() + (fits ? " with two bytes left" : " with one byte left"));
+            const QString text = NotesOfFileSize(kNoteFileLimit - (fits ? 2 : 1));
+            w->Memo1->setPlainText(text);
+            w->Memo1->moveCursor(QTextCursor::End);
+            QGuiApplication::clipboard()->setText(QString(mark));
+            Dialogs().clear();
+            Press(w->Klistra);
+            const QString expected = fits ? text + QLatin1Char('\n') : text;
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), fits ? "" : kDoNotFit.toStdString());
+            EXPECT_EQ(w->Memo1->toPlainText().size(), expected.size());
+            EXPECT_TRUE(w->Memo1->toPlainText() == expected);
+            if (!fits) continue;
+            w->SparaClick();
+            EXPECT_TRUE(Dialogs().messages.isEmpty());
+            EXPECT_EQ(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
+        }
     }
 }
 
