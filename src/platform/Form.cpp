@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,6 +15,27 @@ std::function<void(Form*)> g_modalHook;
 // programs do not change it, so the focus coming back from them finds the
 // window still in place and its activation handler does not run again.
 Form* g_activeForm = nullptr;
+
+// The focus policy a control had before it was found outside its window's
+// client area and taken out of the focus chain.
+constexpr char kPolicyOutOfSight[] = "trabolPolicyOutOfSight";
+
+// Whether the whole of a control shows inside its window: within every
+// parent up to the window.  Inside a scroll area it counts as showing when
+// the area does, as the area scrolls a control that takes the focus into
+// sight.
+bool InSight(const QWidget* w, const QWidget* window) {
+    QRect r = w->rect();
+    for (const QWidget* c = w; c != window; c = c->parentWidget()) {
+        const QWidget* parent = c->parentWidget();
+        if (!parent) return false;
+        r.translate(c->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) r = parent->rect();
+        if (!parent->rect().contains(r)) return false;
+    }
+    return true;
+}
 }
 
 Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight)
@@ -86,7 +108,38 @@ void Form::PlaceOnScreen(int designLeft, int designTop) {
     move(left, top);
 }
 
+void Form::KeepFocusInSight() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->window() != this) continue;
+        const QVariant kept = w->property(kPolicyOutOfSight);
+        if (InSight(w, this)) {
+            if (!kept.isValid()) continue;
+            w->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
+            w->setProperty(kPolicyOutOfSight, QVariant());
+        } else if (w->focusPolicy() != Qt::NoFocus) {
+            // Also when the window gave it a policy of its own meanwhile.
+            w->setProperty(kPolicyOutOfSight, int(w->focusPolicy()));
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+// Controls may have moved since the window was shown or resized.
+bool Form::focusNextPrevChild(bool next) {
+    KeepFocusInSight();
+    return QWidget::focusNextPrevChild(next);
+}
+
 bool Form::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+        KeepFocusInSight();
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::WindowActivate) {
         // An activation that reaches a window after it was hidden again is
         // stale: a hidden window is not the user's active window.

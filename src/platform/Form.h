@@ -59,6 +59,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -69,6 +70,10 @@ private:
     // a window, and then its handler would never run.  The activation event
     // that normally follows is not handled a second time.
     void ActivateOnShow();
+    // Controls that lie outside the client area take no focus, so that Tab
+    // never moves it where the user cannot see it; they take it again when
+    // the window grows or they move to where they show.
+    void KeepFocusInSight();
     int modalResult_ = 0;
 };
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "platform/LineViewAccessible.h"
 #include "platform/LinesClipboard.h"
@@ -151,16 +152,51 @@ QTextLine LayOutLine(QTextLayout& layout) {
 
 }  // namespace
 
+// Where the caret stands before a column of a line, measured on the line
+// laid out whole as it is drawn: a character the font cannot draw takes the
+// width of the boxes drawn for it, whatever its units measure alone.
 qreal LineView::Advance(const QString& text, qsizetype columns) const {
-    return QFontMetricsF(font()).horizontalAdvance(text.left(columns));
+    if (columns <= 0) return 0;
+    QTextLayout layout(text, font());
+    return LayOutLine(layout).cursorToX(int(std::min(columns, text.size())));
 }
+
+namespace {
+
+bool HasRightToLeft(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI;
+    });
+}
+
+}  // namespace
 
 // Where the caret goes for a point x along a line: between whole
 // characters (never between the two units of a character or a letter and
-// its accent), at the place the text area picks.
+// its accent), at the edge nearer x of the character drawn there.  The
+// laid-out line's own hit test misplaces a point over a character drawn as
+// several boxes (a thumb with its skin tone in a font without either),
+// sending it past the characters after it, so the edges are measured where
+// the caret is drawn.  Right-to-left text runs both ways; there the line's
+// own hit test is the one that knows where each run lies.
 qsizetype LineView::ColumnAt(std::size_t line, qreal x) const {
-    QTextLayout layout(LineText(line), font());
-    return LayOutLine(layout).xToCursor(x);
+    const QString text = LineText(line);
+    QTextLayout layout(text, font());
+    const QTextLine laidOut = LayOutLine(layout);
+    if (HasRightToLeft(text)) return laidOut.xToCursor(x);
+    std::vector<qsizetype> edges{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) edges.push_back(at);
+    if (edges.back() != text.size()) edges.push_back(text.size());
+    // The first edge at or right of x, then the nearer of it and the one
+    // before (on a tie the left one).
+    const auto right = std::partition_point(edges.begin(), edges.end(),
+                                            [&](qsizetype e) { return laidOut.cursorToX(int(e)) < x; });
+    if (right == edges.begin()) return 0;
+    if (right == edges.end()) return text.size();
+    const qsizetype after = *right, before = *(right - 1);
+    return x - laidOut.cursorToX(int(before)) <= laidOut.cursorToX(int(after)) - x ? before : after;
 }
 
 // Above the first line is the start of the text, below the last its end,

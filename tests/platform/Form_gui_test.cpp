@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/dialog_return.h"
@@ -61,4 +64,41 @@ TEST(FormActivation, ReturnFromADialogIsNoNewActivation) {
     EXPECT_EQ(form.activations, 3);
     form.hide();
     other.hide();
+}
+
+// A control outside a window's client area takes no focus from Tab; when
+// the window grows to show it, it takes the focus again, and it leaves the
+// Tab chain once more when the window shrinks.  A control that moves out
+// of sight leaves it too.
+TEST(FormFocus, TabSkipsControlsOutsideTheClientArea) {
+    Form form(QStringLiteral("Outside"), QStringLiteral("Outside"), 200, 100);
+    auto* inside = new QPushButton(QStringLiteral("in"), &form);
+    inside->setGeometry(10, 10, 60, 24);
+    auto* outside = new QPushButton(QStringLiteral("out"), &form);
+    outside->setGeometry(250, 10, 60, 24);
+    auto* other = new QPushButton(QStringLiteral("other"), &form);
+    other->setGeometry(10, 50, 60, 24);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Where Tab goes from each control in turn.
+    const auto round = [&] {
+        std::vector<QWidget*> visited;
+        inside->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            visited.push_back(form.focusWidget());
+        }
+        return visited;
+    };
+    using Round = std::vector<QWidget*>;
+    EXPECT_EQ(round(), (Round{other, inside, other}));
+    form.resize(400, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(round(), (Round{outside, other, inside}));
+    form.resize(200, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(round(), (Round{other, inside, other}));
+    other->move(10, 150);
+    EXPECT_EQ(round(), (Round{inside, inside, inside}));
+    form.hide();
 }

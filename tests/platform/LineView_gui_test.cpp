@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -75,6 +76,29 @@ protected:
         const QString text = c.block().text();
         return QPoint(int(std::lround(r.left() + into * QFontMetricsF(edit.font()).horizontalAdvance(text.mid(column, 1)))),
                       r.center().y());
+    }
+    // Where the text area draws its caret before a column of a line, from
+    // the left edge of its text (the line stands at the document's margin).
+    qreal TextAreaX(int line, qsizetype column) const {
+        return edit.document()->findBlockByNumber(line).layout()->lineAt(0).cursorToX(int(column));
+    }
+    // The edge between whole characters that the text area draws nearest a
+    // point x of its viewport along a line (on a tie the left one).  The
+    // text area's own hit test misplaces points over a character drawn as
+    // several boxes, so the caret is expected where the drawing puts the
+    // edges, not where that hit test sends it.
+    qsizetype TextAreaEdgeNear(int line, qreal x) const {
+        const QString text = edit.document()->findBlockByNumber(line).text();
+        const qreal along = x + edit.horizontalScrollBar()->value();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype best = 0;
+        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+            if (std::abs(TextAreaX(line, at) - along) < std::abs(TextAreaX(line, best) - along)) best = at;
+        return best;
+    }
+    // The text area's caret at a line and column, in the text joined by line ends.
+    qint64 TextAreaOffset(int line, qsizetype column) const {
+        return edit.document()->findBlockByNumber(line).position() + column;
     }
     LineView view;
     QPlainTextEdit edit;
@@ -304,22 +328,23 @@ bool BetweenCharacters(const QString& line, qsizetype column) {
 // Down from there or from the plain lines around it, and the arrows by
 // characters and by words put the caret where the text area puts it:
 // between whole characters, never between the two units of an emoji or a
-// letter and its accent.
+// letter and its accent; a click and Up and Down at the edge the text area
+// draws nearest.
 TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) {
     Show(kClusters, view.font(), QSize(600, 160));
     const QStringList lines = view.Lines();
     std::string wrong;  // a line for each step where the two differ
     int steps = 0, wrongSteps = 0;
-    const auto compare = [&](const QString& step) {
+    const auto compare = [&](const QString& step, qint64 expected) {
         ++steps;
         const LineView::Position c = view.Cursor();
         const bool inside = !BetweenCharacters(lines[qsizetype(c.line)], c.column);
-        if (ViewCaret() == edit.textCursor().position() && !inside) return;
+        if (ViewCaret() == expected && !inside) return;
         ++wrongSteps;
         wrong += QStringLiteral("%1: %2 against %3%4\n")
                      .arg(step)
                      .arg(ViewCaret())
-                     .arg(edit.textCursor().position())
+                     .arg(expected)
                      .arg(inside ? QStringLiteral(", inside a character") : QString())
                      .toStdString();
     };
@@ -329,14 +354,16 @@ TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) 
                                         std::pair(Qt::Key_Up, "up")}) {
             if ((key == Qt::Key_Down && line == 3) || (key == Qt::Key_Up && line == 0)) continue;
             for (int x = 0; x < width; ++x) {
-                for (QAbstractScrollArea* w :
-                     {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
-                    const int y = w == &view ? ViewAt(line, 0).y() : EditAt(line, 0).y();
-                    QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-                    if (key != Qt::Key_unknown) QTest::keyClick(w, key);
+                QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, ViewAt(line, 0).y()));
+                const qsizetype clicked = TextAreaEdgeNear(line, x);
+                qint64 expected = TextAreaOffset(line, clicked);
+                if (key != Qt::Key_unknown) {
+                    QTest::keyClick(&view, key);
+                    const int to = key == Qt::Key_Down ? line + 1 : line - 1;
+                    expected = TextAreaOffset(to, TextAreaEdgeNear(to, TextAreaX(line, clicked)));
                 }
                 ASSERT_EQ(view.horizontalScrollBar()->value(), 0);
-                compare(QStringLiteral("%1 on line %2 at x %3").arg(QLatin1String(name)).arg(line).arg(x));
+                compare(QStringLiteral("%1 on line %2 at x %3").arg(QLatin1String(name)).arg(line).arg(x), expected);
             }
         }
     // And through the text by the keys, one character or word at a time.
@@ -351,10 +378,38 @@ TEST_F(ViewBesideTextArea, TheCaretStandsBetweenWholeCharactersAsInTheTextArea) 
         for (int i = 0; i < kClusters.size(); ++i) {
             QTest::keyClick(&view, key, modifiers);
             QTest::keyClick(&edit, key, modifiers);
-            compare(QStringLiteral("key %1 with %2, press %3").arg(key).arg(modifiers.toInt()).arg(i));
+            compare(QStringLiteral("key %1 with %2, press %3").arg(key).arg(modifiers.toInt()).arg(i),
+                    edit.textCursor().position());
         }
     }
     EXPECT_EQ(wrongSteps, 0) << "of " << steps << " steps:\n" << wrong;
+}
+
+// A click anywhere over a character the font may not draw (then drawn as
+// one box or several), before a blank or amid letters, lands at the edge of
+// it that the text area draws nearer the click: never past the characters
+// after it.  Whether the font draws these or not, the edges are where the
+// text area measures them.
+TEST_F(ViewBesideTextArea, AClickOverACharacterTheFontCannotDrawLandsAtItsNearerEdge) {
+    const QStringList lines = {
+        QStringLiteral("\U0001F44D\U0001F3FD ok"),          // a thumb with its skin tone, then a blank
+        QStringLiteral("ab \U0001F44D\U0001F3FD y x\U0001F3A0y"),
+        QStringLiteral("x\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F1EB\U0001F1EE z"),
+        QStringLiteral("\U0001F3A0 a\u0301 \U0001F44D\U0001F3FD"),  // ending the line
+    };
+    Show(lines.join(QLatin1Char('\n')), view.font(), QSize(400, 160));
+    std::string wrong;
+    for (int line = 0; line < lines.size(); ++line) {
+        const int end = int(std::ceil(TextAreaX(line, lines[line].size()))) + 12;
+        for (int x = 0; x < end; ++x) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, ViewAt(line, 0).y()));
+            const qsizetype expected = TextAreaEdgeNear(line, x);
+            if (view.Cursor().line != std::size_t(line) || view.Cursor().column != expected)
+                wrong += QStringLiteral("line %1 at x %2: column %3 against %4\n")
+                             .arg(line).arg(x).arg(view.Cursor().column).arg(expected).toStdString();
+        }
+    }
+    EXPECT_EQ(wrong, "");
 }
 
 // PageDown and PageUp move the caret as far as the text area's do on a

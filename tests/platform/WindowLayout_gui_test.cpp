@@ -1,16 +1,19 @@
 // Every window of the program, walked control by control: nothing the user
 // is meant to see is cut off by its parent's edge or hidden under a group box
-// or panel beside it, and what lies outside by design is reached as listed.
+// or panel beside it, what lies outside by design is listed, and Tab never
+// takes the focus outside a window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -25,16 +28,14 @@
 #include "platform/Form.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
-#include "views/TStartlista1.h"
 
 using namespace trabol;
 
 namespace {
 
-// How the user reaches a control that lies outside its window's client area.
+// What a control that lies outside its window's client area is.
 enum class Reach {
-    Keyboard,   // a command: Tab / Shift+Tab to it, Space presses it
-    Never,      // a command the keyboard cannot reach either
+    Never,      // a command: neither the mouse nor the keyboard reaches it
     Nothing,    // a label, a value or a part of a control: nothing to reach
 };
 
@@ -48,43 +49,43 @@ struct Outside {
 const Outside kPlacedOutside[] = {
     // Main window: the distribution list, counters and price breakdown, and
     // commands whose windows other buttons also open.
-    {"V75x:ABClista", Reach::Nothing}, {"V75x:NejPanel", Reach::Nothing}, {"V75x:Button7", Reach::Keyboard},
-    {"V75x:Allanej", Reach::Keyboard}, {"V75x:Lantalraderutan", Reach::Nothing},
+    {"V75x:ABClista", Reach::Nothing}, {"V75x:NejPanel", Reach::Nothing}, {"V75x:Button7", Reach::Never},
+    {"V75x:Allanej", Reach::Never}, {"V75x:Lantalraderutan", Reach::Nothing},
     {"V75x:\"Ribien lukum. ilman lisäehtoja\"", Reach::Nothing}, {"V75x:LRaderoreduc", Reach::Nothing},
     {"V75x:\"Veikatut rivit lum.\"", Reach::Nothing}, {"V75x:\"Vähennys\"", Reach::Nothing},
     {"V75x:\"Insats, kr\"", Reach::Nothing}, {"V75x:\"Kup. avgift\"", Reach::Nothing},
     {"V75x:\"Panos €\"", Reach::Nothing}, {"V75x:qw1", Reach::Nothing},
-    {"V75x:Button6", Reach::Keyboard},    // "Radera"
-    {"V75x:Button18", Reach::Keyboard},   // "Lähtölistat taulukko"
-    {"V75x:Button31", Reach::Keyboard},   // "Lähtölistat grafiikka"
-    {"V75x:Button19", Reach::Keyboard}, {"V75x:Button20", Reach::Keyboard}, {"V75x:Button21", Reach::Keyboard},
-    {"V75x:Button22", Reach::Keyboard}, {"V75x:Button23", Reach::Keyboard}, {"V75x:Button24", Reach::Keyboard},
-    {"V75x:Button25", Reach::Keyboard},   // "Lähtö 1" .. "Lähtö 7"
+    {"V75x:Button6", Reach::Never},    // "Radera"
+    {"V75x:Button18", Reach::Never},   // "Lähtölistat taulukko"
+    {"V75x:Button31", Reach::Never},   // "Lähtölistat grafiikka"
+    {"V75x:Button19", Reach::Never}, {"V75x:Button20", Reach::Never}, {"V75x:Button21", Reach::Never},
+    {"V75x:Button22", Reach::Never}, {"V75x:Button23", Reach::Never}, {"V75x:Button24", Reach::Never},
+    {"V75x:Button25", Reach::Never},   // "Lähtö 1" .. "Lähtö 7"
     {"V75x:Signal*", Reach::Never},       // the column squares of the leg start lists
     {"V75x:\"Hev.\"", Reach::Nothing}, {"V75x:\"Pel. %\"", Reach::Nothing}, {"V75x:\"Odds\"", Reach::Nothing},
     // Coupon print window: the merge panel right of it and the unseen layout choice.
-    {"Fyllikup:Nykupong", Reach::Keyboard}, {"Fyllikup:Button5", Reach::Keyboard},
-    {"Fyllikup:Button1*", Reach::Keyboard}, {"Fyllikup:Button9", Reach::Keyboard},
+    {"Fyllikup:Nykupong", Reach::Never}, {"Fyllikup:Button5", Reach::Never},
+    {"Fyllikup:Button1*", Reach::Never}, {"Fyllikup:Button9", Reach::Never},
     {"Fyllikup:Label*", Reach::Nothing}, {"Fyllikup:Lavd*", Reach::Nothing}, {"Fyllikup:\"*", Reach::Nothing},
-    {"Fyllikup:Edit*", Reach::Keyboard},
+    {"Fyllikup:Edit*", Reach::Never},
     // Start-list board: the name and driver labels reach one pixel above
     // their row panels; the second row of controls lies below the window.
     {"Data:Panel*/H*", Reach::Nothing}, {"Data:Panel*/K*", Reach::Nothing},
-    {"Data:CB*", Reach::Keyboard}, {"Data:\"*", Reach::Nothing}, {"Data:Lantalraderutan", Reach::Nothing},
-    {"Data:Button6", Reach::Keyboard},    // "Läs in"
-    {"Data:Button13", Reach::Keyboard},   // "Skriv ut"
-    {"Data:Button14", Reach::Keyboard},   // "Tecken"
-    {"Data:Button15", Reach::Keyboard},   // "csv"
-    {"Data:SparaKnapp", Reach::Keyboard}, {"Data:HemtaKnapp", Reach::Keyboard},
-    {"Data:Button17", Reach::Keyboard},   // "Odds"
-    {"Data:Button11", Reach::Keyboard},   // "Poäng"
+    {"Data:CB*", Reach::Never}, {"Data:\"*", Reach::Nothing}, {"Data:Lantalraderutan", Reach::Nothing},
+    {"Data:Button6", Reach::Never},    // "Läs in"
+    {"Data:Button13", Reach::Never},   // "Skriv ut"
+    {"Data:Button14", Reach::Never},   // "Tecken"
+    {"Data:Button15", Reach::Never},   // "csv"
+    {"Data:SparaKnapp", Reach::Never}, {"Data:HemtaKnapp", Reach::Never},
+    {"Data:Button17", Reach::Never},   // "Odds"
+    {"Data:Button11", Reach::Never},   // "Poäng"
     // Reduce window: the leg buttons "1" .. "7" below it.
-    {"ReduceraF:Button1*", Reach::Keyboard},
+    {"ReduceraF:Button1*", Reach::Never},
     // Win-probability window: a button and its seven labels below it.
-    {"Chans:Button3", Reach::Keyboard}, {"Chans:lr*", Reach::Nothing},
+    {"Chans:Button3", Reach::Never}, {"Chans:lr*", Reach::Nothing},
     // System percentages: the public-percentage block and the unused choices.
-    {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Keyboard},
-    {"Procent:RadioButton*", Reach::Keyboard}, {"Procent:GroupBox*", Reach::Nothing},
+    {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Never},
+    {"Procent:RadioButton*", Reach::Never}, {"Procent:GroupBox*", Reach::Nothing},
 };
 
 bool Matches(std::string_view pattern, std::string_view control) {
@@ -197,10 +198,11 @@ bool TabReaches(const Form* form, const QWidget* target) {
 }  // namespace
 
 // What the README promises of the controls outside the windows: the commands
-// among them are reached with Tab and pressed with Space, or not at all.
+// among them are not reached at all, Tab passes them by.
 TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
     std::map<std::string, QWidget*> byPath;
     for (Form* form : Forms().all) {
+        form->show();
         std::vector<std::pair<std::string, QWidget*>> controls;
         Controls(form, form, controls);
         byPath.insert(controls.begin(), controls.end());
@@ -211,10 +213,8 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
             if (!Matches(o.control, path)) continue;
             ++matched;
             const Form* form = qobject_cast<const Form*>(w->window());
-            if (o.reach == Reach::Keyboard && w->isEnabled()) {
-                EXPECT_TRUE(TabReaches(form, w)) << path;
-            }
-            if (o.reach == Reach::Never) {
+            const bool outside = !form->rect().contains(QRect(w->mapTo(form, QPoint()), w->size()));
+            if (o.reach == Reach::Never && outside) {
                 EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << path;
                 EXPECT_FALSE(TabReaches(form, w)) << path;
             }
@@ -227,32 +227,70 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
     ASSERT_TRUE(groups);
     EXPECT_FALSE(groups->isVisibleTo(Forms().Radvillkor));
     EXPECT_FALSE(TabReaches(Forms().Radvillkor, groups));
-    // The points box is disabled until a points file is read; then Tab reaches it too.
+    // The points box below the board, enabled once a points file is read, is
+    // not reached either.
     auto* points = Forms().Data->findChild<QCheckBox*>(QStringLiteral("CBPoeng"));
     ASSERT_TRUE(points);
     points->setEnabled(true);
-    EXPECT_TRUE(TabReaches(Forms().Data, points));
-    points->setEnabled(false);
+    EXPECT_FALSE(TabReaches(Forms().Data, points));
+    for (Form* form : Forms().all) form->hide();
 }
 
-// With real keys: Tab goes to "Lähtö 1" below the main window, Space opens
-// the leg's start list, Shift+Tab goes back.
-TEST(WindowLayout, TabAndSpacePressALegButtonOutsideTheMainWindow) {
+// Every control the Tab chain of a shown window holds is shown and lies
+// whole inside the window's client area (a control in a scroll area is
+// brought into sight by the area).
+TEST(WindowLayout, TabReachesOnlyControlsInsideTheWindow) {
+    for (Form* form : Forms().all) {
+        form->show();
+        QApplication::processEvents();
+        for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+            if (w->window() != form || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(form))
+                continue;
+            w->setFocus(Qt::TabFocusReason);
+            const QRect inWindow(w->mapTo(form, QPoint()), w->size());
+            const bool inScrollArea = [&] {
+                for (QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
+                    if (qobject_cast<QAbstractScrollArea*>(p)) return true;
+                return false;
+            }();
+            if (!inScrollArea) EXPECT_TRUE(form->rect().contains(inWindow)) << Path(form, w);
+            EXPECT_TRUE(w->isVisible()) << Path(form, w);
+        }
+        form->hide();
+    }
+}
+
+// With real keys on the main window: from the first control, Tab goes round
+// the controls inside the window and back, never to a command below it such
+// as "Lähtö 1", and Shift+Tab goes the same way back.
+TEST(WindowLayout, TabOnTheMainWindowStaysInsideIt) {
     Form* main = Forms().V75x;
     auto* leg1 = main->findChild<QPushButton*>(QStringLiteral("Button19"));
     ASSERT_TRUE(leg1);
-    QWidget* before = leg1->previousInFocusChain();
-    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisibleTo(main) || !before->isEnabled())
-        before = before->previousInFocusChain();
     main->Show();
-    before->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    EXPECT_EQ(main->focusWidget(), leg1);
-    QTest::keyClick(leg1, Qt::Key_Space);
-    EXPECT_TRUE(Forms().Startlista1->isVisible());
-    QTest::keyClick(leg1, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(main->focusWidget(), before);
-    Forms().Startlista1->hide();
+    QWidget* first = main->nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(main) || !first->isEnabled())
+        first = first->nextInFocusChain();
+    first->setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> forward{first};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(main->focusWidget(), Qt::Key_Tab);
+        QWidget* now = main->focusWidget();
+        if (now == first) break;
+        ASSERT_TRUE(now);
+        EXPECT_NE(now, leg1);
+        EXPECT_TRUE(main->rect().contains(QRect(now->mapTo(main, QPoint()), now->size()))) << Path(main, now);
+        forward.push_back(now);
+    }
+    EXPECT_EQ(main->focusWidget(), first) << "Tab went round " << forward.size() << " controls without coming back";
+    std::vector<QWidget*> back{first};
+    for (std::size_t i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(main->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        back.push_back(main->focusWidget());
+    }
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(back, forward);
+    main->hide();
 }
 
 using BoardLayout = test::FreshProgramTest;
