@@ -185,7 +185,7 @@ void MarkCheck::Add(std::string_view piece) {
 }
 
 std::size_t MarkCheck::Length(bool cut) const {
-    if (!cut || size_ <= markLength_) return size_;
+    if (!cut || markLength_ == 0 || size_ <= markLength_) return size_;
     // The mark and the last bytes, as many as keep the text's parity.
     const std::size_t text = size_ - markLength_;
     const char* mark = marked_ == Encoding::Utf8 ? "\xEF\xBB\xBF" : marked_ == Encoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";

@@ -247,6 +247,8 @@ TEST_F(LineStoreTest, ACutDropsOnlyTheCharacterItSplits) {
          {"\xEB\xAE\xBF" + fffd + "\xEA\x92\x99\xE9\xA4\x80\xEC\xB7\x9B" + fffd}},
         {std::string("\xFF\xFE" "a\0\x3D\xD8\x3D\xD8\x3D\xD8\r\0", 12), 9, {"a" + fffd}},
         {std::string("\xFF\xFE" "a\0\x3D\xD8\x3D\xD8\x3D\xD8\r\0", 12), 10, {"a" + fffd + fffd}},
+        // No mark: nothing is split.
+        {"\x10\xFE\xFF" "abcdefghijklmn\xE4\r\n", 17, {"\x10\xC3\xBE\xC3\xBF" "abcdefghijklmn"}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileBytes(Path("t.txt"), c.bytes));
