@@ -1,6 +1,6 @@
-// What a text becomes in a Windows-1252 file (as core/LineFile writes it):
-// the characters it cannot hold, and how much of a text fits a bound on
-// the file's size.
+// What a text becomes in a Windows-1252 file, as EncodeLines
+// (core/FileEncoding) writes it: the characters it cannot hold, and how
+// much of a text fits a bound on the file's size.
 #pragma once
 
 #include <cstddef>

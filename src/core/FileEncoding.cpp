@@ -68,12 +68,6 @@ std::size_t DecodeUtf8(std::string_view bytes, std::string* out, bool& valid) {
     return i;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    bool valid = true;
-    const std::size_t decoded = DecodeUtf8(text, nullptr, valid);
-    return valid && decoded == text.size();
-}
-
 // The letters Windows-1252 holds composed, each as its letter and mark.
 struct Composed {
     char base;
@@ -201,21 +195,40 @@ namespace {
 
 using Encoding = TextEncoding;
 
-// A byte-order mark is honoured only where the rest agrees with it: a
-// Windows-1252 file may itself begin with "ï»¿", "ÿþ" or "þÿ".
-Encoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
-    MarkCheck check;
-    check.Add(bytes);
-    const bool holds = check.Holds();
-    markLength = holds ? check.MarkLength() : 0;
-    return holds ? check.Marked() : Encoding::Cp1252;
-}
-
-}  // namespace
-
 bool BeginsLikeByteOrderMark(std::string_view bytes) {
     return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
+
+// Enough of a text's end to tell a character split there.
+constexpr std::size_t kTail = 8;
+
+// A split character at the end of a text read only in part (a mark and its
+// last bytes, as many as keep the text's parity): drops its first bytes,
+// so that the part decodes as the same characters the whole text would.
+// Only a text beginning with a byte-order mark holds characters of several
+// bytes.
+void DropSplitCharacter(std::string& bytes) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        // Back over the continuation bytes to the last character's lead byte.
+        std::size_t lead = bytes.size() - 1, following = 0;
+        while (lead >= 3 && following < 3 && (at(lead) & 0xC0) == 0x80) --lead, ++following;
+        if (lead >= 3 && at(lead) >= 0xC0) {
+            const std::size_t length = at(lead) >= 0xF0 ? 4 : at(lead) >= 0xE0 ? 3 : 2;
+            if (following + 1 < length) bytes.resize(lead);
+        }
+    } else if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
+        if (bytes.size() % 2) bytes.pop_back();
+        if (bytes.size() >= 4) {
+            const bool le = at(0) == 0xFF;
+            const unsigned unit = le ? at(bytes.size() - 2) | (at(bytes.size() - 1) << 8)
+                                     : (at(bytes.size() - 2) << 8) | at(bytes.size() - 1);
+            if (unit >= 0xD800 && unit < 0xDC00) bytes.resize(bytes.size() - 2);
+        }
+    }
+}
+
+}  // namespace
 
 TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength) {
     markLength = bytes.starts_with("\xEF\xBB\xBF") ? 3 : BeginsLikeByteOrderMark(bytes) ? 2 : 0;
@@ -225,20 +238,44 @@ TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength) {
 }
 
 void MarkCheck::Add(std::string_view piece) {
+    size_ += piece.size();
     if (first_) {
         first_ = false;
         marked_ = MarkedEncoding(piece, markLength_);
         piece.remove_prefix(markLength_);
     }
     if (markLength_ == 0) return;
-    empty_ = empty_ && piece.empty();
-    if (marked_ == Encoding::Utf8) valid_ = valid_ && IsValidUtf8(piece);
-    else zero_ = zero_ || piece.find('\0') != std::string_view::npos;
+    tail_ += piece.substr(piece.size() - std::min(piece.size(), kTail));
+    if (tail_.size() > kTail) tail_.erase(0, tail_.size() - kTail);
+    if (marked_ == Encoding::Utf8) {
+        std::string joined;
+        if (!kept_.empty()) {
+            joined = kept_ + std::string(piece);
+            piece = joined;
+        }
+        kept_.assign(piece.substr(DecodeUtf8(piece, nullptr, valid_)));
+    } else if (firstZero_ == SIZE_MAX && piece.find('\0') != std::string_view::npos) {
+        firstZero_ = size_ - piece.size() + piece.find('\0');
+    }
 }
 
-bool MarkCheck::Holds() const {
+std::size_t MarkCheck::Length(bool cut) const {
+    if (!cut || markLength_ == 0 || size_ <= markLength_) return size_;
+    // The mark and the last bytes, as many as keep the text's parity.
+    const std::size_t text = size_ - markLength_;
+    const char* mark = marked_ == Encoding::Utf8 ? "\xEF\xBB\xBF" : marked_ == Encoding::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+    std::string ends = mark + tail_.substr(text > kTail && text % 2 != kTail % 2 ? 1 : 0);
+    const std::size_t whole = ends.size();
+    DropSplitCharacter(ends);
+    return size_ - (whole - ends.size());
+}
+
+bool MarkCheck::Holds(bool cut) const {
     if (markLength_ == 0) return false;
-    return marked_ == Encoding::Utf8 ? valid_ : empty_ || zero_;
+    // At a cut the character split at the end is no fault: it is dropped.
+    if (marked_ == Encoding::Utf8) return valid_ && (cut || kept_.empty());
+    const std::size_t length = Length(cut);
+    return length == markLength_ || firstZero_ < length;
 }
 
 void TextDecoder::Decode(std::string_view piece, std::string& out) {
@@ -298,12 +335,14 @@ void TextDecoder::Finish(std::string& out) {
     kept_.clear();
 }
 
-std::vector<std::string> DecodeLines(std::string_view bytes) {
-    std::size_t markLength = 0;
-    Encoding encoding = DetectEncoding(bytes, markLength);
-    bytes.remove_prefix(markLength);
+std::vector<std::string> DecodeLines(std::string_view bytes, bool cut) {
+    MarkCheck check;
+    check.Add(bytes);
+    bytes = bytes.substr(0, check.Length(cut));
+    const bool holds = check.Holds(cut);
+    bytes.remove_prefix(holds ? check.MarkLength() : 0);
     std::string text;
-    TextDecoder decoder(encoding);
+    TextDecoder decoder(holds ? check.Marked() : Encoding::Cp1252);
     decoder.Decode(bytes, text);
     decoder.Finish(text);
     // A system file has some ten thousand lines: room for them at once.
@@ -336,30 +375,10 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
     // Text that would itself read as a byte-order mark and what follows it
     // (a first line beginning "ÿþ", say) is written as UTF-8 behind a real
     // mark, so that it reads back as it was written.
-    std::size_t markLength = 0;
-    if (DetectEncoding(out, markLength) != Encoding::Cp1252) out = "\xEF\xBB\xBF" + Cp1252ToUtf8(out);
+    MarkCheck check;
+    check.Add(out);
+    if (check.Holds()) out = "\xEF\xBB\xBF" + Cp1252ToUtf8(out);
     return out;
-}
-
-void DropSplitCharacter(std::string& bytes) {
-    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        // Back over the continuation bytes to the last character's lead byte.
-        std::size_t lead = bytes.size() - 1, following = 0;
-        while (lead >= 3 && following < 3 && (at(lead) & 0xC0) == 0x80) --lead, ++following;
-        if (lead >= 3 && at(lead) >= 0xC0) {
-            const std::size_t length = at(lead) >= 0xF0 ? 4 : at(lead) >= 0xE0 ? 3 : 2;
-            if (following + 1 < length) bytes.resize(lead);
-        }
-    } else if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
-        if (bytes.size() % 2) bytes.pop_back();
-        if (bytes.size() >= 4) {
-            const bool le = at(0) == 0xFF;
-            const unsigned unit = le ? at(bytes.size() - 2) | (at(bytes.size() - 1) << 8)
-                                     : (at(bytes.size() - 2) << 8) | at(bytes.size() - 1);
-            if (unit >= 0xD800 && unit < 0xDC00) bytes.resize(bytes.size() - 2);
-        }
-    }
 }
 
 }  // namespace trabol

@@ -5,6 +5,7 @@
 // memory every text is UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,11 +23,10 @@ std::string Utf8ToCp1252(std::string_view text);
 // character, or a letter with its mark.
 std::size_t Cp1252UnitLength(std::string_view text, std::size_t i);
 
-// Splits the raw bytes of a file into UTF-8 lines.
-std::vector<std::string> DecodeLines(std::string_view bytes);
-// Whether `bytes` begin as a byte-order mark would (UTF-8, UTF-16 LE or
-// BE).  Only a reader of the whole text can tell whether the mark holds.
-bool BeginsLikeByteOrderMark(std::string_view bytes);
+// Splits the raw bytes of a file into UTF-8 lines.  `cut`: the bytes are
+// the beginning of a file that goes on, and a character split at their end
+// is dropped; at a file's own end it is U+FFFD.
+std::vector<std::string> DecodeLines(std::string_view bytes, bool cut = false);
 // The encodings a text file is read in, and the one whose byte-order mark
 // `bytes` begin like (with the mark's length; Cp1252 and 0 for none).
 enum class TextEncoding { Cp1252, Utf8, Utf16LE, Utf16BE };
@@ -35,20 +35,31 @@ TextEncoding MarkedEncoding(std::string_view bytes, std::size_t& markLength);
 // mark they begin like, as a reader takes them: after "ï»¿" UTF-8 valid
 // throughout; after "ÿþ" or "þÿ" nothing, or a zero byte (every line end of
 // UTF-16 has one; a text of an odd length is one cut short, still UTF-16).
-// The first piece holds the whole mark, and no piece ends inside a
-// character.
+// The first piece holds the whole mark; a piece may end inside a character.
+// The one judge of a mark and of a cut for every reader of text files.
 class MarkCheck {
 public:
     void Add(std::string_view piece);
-    bool Holds() const;
+    // Whether the mark holds for the bytes given: all of a file, or (`cut`)
+    // the beginning of one that goes on, less the character split at the
+    // end (see Length).
+    bool Holds(bool cut = false) const;
+    // The bytes given that are the text read, its mark included: all of
+    // them, or at a cut all but the first bytes of a character that the cut
+    // splits, by the mark they begin like.
+    std::size_t Length(bool cut) const;
     // The encoding the mark names, and its length (Cp1252 and 0 for none).
     TextEncoding Marked() const { return marked_; }
     std::size_t MarkLength() const { return markLength_; }
+    // Where the first zero byte after a UTF-16 mark is (SIZE_MAX: none yet).
+    std::size_t FirstZero() const { return firstZero_; }
 
 private:
-    bool first_ = true, valid_ = true, zero_ = false, empty_ = true;
+    bool first_ = true, valid_ = true;
     TextEncoding marked_ = TextEncoding::Cp1252;
-    std::size_t markLength_ = 0;
+    std::size_t markLength_ = 0, size_ = 0, firstZero_ = SIZE_MAX;
+    std::string kept_;  // a UTF-8 character a piece's end split
+    std::string tail_;  // the last bytes after the mark
 };
 // Turns a text's bytes (after its mark) into UTF-8 a piece at a time, with
 // the characters DecodeLines gives for the whole: a character that a
@@ -69,11 +80,6 @@ private:
     std::string kept_;
     bool valid_ = true;
 };
-// A split character at the end of a text read only in part: drops its first
-// bytes, so that the part decodes as the same characters the whole text
-// would.  Only a text beginning with a byte-order mark holds characters of
-// several bytes.
-void DropSplitCharacter(std::string& bytes);
 // Joins lines into the bytes of a file.
 std::string EncodeLines(const std::vector<std::string>& lines);
 

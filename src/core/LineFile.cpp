@@ -110,8 +110,7 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
     ::close(fd);
     cut = bytes.size() > limit || run > longestRun;
     if (bytes.size() > limit) bytes.resize(limit);
-    if (cut) DropSplitCharacter(bytes);
-    lines = DecodeLines(bytes);
+    lines = DecodeLines(bytes, cut);
     // The first line too long ends what is shown, on a whole character.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() <= longestLine) continue;
@@ -127,6 +126,16 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
 
 std::string FileTooLargeMessage(const std::string& name) {
     return "Tiedosto " + name + " on liian suuri: vain alku näytetään.";
+}
+
+std::string FileChangedMessage(const std::string& name, bool shown) {
+    return "Tiedosto " + name + " muuttui kesken lukemisen: " +
+           (shown ? "vain luettu osa näytetään." : "tekstiä ei näytetä.");
+}
+
+std::string FileReadFailedMessage(const std::string& name, bool shown) {
+    return shown ? "Tiedostoa " + name + " ei voi lukea loppuun: vain alku näytetään."
+                 : "Tiedostoa " + name + " ei voi avata.";
 }
 
 PathKind KindOfPath(const std::string& path) {

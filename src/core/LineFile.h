@@ -35,6 +35,10 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
                        std::size_t longestLine = SIZE_MAX);
 // What a window says when it shows only the beginning of the file `name`.
 std::string FileTooLargeMessage(const std::string& name);
+// What a window says when the file `name` changed while it was read, or
+// could not be read to its end; `shown`: some of it is shown.
+std::string FileChangedMessage(const std::string& name, bool shown);
+std::string FileReadFailedMessage(const std::string& name, bool shown);
 
 // What a path names, as a reader of files sees it.  Unreachable: the system
 // cannot tell (a folder on the way that this user may not look in), and a

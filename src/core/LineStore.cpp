@@ -24,8 +24,6 @@ constexpr std::size_t kLengthPart = std::size_t(64) << 10, kGroupPart = 4096, kL
 // ReadTextLinesUpTo reads a megabyte at a time and looks for a line too long
 // after each.
 constexpr std::size_t kWholeReadPiece = std::size_t(1) << 20;
-// Enough of a text's end to tell a character split there.
-constexpr std::size_t kTail = 8;
 
 std::uint64_t ReadLength(const std::uint8_t*& at) {
     std::uint64_t n = 0;
@@ -205,31 +203,47 @@ LineFileLoader::~LineFileLoader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool LineFileLoader::StampNow(Stamp& stamp) const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    stamp = {{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)}, std::uint64_t(st.st_size),
+             std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+    return true;
+}
+
 bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_t longestLine, std::size_t piece) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = OpenRegularFile(path);
     if (fd_ < 0) return false;
+    // The descriptor's own file: a new file renamed over the name later is
+    // no change of this one.
+    if (!StampNow(opened_)) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    file_ = opened_.id;
     limit_ = limit;
     longest_ = longestLine;
     longestRun_ = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;
     piece_ = std::max<std::size_t>(piece, 1);
-    skipLineFeed_ = cut_ = done_ = false;
+    skipLineFeed_ = cut_ = done_ = changed_ = false;
     carry_.clear();
-    struct stat st {};
-    file_ = ::fstat(fd_, &st) == 0 ? FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)} : FileId{};
     // The mark as a read of `limit` bytes holds it.
-    const bool read = ReadAt(0, std::min<std::size_t>(3, limit));
-    marked_ = MarkedEncoding(read ? raw_ : std::string(), markLength_);
+    if (!ReadAt(0, std::min<std::size_t>(3, limit))) raw_.clear();
+    check_ = MarkCheck();
+    check_.Add(raw_);
+    checked_ = raw_.size();
+    marked_ = check_.Marked();
+    markLength_ = check_.MarkLength();
     scanning_ = markLength_ > 0;
-    seen_ = scanning_ ? raw_.size() : 0;
     scanned_ = lineStart_ = 0;
-    firstZero_ = SIZE_MAX;
-    check_ = TextDecoder(TextEncoding::Utf8);
-    tail_.clear();
     if (!scanning_) StartDecoding(TextEncoding::Cp1252, 0, SIZE_MAX, false);
     return true;
 }
 
+// False when the file cannot be read.  A read that ends short of the size
+// the file had at the open finds a file cut meanwhile.
 bool LineFileLoader::ReadAt(std::size_t at, std::size_t length) {
     raw_.resize(length);
     std::size_t got = 0;
@@ -241,19 +255,19 @@ bool LineFileLoader::ReadAt(std::size_t at, std::size_t length) {
         got += std::size_t(n);
     }
     raw_.resize(got);
+    if (got < length && at + got < opened_.size) changed_ = true;
     return true;
 }
 
 // A piece of the look through a file that begins like a byte-order mark, as
 // ReadTextLinesUpTo reads: one byte past the limit, or to the end of the
-// megabyte that ends inside a line too long.  UTF-8 must be valid
-// throughout; UTF-16 holds at its first zero byte.  False when the file
-// could not be read, or has lost bytes already looked at.
+// megabyte that ends inside a line too long.  False when the file could
+// not be read.
 bool LineFileLoader::Scan() {
     const std::size_t readEnd = limit_ == SIZE_MAX ? SIZE_MAX : limit_ + 1;
     const std::size_t wanted = std::min(piece_, readEnd - scanned_);
-    if (!ReadAt(scanned_, wanted) || (raw_.size() < wanted && scanned_ + raw_.size() < seen_)) return false;
-    seen_ = std::max(seen_, scanned_ + raw_.size());
+    if (!ReadAt(scanned_, wanted)) return false;
+    if (changed_) return true;
     std::string_view piece = raw_;
     bool atEnd = piece.size() < wanted || scanned_ + piece.size() == readEnd;
     for (std::size_t mb = (scanned_ / kWholeReadPiece + 1) * kWholeReadPiece;
@@ -268,50 +282,23 @@ bool LineFileLoader::Scan() {
     }
     const std::size_t lineEnd = piece.find_last_of("\r\n");
     if (lineEnd != std::string_view::npos) lineStart_ = scanned_ + lineEnd + 1;
-    // The text's bytes: after the mark, within the limit.
-    const std::size_t from = std::max(scanned_, markLength_), to = std::min(scanned_ + piece.size(), limit_);
+    // The bytes within the limit, as a whole read takes them in.
+    const std::size_t from = std::max(scanned_, checked_), to = std::min(scanned_ + piece.size(), limit_);
     if (from < to) {
-        const std::string_view text = piece.substr(from - scanned_, to - from);
-        if (marked_ == TextEncoding::Utf8) {
-            text_.clear();
-            check_.Decode(text, text_);
-        } else if (firstZero_ == SIZE_MAX && text.find('\0') != std::string_view::npos) {
-            firstZero_ = from + text.find('\0');
-        }
-        tail_ += text.substr(text.size() - std::min<std::size_t>(text.size(), kTail));
-        if (tail_.size() > kTail) tail_.erase(0, tail_.size() - kTail);
+        check_.Add(piece.substr(from - scanned_, to - from));
+        checked_ = to;
     }
     scanned_ += piece.size();
     if (!atEnd) {
         // Past the zero by more than a cut read drops from its end.
-        if (marked_ != TextEncoding::Utf8 && firstZero_ != SIZE_MAX && firstZero_ + 3 < scanned_)
+        if (marked_ != TextEncoding::Utf8 && check_.FirstZero() != SIZE_MAX && check_.FirstZero() + 3 < scanned_)
             StartDecoding(marked_, markLength_, SIZE_MAX, false);
         return true;
     }
     // All a whole read takes in has been looked at.
-    std::size_t length = std::min(scanned_, limit_);
     const bool cut = scanned_ > limit_ || scanned_ - lineStart_ > longestRun_;
-    if (cut && length > markLength_) {
-        // The mark and the last bytes, as many as keep the length's parity.
-        const std::size_t text = length - markLength_;
-        const char* mark = marked_ == TextEncoding::Utf8      ? "\xEF\xBB\xBF"
-                           : marked_ == TextEncoding::Utf16LE ? "\xFF\xFE"
-                                                              : "\xFE\xFF";
-        std::string ends = mark + tail_.substr(text > kTail && text % 2 != kTail % 2 ? 1 : 0);
-        const std::size_t whole = ends.size();
-        DropSplitCharacter(ends);
-        length -= whole - ends.size();
-    }
-    bool holds;
-    if (length < markLength_) {
-        holds = false;
-    } else if (marked_ == TextEncoding::Utf8) {
-        if (!cut) check_.Finish(text_);
-        holds = check_.Valid();
-    } else {
-        holds = length == markLength_ || firstZero_ < length;
-    }
-    StartDecoding(holds ? marked_ : TextEncoding::Cp1252, holds ? markLength_ : 0, length, cut);
+    const bool holds = check_.Holds(cut);
+    StartDecoding(holds ? marked_ : TextEncoding::Cp1252, holds ? markLength_ : 0, check_.Length(cut), cut);
     return true;
 }
 
@@ -335,39 +322,36 @@ bool LineFileLoader::AddLine(LineStore& store, std::string_view line) {
 }
 
 void LineFileLoader::Finish(LineStore& store) {
+    if (fd_ < 0) return;
     if (!done_ && !carry_.empty()) AddLine(store, carry_);
     carry_.clear();
     carry_.shrink_to_fit();
-    raw_ = text_ = tail_ = {};
+    raw_ = text_ = {};
+    check_ = MarkCheck();
     done_ = true;
+    Stamp now;
+    if (!StampNow(now) || !(now == opened_)) changed_ = true;
     ::close(fd_);
     fd_ = -1;
 }
 
 bool LineFileLoader::Step(LineStore& store) {
     if (done_) return true;
-    if (scanning_ && !Scan()) {
-        Finish(store);
-        return false;
-    }
-    return scanning_ || DecodePiece(store);
+    bool read = changed_ || !scanning_ || Scan();
+    // A look that has ended goes on to decode in the same step.
+    if (read && !changed_ && !scanning_ && !done_) read = DecodePiece(store);
+    // What was read before the file changed is all there is.
+    if (!read || changed_) Finish(store);
+    return read;
 }
 
 bool LineFileLoader::DecodePiece(LineStore& store) {
     const std::size_t stop = std::min(end_, limit_), wanted = std::min(piece_, stop - at_);
     text_.clear();
     if (wanted > 0) {
-        if (!ReadAt(at_, wanted)) {
-            Finish(store);
-            return false;
-        }
+        if (!ReadAt(at_, wanted)) return false;
+        if (changed_) return true;
         at_ += raw_.size();
-        // The file has lost bytes the look through it judged: what is left
-        // is not the text it judged.
-        if (at_ < seen_ && raw_.size() < wanted) {
-            Finish(store);
-            return false;
-        }
         decoder_.Decode(raw_, text_);
         AddText(store, text_);
         text_.clear();
@@ -381,17 +365,19 @@ bool LineFileLoader::DecodePiece(LineStore& store) {
         }
     }
     if (end_ != SIZE_MAX) {
+        // The look through the file has left a split character out of
+        // the text already.
         cut_ = endCut_;
+        decoder_.Finish(text_);
     } else {
         // At the limit: does the file go on?
-        if (!ReadAt(at_, 1) || (raw_.empty() && at_ < seen_)) {
-            Finish(store);
-            return false;
-        }
+        if (!ReadAt(at_, 1)) return false;
+        if (changed_) return true;
         cut_ = !raw_.empty();
+        // A read cut short drops a character split at its end: what the
+        // decoder waits on is what MarkCheck::Length leaves out.
+        if (!cut_) decoder_.Finish(text_);
     }
-    // A read cut short drops a character split at its end.
-    if (!cut_) decoder_.Finish(text_);
     AddText(store, text_);
     Finish(store);
     return true;

@@ -102,9 +102,12 @@ private:
 // Reads a text file into a LineStore piece by piece, with the same lines as
 // ReadTextLinesUpTo gives: at most `limit` bytes, a line longer than
 // `longestLine` bytes cut and the reading ended there.  A byte-order mark
-// holds only if all that a whole read takes in agrees with it: a file that
-// begins like one is first looked through (a piece a step) until that is
-// clear, which for UTF-16 is its first zero byte, and then read in pieces.
+// and a cut are judged by MarkCheck, on all that a whole read takes in: a
+// file that begins like a mark is first looked through (a piece a step)
+// until that is clear, which for UTF-16 is its first zero byte, and then
+// read in pieces.  A file that changes while it is read (its identity, size
+// or modification time, or a read that ends short of its size at the open)
+// ends the reading there: what was read is no longer the file.
 class LineFileLoader {
 public:
     LineFileLoader() = default;
@@ -120,10 +123,21 @@ public:
     bool Done() const { return done_; }
     // Whether the file went on beyond what was read.
     bool Cut() const { return cut_; }
+    // Whether the file changed while it was read; the lines are then only
+    // what was read of it.
+    bool Changed() const { return changed_; }
     // The file opened.
     const FileId& File() const { return file_; }
 
 private:
+    // What tells that the file opened is still as it was.
+    struct Stamp {
+        FileId id;
+        std::uint64_t size = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    bool StampNow(Stamp& stamp) const;
     bool ReadAt(std::size_t at, std::size_t length);
     bool Scan();
     void StartDecoding(TextEncoding encoding, std::size_t from, std::size_t end, bool cut);
@@ -133,21 +147,20 @@ private:
     bool AddLine(LineStore& store, std::string_view line);
     int fd_ = -1;
     FileId file_;
+    Stamp opened_;
     std::size_t limit_ = 0, longest_ = 0, longestRun_ = 0, piece_ = 0;
     // The look through a file that begins like a byte-order mark.
     bool scanning_ = false;
     TextEncoding marked_ = TextEncoding::Cp1252;
     std::size_t markLength_ = 0, scanned_ = 0;
-    std::size_t seen_ = 0;  // the bytes the look found in the file
+    std::size_t checked_ = 0;  // the bytes given to `check_`
     std::size_t lineStart_ = 0;  // after the last CR or LF byte looked at
-    std::size_t firstZero_ = 0;
-    TextDecoder check_;
-    std::string tail_;  // the last bytes looked at
+    MarkCheck check_;
     // The decoding, from `at_` to `end_` (the limit when not known).
     TextDecoder decoder_;
     std::size_t at_ = 0, end_ = 0;
     bool endCut_ = false;
-    bool skipLineFeed_ = false, done_ = true, cut_ = false;
+    bool skipLineFeed_ = false, done_ = true, cut_ = false, changed_ = false;
     std::string raw_, text_;
     std::string carry_;  // the start of a line that goes on in the next piece
 };

@@ -175,15 +175,20 @@ void TTextfil::FinishLoading() {
 }
 
 void TTextfil::LoadingDone() {
-    const bool cut = loader_ && loader_->Cut(), failed = readFailed_;
-    if (!cut && !failed) partlyShown_.reset();
-    const bool copy = copyAllWhenLoaded_;
+    const bool cut = loader_ && loader_->Cut(), changed = loader_ && loader_->Changed(), failed = readFailed_;
+    if (!cut && !changed && !failed) partlyShown_.reset();
+    // Of a file read only in part, what is shown: the message below says
+    // so.  A text that failed or changed on the way is no file's text, and
+    // is not copied.
+    const bool copy = copyAllWhenLoaded_ && !changed && !failed, notMade = copyAllWhenLoaded_ && !copy;
     copyAllWhenLoaded_ = false;
     StopLoading();
-    // Of a file read only in part, what is shown: the message below says so.
     if (copy) CopyAll();
-    if (failed) ShowMessage("Tiedostoa " + loadPath_ + " ei voi avata.");
+    const bool shown = !MemoTextfil->Store().Empty();
+    if (failed) ShowMessage(FileReadFailedMessage(loadPath_, shown));
+    else if (changed) ShowMessage(FileChangedMessage(loadPath_, shown));
     else if (cut) ShowMessage(FileTooLargeMessage(loadPath_));
+    if (notMade) ShowCopyNotMade();
 }
 
 void TTextfil::StopLoading() {
@@ -200,9 +205,11 @@ void TTextfil::StopLoading() {
     // end, the loading leaves the clipboard as it was.
     if (copyAllWhenLoaded_) {
         copyAllWhenLoaded_ = false;
-        ShowMessage("Kopiota ei tehty: tekstin lukeminen keskeytyi.");
+        ShowCopyNotMade();
     }
 }
+
+void TTextfil::ShowCopyNotMade() { ShowMessage("Kopiota ei tehty: tekstin lukeminen keskeytyi."); }
 
 void TTextfil::BuildTextReport() {
     SystemData& d = Sys();

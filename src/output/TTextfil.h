@@ -90,8 +90,10 @@ private:
     // "Kopio kaikki txt" asked for while the memo fills in: made when the
     // loading reaches its end, dropped (and said so) when it stops before.
     void CopyAll();
+    void ShowCopyNotMade();
     bool copyAllWhenLoaded_ = false;
-    // The file the memo holds only the beginning of, or is still reading:
+    // The file the memo holds only the beginning of (or a text that changed
+    // or failed while read), or is still reading:
     // a save over it asks first, as its end would be lost.
     std::optional<FileId> partlyShown_;
     std::unique_ptr<LineFileLoader> loader_;

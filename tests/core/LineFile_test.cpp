@@ -800,9 +800,9 @@ TEST_F(SaveFolder, AUtf16FileOfAnOddLengthIsReadAsUtf16) {
 }
 
 // A file that begins with a byte-order mark and is cut to nothing while the
-// loader looks through its first part cannot be read: the loader says so
-// rather than show it as an empty file.
-TEST_F(SaveFolder, AFileCutWhileItsMarkIsJudgedCannotBeRead) {
+// loader looks through its first part changed while it was read: the loader
+// says so rather than show it as an empty file.
+TEST_F(SaveFolder, AFileCutWhileItsMarkIsJudgedIsAFileThatChanged) {
     const struct {
         const char* what;
         std::string bytes;
@@ -821,9 +821,9 @@ TEST_F(SaveFolder, AFileCutWhileItsMarkIsJudgedCannotBeRead) {
         ASSERT_TRUE(loader.Step(store));
         ASSERT_EQ(store.Count(), 0u);
         fs::resize_file(Path("f.txt"), 0);
-        bool failed = false;
-        while (!loader.Done() && !failed) failed = !loader.Step(store);
-        EXPECT_TRUE(failed);
+        for (int steps = 0; !loader.Done() && steps < 100; ++steps) ASSERT_TRUE(loader.Step(store));
         EXPECT_TRUE(loader.Done());
+        EXPECT_TRUE(loader.Changed());
+        EXPECT_EQ(store.Count(), 0u);
     }
 }

@@ -1,9 +1,13 @@
 #include "core/LineStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,6 +230,115 @@ TEST_F(LineStoreTest, AMarkIsJudgedOnWhatAWholeReadTakesIn) {
     };
     ExpectReadInPiecesAsWhole(Path("t.txt"), files, {SIZE_MAX, mb + 1003, mb + 1004, mb + 1005}, {SIZE_MAX, 64 * 1024},
                               {256 * 1024, 4099});
+}
+
+// A read cut by the limit drops the one character the cut splits, and no
+// more: a high surrogate before it, followed in the file by another high
+// one, is U+FFFD, as at the file's own end.  The file is read in pieces that
+// reach the cut before the decoding starts, and in pieces that do not.
+TEST_F(LineStoreTest, ACutDropsOnlyTheCharacterItSplits) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        std::string bytes;
+        std::size_t limit;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {std::string("\xFE\xFF\xBB\xBF\xDB\xDB\xA4\x99\x99\x00\xCD\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\x0A", 21), 17,
+         {"\xEB\xAE\xBF" + fffd + "\xEA\x92\x99\xE9\xA4\x80\xEC\xB7\x9B" + fffd}},
+        {std::string("\xFF\xFE" "a\0\x3D\xD8\x3D\xD8\x3D\xD8\r\0", 12), 9, {"a" + fffd}},
+        {std::string("\xFF\xFE" "a\0\x3D\xD8\x3D\xD8\x3D\xD8\r\0", 12), 10, {"a" + fffd + fffd}},
+        // No mark: nothing is split.
+        {"\x10\xFE\xFF" "abcdefghijklmn\xE4\r\n", 17, {"\x10\xC3\xBE\xC3\xBF" "abcdefghijklmn"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(Path("t.txt"), c.bytes));
+        std::vector<std::string> whole;
+        bool wholeCut = false;
+        ASSERT_TRUE(ReadTextLinesUpTo(Path("t.txt"), c.limit, whole, wholeCut));
+        EXPECT_EQ(whole, c.lines);
+        EXPECT_TRUE(wholeCut);
+        for (std::size_t piece : {std::size_t(6), std::size_t(1) << 20}) {
+            SCOPED_TRACE(testing::Message() << "limit " << c.limit << " piece " << piece);
+            bool cut = false;
+            EXPECT_EQ(Load(Path("t.txt"), c.limit, SIZE_MAX, piece, cut), c.lines);
+            EXPECT_TRUE(cut);
+        }
+    }
+}
+
+// A file cut, emptied and written again, written over in place or grown
+// while it is read ends the reading as changed (the lines are only what was
+// read); a new file renamed over its name is no change of the file opened,
+// which is read to its end.  In Windows-1252, in UTF-8 behind a mark (looked
+// through first) and in UTF-16.
+TEST_F(LineStoreTest, AFileThatChangesWhileReadIsReadOnlyInPart) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i) lines.push_back("L\xC3\xA4ht\xC3\xB6 " + std::to_string(i) + " \xE2\x82\xAC ok");
+    std::string cp1252, utf8 = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) {
+        cp1252 += Utf8ToCp1252(line) + "\r\n";
+        utf8 += line + "\r\n";
+    }
+    const std::string path = Path("t.txt");
+    const auto append = [&](const std::string& bytes) {
+        std::FILE* f = std::fopen(path.c_str(), "ab");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& bytes)> change;
+        bool changed;
+    } changes[] = {
+        {"cut short", [&](const std::string&) { fs::resize_file(path, 1000); }, true},
+        {"emptied and written again",
+         [&](const std::string& bytes) {
+             fs::resize_file(path, 0);
+             append(bytes + bytes);
+         },
+         true},
+        {"written over in place",
+         [&](const std::string& bytes) {
+             std::FILE* f = std::fopen(path.c_str(), "r+b");
+             ASSERT_TRUE(f);
+             const std::string other(bytes.size() - 4, 'x');
+             std::fseek(f, 4, SEEK_SET);
+             std::fwrite(other.data(), 1, other.size(), f);
+             std::fclose(f);
+             // A write within the clock's tick of the open keeps its time.
+             const struct timespec times[2] = {{0, UTIME_OMIT}, {946684800, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         },
+         true},
+        {"grown at its end", [&](const std::string&) { append("lis\xE4\xE4\r\n"); }, true},
+        {"a new file renamed over it",
+         [&](const std::string&) {
+             ASSERT_TRUE(WriteFileBytes(Path("uusi.txt"), "uusi\r\n"));
+             fs::rename(Path("uusi.txt"), path);
+         },
+         false},
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {{"Windows-1252", cp1252}, {"UTF-8", utf8}, {"UTF-16", Utf16File(lines, true)}};
+    for (const auto& f : files)
+        for (const auto& c : changes) {
+            SCOPED_TRACE(testing::Message() << f.what << ", " << c.what);
+            ASSERT_TRUE(WriteFileBytes(path, f.bytes));
+            LineFileLoader loader;
+            ASSERT_TRUE(loader.Open(path, SIZE_MAX, SIZE_MAX, 4099));
+            LineStore store;
+            ASSERT_TRUE(loader.Step(store));
+            ASSERT_FALSE(loader.Done());
+            c.change(f.bytes);
+            for (int steps = 0; !loader.Done() && steps < 100000; ++steps) ASSERT_TRUE(loader.Step(store));
+            ASSERT_TRUE(loader.Done());
+            EXPECT_EQ(loader.Changed(), c.changed);
+            EXPECT_FALSE(loader.Cut());
+            if (!c.changed) EXPECT_EQ(store.Lines(), lines);
+        }
 }
 
 // Short lines take the store about what they take in a file, whatever

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,8 +8,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 
+#include "core/FileEncoding.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
 #include "core/SaveFile.h"
@@ -451,6 +455,88 @@ TEST_F(TextWindowTest, CopyAllIsOfTheWholeTextOrNotMade) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), w->MemoLines().join('\n'));
     EXPECT_EQ(w->MemoLines().last(), QString(64 * 1024, 'x'));
     EXPECT_EQ(Dialogs().messages, QStringList{QString::fromStdString(FileTooLargeMessage(Path("pitka.txt")))});
+}
+
+// A file that changes, or cannot be read on, while "Avaa" reads it and a
+// "Kopio kaikki txt" waits: the message says what is shown, the copy is not
+// made, and "Tallenna" over the file asks first.  A new file renamed over
+// its name is no change of the file read.
+TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
+    const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);
+    std::string plain, marked;
+    ASSERT_TRUE(ReadFileBytes(Path("iso.txt"), plain));
+    marked = "\xEF\xBB\xBF" + Cp1252ToUtf8(plain);
+    const std::string path = Path("iso.txt");
+    const QString changed = QString::fromStdString("Tiedosto " + path + " muuttui kesken lukemisen: vain luettu osa näytetään.");
+    const QString notMade = QString::fromUtf8("Kopiota ei tehty: tekstin lukeminen keskeytyi.");
+    // The descriptor the window reads through made one of a folder, which
+    // cannot be read.
+    const auto failReads = [&] {
+        const int folder = ::open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(folder, 0);
+        int reader = -1;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(fd.path(), error) == std::filesystem::path(path))
+                reader = std::stoi(fd.path().filename().string());
+        }
+        ASSERT_GE(reader, 0);
+        ASSERT_EQ(::dup2(folder, reader), reader);
+        ::close(folder);
+    };
+    const struct {
+        const char* what;
+        const std::string& bytes;
+        std::function<void()> change;
+        QStringList messages;
+    } cases[] = {
+        {"cut short", plain, [&] { std::filesystem::resize_file(path, 1 << 20); }, {changed, notMade}},
+        {"emptied and written again", plain,
+         [&] {
+             std::filesystem::resize_file(path, 0);
+             std::FILE* f = std::fopen(path.c_str(), "ab");
+             std::fputs("uusi\r\nrivi\r\n", f);
+             std::fclose(f);
+         },
+         {changed, notMade}},
+        {"cut while its mark is judged", marked, [&] { std::filesystem::resize_file(path, 1000); },
+         {QString::fromStdString("Tiedosto " + path + " muuttui kesken lukemisen: tekstiä ei näytetä."), notMade}},
+        {"a read that fails", plain, failReads,
+         {QString::fromStdString("Tiedostoa " + path + " ei voi lukea loppuun: vain alku näytetään."), notMade}},
+        {"a new file renamed over it", plain,
+         [&] {
+             ASSERT_TRUE(WriteTextLines(Path("uusi.txt"), {"uusi"}));
+             std::filesystem::rename(Path("uusi.txt"), path);
+         },
+         {}},
+    };
+    w->Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        Dialogs().clear();
+        QGuiApplication::clipboard()->setText("ennen");
+        Open(path);
+        ASSERT_TRUE(w->Loading());
+        w->Button4->click();
+        c.change();
+        WaitForLoading();
+        EXPECT_EQ(Dialogs().messages, c.messages);
+        if (!c.messages.isEmpty()) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), "ennen");
+            Dialogs().clear();
+            Dialogs().fileNames << QString::fromStdString(path);
+            Dialogs().answers << false;
+            w->Spara->click();
+            EXPECT_EQ(Dialogs().messages,
+                      QStringList{QString::fromStdString("Tiedostosta " + path +
+                                                         " on avattu vain alku. Tallennetaanko teksti sen päälle? "
+                                                         "Tiedoston loppu häviää.")});
+        } else {
+            EXPECT_EQ(w->MemoLines(), Q(text));
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(text).join('\n'));
+        }
+    }
 }
 
 // "Tallenna" over a file that "Avaa" read only in part, by any name of it,
