@@ -461,6 +461,8 @@ void TV75x::BuildOutsideControls() {
     Allanej = MakeButton(this, "Allanej", "Ei kaikkin", 960, 538, 80, 20);
     connect(Button7, &QPushButton::clicked, this, [this] { ClearAbcdNejFlags(); });
     connect(Allanej, &QPushButton::clicked, this, [this] { ExcludeListedDistributions(); });
+    // Out of sight, but the keyboard reaches them.
+    KeepInKeyboardOrder({Button7, Allanej});
 
     MakeText(this, "Ribien lukum. ilman lisäehtoja", 820, 20, 160, 16);
     Lantalraderutan = new Label(this, "Lantalraderutan", "0", 985, 20, 60, 16);
@@ -502,7 +504,10 @@ void TV75x::BuildOutsideControls() {
                               Forms().Startlista4, Forms().Startlista5, Forms().Startlista6, Forms().Startlista7};
             lists[leg]->Show();
         });
+        KeepInKeyboardOrder({b});
     }
+    // The buttons out of sight are commands the keyboard reaches.
+    KeepInKeyboardOrder({radera, boardBtn, graphBtn});
     Signalhest = new Shape(this, "Signalhest", 1133, 183, 9, 9, clLime);
     Signalstreck = new Shape(this, "Signalstreck", 1133, 194, 9, 9, clLime);
     Signalodds = new Shape(this, "Signalodds", 1133, 205, 9, 9, clRed);

@@ -1,6 +1,9 @@
 #include "platform/Form.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -19,6 +22,8 @@ Form* g_activeForm = nullptr;
 // The focus policy a control had before it was found outside its window's
 // client area and taken out of the focus chain.
 constexpr char kPolicyOutOfSight[] = "trabolPolicyOutOfSight";
+// Set on the commands out of sight that the keyboard still reaches.
+constexpr char kKeyboardOutOfSight[] = "trabolKeyboardOutOfSight";
 
 // Whether the whole of a control shows inside its window: within every
 // parent up to the window.  Inside a scroll area it counts as showing when
@@ -36,6 +41,17 @@ bool InSight(const QWidget* w, const QWidget* window) {
     }
     return true;
 }
+
+// What the focus marker says of a control: its caption as the user would
+// read it on the control.
+QString CaptionOf(const QWidget* w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QString text = b->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    }
+    return w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName();
+}
 }
 
 Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight)
@@ -46,6 +62,8 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 
 Form::~Form() {
@@ -108,9 +126,45 @@ void Form::PlaceOnScreen(int designLeft, int designTop) {
     move(left, top);
 }
 
+void Form::KeepInKeyboardOrder(std::initializer_list<QWidget*> controls) {
+    for (QWidget* w : controls) {
+        w->setProperty(kKeyboardOutOfSight, true);
+        const QVariant kept = w->property(kPolicyOutOfSight);
+        if (kept.isValid()) {
+            w->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
+            w->setProperty(kPolicyOutOfSight, QVariant());
+        }
+    }
+}
+
+void Form::MarkFocus(QWidget* focused) {
+    const bool mark = focused && focused->window() == this && focused->property(kKeyboardOutOfSight).toBool() &&
+                      !InSight(focused, this);
+    if (!mark) {
+        if (focusMarker_) focusMarker_->hide();
+        return;
+    }
+    if (!focusMarker_) {
+        focusMarker_ = new QLabel(this);
+        focusMarker_->setObjectName(QStringLiteral("FocusMarker"));
+        focusMarker_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        focusMarker_->setLineWidth(2);
+        focusMarker_->setMargin(3);
+        focusMarker_->setAutoFillBackground(true);
+        focusMarker_->setForegroundRole(QPalette::HighlightedText);
+        focusMarker_->setBackgroundRole(QPalette::Highlight);
+        focusMarker_->setFocusPolicy(Qt::NoFocus);
+    }
+    focusMarker_->setText(CaptionOf(focused));
+    focusMarker_->adjustSize();
+    focusMarker_->move(4, height() - focusMarker_->height() - 4);
+    focusMarker_->raise();
+    focusMarker_->show();
+}
+
 void Form::KeepFocusInSight() {
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->window() != this) continue;
+        if (w->window() != this || w->property(kKeyboardOutOfSight).toBool()) continue;
         const QVariant kept = w->property(kPolicyOutOfSight);
         if (InSight(w, this)) {
             if (!kept.isValid()) continue;
@@ -127,7 +181,10 @@ void Form::KeepFocusInSight() {
 // Controls may have moved since the window was shown or resized.
 bool Form::focusNextPrevChild(bool next) {
     KeepFocusInSight();
-    return QWidget::focusNextPrevChild(next);
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // The desktop reports a focus change only in its active window.
+    MarkFocus(focusWidget());
+    return moved;
 }
 
 bool Form::event(QEvent* e) {
@@ -143,6 +200,7 @@ bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // An activation that reaches a window after it was hidden again is
         // stale: a hidden window is not the user's active window.
+        MarkFocus(focusWidget());
         if (isVisible() && g_activeForm != this) {
             g_activeForm = this;
             FormActivate();

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 #include "core/Colours.h"
 
+class QLabel;
 class QScrollArea;
 
 namespace trabol {
@@ -42,6 +44,13 @@ public:
     // ScreenWidth/2 * 3/4 - 300 from its designed place.
     void PlaceOnScreen(int designLeft, int designTop);
 
+    // Commands outside the client area that the keyboard still reaches: they
+    // keep their place in the Tab chain, and while one holds the focus a
+    // marker inside the window names it, so the user sees where the focus is
+    // and what Space would press.  Every other control outside the client
+    // area stays out of the Tab chain.
+    void KeepInKeyboardOrder(std::initializer_list<QWidget*> controls);
+
     // Finds a named control of this window.
     template <typename T = QWidget>
     T* ctl(const QString& name) const { return findChild<T*>(name); }
@@ -74,6 +83,9 @@ private:
     // never moves it where the user cannot see it; they take it again when
     // the window grows or they move to where they show.
     void KeepFocusInSight();
+    // Shows the marker while `focused` is a command out of sight, else hides it.
+    void MarkFocus(QWidget* focused);
+    QLabel* focusMarker_ = nullptr;
     int modalResult_ = 0;
 };
 

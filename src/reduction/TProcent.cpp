@@ -117,6 +117,9 @@ void TProcent::BuildOutsideControls() {
     }
     MakeText(this, QStringLiteral("S:a"), 490, 94 + 15 * kHorses);
 
+    KeepInKeyboardOrder({Button3, Button2, RadioButton1, RadioButton2});
+    for (QCheckBox* box : RestrictionBoxes) KeepInKeyboardOrder({box});
+
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button2, &QPushButton::clicked, this, [] { Forms().InfoStreck->Show(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [](bool on) {

@@ -260,6 +260,8 @@ void TReduceraF::BuildHiddenControls() {
         LegViewButton[leg] = MakeButton(this, QStringLiteral("Button%1").arg(12 + leg), QString::number(leg),
                                         220 + 27 * (leg - 1), 598, 24, 16);
         connect(LegViewButton[leg], &QPushButton::clicked, this, [this, leg] { LegViewToggle(leg); });
+        // Below the window, but the keyboard reaches it.
+        KeepInKeyboardOrder({LegViewButton[leg]});
     }
 }
 

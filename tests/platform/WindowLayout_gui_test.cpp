@@ -1,7 +1,7 @@
 // Every window of the program, walked control by control: nothing the user
 // is meant to see is cut off by its parent's edge or hidden under a group box
-// or panel beside it, what lies outside by design is listed, and Tab never
-// takes the focus outside a window.
+// or panel beside it, what lies outside by design is listed, and the focus
+// never stands where the user cannot see it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,6 +28,7 @@
 #include "platform/Form.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "views/TStartlista1.h"
 
 using namespace trabol;
 
@@ -35,6 +36,7 @@ namespace {
 
 // What a control that lies outside its window's client area is.
 enum class Reach {
+    Keyboard,   // a command: Tab / Shift+Tab to it (a marker in the window names it), Space presses it
     Never,      // a command: neither the mouse nor the keyboard reaches it
     Nothing,    // a label, a value or a part of a control: nothing to reach
 };
@@ -49,18 +51,18 @@ struct Outside {
 const Outside kPlacedOutside[] = {
     // Main window: the distribution list, counters and price breakdown, and
     // commands whose windows other buttons also open.
-    {"V75x:ABClista", Reach::Nothing}, {"V75x:NejPanel", Reach::Nothing}, {"V75x:Button7", Reach::Never},
-    {"V75x:Allanej", Reach::Never}, {"V75x:Lantalraderutan", Reach::Nothing},
+    {"V75x:ABClista", Reach::Nothing}, {"V75x:NejPanel", Reach::Nothing}, {"V75x:Button7", Reach::Keyboard},
+    {"V75x:Allanej", Reach::Keyboard}, {"V75x:Lantalraderutan", Reach::Nothing},
     {"V75x:\"Ribien lukum. ilman lisäehtoja\"", Reach::Nothing}, {"V75x:LRaderoreduc", Reach::Nothing},
     {"V75x:\"Veikatut rivit lum.\"", Reach::Nothing}, {"V75x:\"Vähennys\"", Reach::Nothing},
     {"V75x:\"Insats, kr\"", Reach::Nothing}, {"V75x:\"Kup. avgift\"", Reach::Nothing},
     {"V75x:\"Panos €\"", Reach::Nothing}, {"V75x:qw1", Reach::Nothing},
-    {"V75x:Button6", Reach::Never},    // "Radera"
-    {"V75x:Button18", Reach::Never},   // "Lähtölistat taulukko"
-    {"V75x:Button31", Reach::Never},   // "Lähtölistat grafiikka"
-    {"V75x:Button19", Reach::Never}, {"V75x:Button20", Reach::Never}, {"V75x:Button21", Reach::Never},
-    {"V75x:Button22", Reach::Never}, {"V75x:Button23", Reach::Never}, {"V75x:Button24", Reach::Never},
-    {"V75x:Button25", Reach::Never},   // "Lähtö 1" .. "Lähtö 7"
+    {"V75x:Button6", Reach::Keyboard},    // "Radera"
+    {"V75x:Button18", Reach::Keyboard},   // "Lähtölistat taulukko"
+    {"V75x:Button31", Reach::Keyboard},   // "Lähtölistat grafiikka"
+    {"V75x:Button19", Reach::Keyboard}, {"V75x:Button20", Reach::Keyboard}, {"V75x:Button21", Reach::Keyboard},
+    {"V75x:Button22", Reach::Keyboard}, {"V75x:Button23", Reach::Keyboard}, {"V75x:Button24", Reach::Keyboard},
+    {"V75x:Button25", Reach::Keyboard},   // "Lähtö 1" .. "Lähtö 7"
     {"V75x:Signal*", Reach::Never},       // the column squares of the leg start lists
     {"V75x:\"Hev.\"", Reach::Nothing}, {"V75x:\"Pel. %\"", Reach::Nothing}, {"V75x:\"Odds\"", Reach::Nothing},
     // Coupon print window: the merge panel right of it and the unseen layout choice.
@@ -80,12 +82,12 @@ const Outside kPlacedOutside[] = {
     {"Data:Button17", Reach::Never},   // "Odds"
     {"Data:Button11", Reach::Never},   // "Poäng"
     // Reduce window: the leg buttons "1" .. "7" below it.
-    {"ReduceraF:Button1*", Reach::Never},
+    {"ReduceraF:Button1*", Reach::Keyboard},
     // Win-probability window: a button and its seven labels below it.
     {"Chans:Button3", Reach::Never}, {"Chans:lr*", Reach::Nothing},
     // System percentages: the public-percentage block and the unused choices.
-    {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Never},
-    {"Procent:RadioButton*", Reach::Never}, {"Procent:GroupBox*", Reach::Nothing},
+    {"Procent:s*", Reach::Nothing}, {"Procent:\"*", Reach::Nothing}, {"Procent:Button*", Reach::Keyboard},
+    {"Procent:RadioButton*", Reach::Keyboard}, {"Procent:GroupBox*", Reach::Nothing},
 };
 
 bool Matches(std::string_view pattern, std::string_view control) {
@@ -198,7 +200,8 @@ bool TabReaches(const Form* form, const QWidget* target) {
 }  // namespace
 
 // What the README promises of the controls outside the windows: the commands
-// among them are not reached at all, Tab passes them by.
+// among them are reached with Tab, which a marker inside the window shows,
+// and pressed with Space, or not at all.
 TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
     std::map<std::string, QWidget*> byPath;
     for (Form* form : Forms().all) {
@@ -214,6 +217,9 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
             ++matched;
             const Form* form = qobject_cast<const Form*>(w->window());
             const bool outside = !form->rect().contains(QRect(w->mapTo(form, QPoint()), w->size()));
+            if (o.reach == Reach::Keyboard && w->isEnabled()) {
+                EXPECT_TRUE(TabReaches(form, w)) << path;
+            }
             if (o.reach == Reach::Never && outside) {
                 EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << path;
                 EXPECT_FALSE(TabReaches(form, w)) << path;
@@ -236,10 +242,21 @@ TEST(WindowLayout, CommandsOutsideTheWindowsAreReachedAsListed) {
     for (Form* form : Forms().all) form->hide();
 }
 
-// Every control the Tab chain of a shown window holds is shown and lies
-// whole inside the window's client area (a control in a scroll area is
-// brought into sight by the area).
-TEST(WindowLayout, TabReachesOnlyControlsInsideTheWindow) {
+// The focus marker of a window while a command out of sight holds the focus.
+const QLabel* FocusMarker(const Form* form) {
+    const auto* marker = form->findChild<const QLabel*>(QStringLiteral("FocusMarker"));
+    return marker && marker->isVisible() ? marker : nullptr;
+}
+
+bool InWindow(const Form* form, const QWidget* w) {
+    return form->rect().contains(QRect(w->mapTo(form, QPoint()), w->size()));
+}
+
+// Every control the Tab chain of a shown window holds is shown, and either
+// lies whole inside the window's client area (a control in a scroll area is
+// brought into sight by the area) or is a command the keyboard reaches whose
+// name a marker inside the window shows while it has the focus.
+TEST(WindowLayout, TheFocusStandsWhereTheUserSeesIt) {
     for (Form* form : Forms().all) {
         form->show();
         QApplication::processEvents();
@@ -247,49 +264,89 @@ TEST(WindowLayout, TabReachesOnlyControlsInsideTheWindow) {
             if (w->window() != form || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(form))
                 continue;
             w->setFocus(Qt::TabFocusReason);
-            const QRect inWindow(w->mapTo(form, QPoint()), w->size());
+            EXPECT_TRUE(w->isVisible()) << Path(form, w);
             const bool inScrollArea = [&] {
                 for (QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
                     if (qobject_cast<QAbstractScrollArea*>(p)) return true;
                 return false;
             }();
-            if (!inScrollArea) EXPECT_TRUE(form->rect().contains(inWindow)) << Path(form, w);
-            EXPECT_TRUE(w->isVisible()) << Path(form, w);
+            if (inScrollArea || InWindow(form, w)) {
+                EXPECT_FALSE(FocusMarker(form)) << Path(form, w);
+                continue;
+            }
+            const QLabel* marker = FocusMarker(form);
+            if (!marker) {
+                ADD_FAILURE() << Path(form, w) << " has the focus out of sight, and no marker says so";
+                continue;
+            }
+            EXPECT_TRUE(InWindow(form, marker)) << Path(form, w);
+            const auto* button = qobject_cast<const QAbstractButton*>(w);
+            ASSERT_TRUE(button) << Path(form, w) << " is no command";
+            EXPECT_EQ(marker->text(), QString(button->text()).remove(QLatin1Char('&'))) << Path(form, w);
         }
         form->hide();
     }
 }
 
-// With real keys on the main window: from the first control, Tab goes round
-// the controls inside the window and back, never to a command below it such
-// as "Lähtö 1", and Shift+Tab goes the same way back.
-TEST(WindowLayout, TabOnTheMainWindowStaysInsideIt) {
+// With real keys: Tab goes to "Lähtö 1" below the main window and the marker
+// names it, Space opens the leg's start list, Shift+Tab goes back and the
+// marker names the control there, or goes away where that one is in sight.
+TEST(WindowLayout, TabAndSpacePressALegButtonOutsideTheMainWindow) {
     Form* main = Forms().V75x;
     auto* leg1 = main->findChild<QPushButton*>(QStringLiteral("Button19"));
     ASSERT_TRUE(leg1);
+    main->Show();
+    QWidget* before = leg1->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisibleTo(main) || !before->isEnabled())
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(main->focusWidget(), leg1);
+    const QLabel* marker = FocusMarker(main);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->text(), QStringLiteral("Lähtö 1"));
+    QTest::keyClick(leg1, Qt::Key_Space);
+    EXPECT_TRUE(Forms().Startlista1->isVisible());
+    Forms().Startlista1->hide();
+    main->activateWindow();
+    leg1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(leg1, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(main->focusWidget(), before);
+    // The command before it lies out of sight too: the marker names that one.
+    if (InWindow(main, before)) {
+        EXPECT_FALSE(FocusMarker(main));
+    } else {
+        ASSERT_TRUE(FocusMarker(main));
+        EXPECT_EQ(FocusMarker(main)->text(), qobject_cast<QAbstractButton*>(before)->text());
+    }
+    main->hide();
+}
+
+// With real keys on the main window: Tab goes round and back to where it
+// began, stopping only inside the window or on a command the marker names.
+TEST(WindowLayout, TabOnTheMainWindowStaysWhereItIsSeen) {
+    Form* main = Forms().V75x;
     main->Show();
     QWidget* first = main->nextInFocusChain();
     while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(main) || !first->isEnabled())
         first = first->nextInFocusChain();
     first->setFocus(Qt::OtherFocusReason);
     std::vector<QWidget*> forward{first};
+    int outOfSight = 0;
     for (int i = 0; i < 200; ++i) {
         QTest::keyClick(main->focusWidget(), Qt::Key_Tab);
         QWidget* now = main->focusWidget();
         if (now == first) break;
         ASSERT_TRUE(now);
-        EXPECT_NE(now, leg1);
-        EXPECT_TRUE(main->rect().contains(QRect(now->mapTo(main, QPoint()), now->size()))) << Path(main, now);
+        if (!InWindow(main, now)) {
+            ++outOfSight;
+            EXPECT_TRUE(FocusMarker(main)) << Path(main, now);
+        }
         forward.push_back(now);
     }
     EXPECT_EQ(main->focusWidget(), first) << "Tab went round " << forward.size() << " controls without coming back";
-    std::vector<QWidget*> back{first};
-    for (std::size_t i = 1; i < forward.size(); ++i) {
-        QTest::keyClick(main->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        back.push_back(main->focusWidget());
-    }
-    std::reverse(back.begin() + 1, back.end());
-    EXPECT_EQ(back, forward);
+    // "Radera", the two list buttons, "Lähtö 1" .. "Lähtö 7", "0" and "Ei kaikkin".
+    EXPECT_EQ(outOfSight, 12);
     main->hide();
 }
 
