@@ -99,26 +99,35 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+// The Windows-1252 byte of a character that is not ASCII, '?' for one it
+// cannot hold.
+char Cp1252Byte(char32_t c) {
+    // The five bytes Windows-1252 leaves undefined were read as the C1
+    // controls of the same value: write them back unchanged.
+    if ((c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) return char(c);
+    const auto k = std::find(kHigh.begin(), kHigh.end(), c);
+    return k == kHigh.end() ? '?' : char(0x80 + (k - kHigh.begin()));
+}
+
+}  // namespace
+
+char* Utf8ToCp1252(std::string_view text, char* out) {
+    // A report is mostly ASCII: its runs are copied whole.
     for (std::size_t i = 0; i < text.size();) {
-        char32_t c = NextUtf8(text, i);
-        // The five bytes Windows-1252 leaves undefined were read as the C1
-        // controls of the same value: write them back unchanged.
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) {
-            out += char(c);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == c) {
-                mapped = char(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
+        const std::size_t ascii = AsciiRun(text, i);
+        std::memcpy(out, text.data() + i, ascii);
+        out += ascii;
+        i += ascii;
+        if (i < text.size()) *out++ = Cp1252Byte(NextUtf8(text, i));
     }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(std::size_t(Utf8ToCp1252(text, out.data()) - out.data()));
     return out;
 }
 

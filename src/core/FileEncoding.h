@@ -15,6 +15,9 @@ namespace trabol {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold are written as '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// The same into `out`, which has room for text.size() bytes (no character
+// takes more bytes in Windows-1252 than in UTF-8); gives the end written.
+char* Utf8ToCp1252(std::string_view text, char* out);
 
 // Splits the raw bytes of a file into UTF-8 lines.
 std::vector<std::string> DecodeLines(std::string_view bytes);

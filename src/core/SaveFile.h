@@ -59,6 +59,10 @@ private:
     std::string target_, temp_;
 };
 
+// Writes all of `bytes` to the descriptor; false when the system takes no
+// more (a full disk, a size limit).
+bool WriteAll(int fd, std::string_view bytes);
+
 // A write past the process's file size limit must fail as a write and be
 // told as a failed save, not end the program: the program ignores the
 // signal that limit sends.  Called once at start.
