@@ -140,6 +140,17 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
         return names;
     }
+    // A socket bound to `path`: its descriptor, -1 when none could be.
+    static int BindSocket(const std::string& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || path.size() >= sizeof address.sun_path) return -1;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+        ::close(fd);
+        return -1;
+    }
     static std::string Bytes(const std::string& path) {
         std::string bytes;
         EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
@@ -736,13 +747,8 @@ TEST_F(SaveFolder, ASaveRefusedAsNoFileSaysWhy) {
     ASSERT_EQ(::mkfifo(Path("putki").c_str(), 0644), 0);
     fs::create_directory(dir / "kansio");
     fs::create_symlink("putki", dir / "linkki");
-    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = Path("pistoke");
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int socketFd = BindSocket(Path("pistoke"));
+    ASSERT_GE(socketFd, 0);
     ASSERT_TRUE(WriteTextLines(Path("lukittu.txt"), {"vanha"}));
     ::chmod(Path("lukittu.txt").c_str(), 0444);
     const bool root = ::geteuid() == 0;
@@ -782,13 +788,8 @@ TEST_F(SaveFolder, ASaveRefusedAsNoFileSaysWhy) {
 // (and, without the writer, would wait in its open for ever).
 TEST_F(SaveFolder, ReadersTakeNothingButARegularFile) {
     const std::string fed = "Trabol 7\r\n";
-    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = Path("pistoke");
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int socketFd = BindSocket(Path("pistoke"));
+    ASSERT_GE(socketFd, 0);
     fs::create_symlink("putki", dir / "linkki");
     for (const FileReader& r : kFileReaders) {
         for (const char* node : {"putki", "linkki", "/dev/null", "/dev/zero", "pistoke"}) {
