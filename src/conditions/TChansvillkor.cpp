@@ -478,7 +478,7 @@ void TChansvillkor::Button6Click() {
     lastSavePath_ = Q(path);
     if (FileExists(path) && !AskSaveOverFile(path)) return;
     if (!WriteTextLines(path, ScoringFileLines(Sys(), Sys().ScoringCurrent)))
-        ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voitu tallentaa."));
 }
 
 void TChansvillkor::Button7Click() {

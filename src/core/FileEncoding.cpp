@@ -161,33 +161,47 @@ std::size_t Cp1252UnitLength(std::string_view text, std::size_t i) {
     return std::max<std::size_t>(1, Utf8Length(text, i));
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+// The Windows-1252 byte of a character that is not ASCII, '?' for one it
+// cannot hold.
+char Cp1252Byte(char32_t c) {
+    c = Canonical(c);
+    // The five bytes Windows-1252 leaves undefined were read as the C1
+    // controls of the same value: write them back unchanged.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) return char(c);
+    const auto k = std::find(kHigh.begin(), kHigh.end(), c);
+    return k == kHigh.end() ? '?' : char(0x80 + (k - kHigh.begin()));
+}
+
+}  // namespace
+
+char* Utf8ToCp1252(std::string_view text, char* out) {
+    // A report is mostly ASCII: its runs are copied whole.
     for (std::size_t i = 0; i < text.size();) {
-        // A letter and its mark (text written decomposed) as the one letter.
+        const std::size_t ascii = AsciiRun(text, i);
+        std::memcpy(out, text.data() + i, ascii);
+        out += ascii;
+        i += ascii;
+        if (i == text.size()) break;
+        // A letter and its mark (text written decomposed) as the one letter:
+        // every letter that composes is ASCII, the last of the run.
         std::size_t end = 0;
-        if (const unsigned char composed = ComposedAt(text, i, end)) {
-            out += char(composed);
-            i = end;
-            continue;
-        }
-        char32_t c = Canonical(NextUtf8(text, i));
-        // The five bytes Windows-1252 leaves undefined were read as the C1
-        // controls of the same value: write them back unchanged.
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)) {
-            out += char(c);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == c) {
-                mapped = char(0x80 + k);
-                break;
+        if (ascii > 0) {
+            if (const unsigned char composed = ComposedAt(text, i - 1, end)) {
+                out[-1] = char(composed);
+                i = end;
+                continue;
             }
         }
-        out += mapped;
+        *out++ = Cp1252Byte(NextUtf8(text, i));
     }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(std::size_t(Utf8ToCp1252(text, out.data()) - out.data()));
     return out;
 }
 

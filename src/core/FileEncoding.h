@@ -22,6 +22,9 @@ std::string Utf8ToCp1252(std::string_view text);
 // The bytes of `text` from `i` on that Utf8ToCp1252 writes as one byte: a
 // character, or a letter with its mark.
 std::size_t Cp1252UnitLength(std::string_view text, std::size_t i);
+// The same into `out`, which has room for text.size() bytes (no character
+// takes more bytes in Windows-1252 than in UTF-8); gives the end written.
+char* Utf8ToCp1252(std::string_view text, char* out);
 
 // Splits the raw bytes of a file into UTF-8 lines.  `cut`: the bytes are
 // the beginning of a file that goes on, and a character split at their end

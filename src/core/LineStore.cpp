@@ -199,6 +199,46 @@ std::shared_ptr<const LineStore> LineStore::Snapshot() const {
     return std::shared_ptr<const LineStore>(new LineStore(*this));
 }
 
+std::size_t LineStore::EncodeForFile(std::size_t& line, char* out, std::size_t room) const {
+    static constexpr std::string_view kLineEnds =
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    static_assert(kLineEnds.size() == 2 * (kGroupMask + 1));
+    char* const start = out;
+    while (line < count_) {
+        const std::size_t groupEnd = std::min((line | kGroupMask) + 1, count_);
+        const std::uint64_t textEnd = groupEnd < count_ ? GroupOf(groupEnd).start : text_;
+        Cursor c = CursorAt(line);
+        const std::size_t lines = groupEnd - line;
+        const std::uint64_t bytes = textEnd - c.offset;
+        if (bytes + 2 * lines > room) break;
+        if (bytes == 0) {
+            // Empty lines: only their line ends.
+            std::memcpy(out, kLineEnds.data(), 2 * lines);
+            out += 2 * lines;
+        } else {
+            for (; c.line < groupEnd;) {
+                out = Utf8ToCp1252(Next(c), out);
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+        }
+        room -= std::size_t(bytes) + 2 * lines;
+        line = groupEnd;
+    }
+    // The rest of a group that does not fit whole, a line at a time.
+    for (; line < count_; ++line) {
+        const std::string_view text = Line(line);
+        if (text.size() + 2 > room) break;
+        char* end = Utf8ToCp1252(text, out);
+        *end++ = '\r';
+        *end++ = '\n';
+        room -= text.size() + 2;
+        out = end;
+    }
+    return std::size_t(out - start);
+}
+
 LineFileLoader::~LineFileLoader() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -417,31 +457,27 @@ void LineFileLoader::AddText(LineStore& store, std::string_view rest) {
 namespace {
 
 // Writes the lines to `path` in Windows-1252 with CR LF, or as UTF-8 behind
-// a mark; a megabyte at a time, each piece shown to `check` first.
+// a mark; a few megabytes at a time, each piece shown to `check` first.
 bool WritePieces(const std::string& path, const LineStore& store, bool utf8, MarkCheck* check) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    constexpr std::size_t kPiece = std::size_t(1) << 20;
-    std::string piece;
-    piece.reserve(kPiece + 4096);
-    if (utf8) piece = "\xEF\xBB\xBF";
-    bool written = true;
-    const auto flush = [&] {
-        if (check) check->Add(piece);
-        written = written && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
-        piece.clear();
-    };
-    store.ForEachLine(0, store.Count(), [&](std::string_view line) {
-        if (!written) return;
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-        if (ascii) piece += line;
-        else if (utf8) piece += Cp1252ToUtf8(Utf8ToCp1252(line));
-        else piece += Utf8ToCp1252(line);
-        piece += "\r\n";
-        if (piece.size() >= kPiece) flush();
-    });
-    if (!piece.empty()) flush();
-    if (std::fclose(out) != 0) written = false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t room = std::size_t(4) << 20;
+    std::unique_ptr<char[]> piece(new char[room]);
+    std::string marked;
+    bool written = !utf8 || WriteAll(fd, "\xEF\xBB\xBF");
+    for (std::size_t line = 0; written && line < store.Count();) {
+        std::string_view bytes(piece.get(), store.EncodeForFile(line, piece.get(), room));
+        if (bytes.empty()) {
+            // A line longer than the piece.
+            room = store.Line(line).size() + 2;
+            piece.reset(new char[room]);
+            continue;
+        }
+        if (utf8) bytes = marked = Cp1252ToUtf8(bytes);
+        if (check) check->Add(bytes);
+        written = WriteAll(fd, bytes);
+    }
+    if (::close(fd) != 0) written = false;
     return written;
 }
 

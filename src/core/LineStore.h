@@ -60,6 +60,12 @@ public:
     // The lines held now, sharing their bytes with this store, which may go
     // on adding lines or be cleared: a copy of the text that costs nothing.
     std::shared_ptr<const LineStore> Snapshot() const;
+    // Lines from `line` on as a file holds them, in Windows-1252 and each
+    // followed by CR LF, written to out[0..room) as long as the next one
+    // fits (in its UTF-8 length and two, the most it can take); gives the
+    // bytes written and moves `line` past the lines written.
+    // A group of lines at a time, for a save to keep up with the disk.
+    std::size_t EncodeForFile(std::size_t& line, char* out, std::size_t room) const;
 
 private:
     LineStore(const LineStore&) = default;

@@ -25,16 +25,6 @@ struct PreparedFile {
     std::string temp;    // the complete new content
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
 // The folder part of a path, "." for a bare name.
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -68,6 +58,13 @@ std::optional<std::string> SaveTarget(const std::string& path) {
     return std::nullopt;
 }
 
+// A name that stands for something other than a regular file: a folder, a
+// FIFO, a device or a socket.  `target` is what SaveTarget gave, no link.
+bool IsNoRegularFile(const std::string& target) {
+    struct stat st {};
+    return ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // Makes a new name beside `target` with `make` (which fails with EEXIST
 // when the name is taken) and gives what `make` gave.  The name is short
 // whatever the target's length, so that any name the file system takes can
@@ -93,9 +90,8 @@ int CreateTemp(const std::string& path, PreparedFile& out) {
     std::optional<std::string> target = SaveTarget(path);
     if (!target) return -1;
     out.target = std::move(*target);
-    struct stat st {};
-    if (::lstat(out.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (IsNoRegularFile(out.target)) {
+        errno = EINVAL;
         return -1;
     }
     if (::faccessat(AT_FDCWD, out.target.c_str(), F_OK, AT_EACCESS) == 0 &&
@@ -107,6 +103,7 @@ int CreateTemp(const std::string& path, PreparedFile& out) {
                                     return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
                                 });
     if (fd < 0) return -1;
+    struct stat st {};
     if (::stat(out.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
     return fd;
 }
@@ -153,6 +150,26 @@ bool Commit(const PreparedFile& file) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+bool SaveRefusesAsNoFile(const std::string& path) {
+    const std::optional<std::string> target = SaveTarget(path);
+    return target && IsNoRegularFile(*target);
+}
+
+std::string SaveFailedMessage(const std::string& path, const std::string& failed, const std::string& name) {
+    if (!SaveRefusesAsNoFile(path)) return failed;
+    return "Tiedostoa " + (name.empty() ? path : name) + " ei voi tallentaa: se ei ole tavallinen tiedosto.";
+}
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {
     PreparedFile file;

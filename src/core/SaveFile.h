@@ -19,6 +19,13 @@ namespace trabol {
 // FIFO, a device).  False only when the earlier file is still in
 // place; true when the new content stands under its name (its folder then
 // flushed as far as the system lets this user).
+// Whether the writers refuse `path` because it names no regular file (a
+// folder, a FIFO, a device, a socket; through links as a save follows them).
+bool SaveRefusesAsNoFile(const std::string& path);
+// What a road says of a save that failed: why, when it was refused as no
+// regular file, as the open roads say it; else its own message `failed`.
+// `name` is how the road names the file (its path when empty).
+std::string SaveFailedMessage(const std::string& path, const std::string& failed, const std::string& name = {});
 [[nodiscard]] bool WriteFileBytes(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 // Files that only make sense together: either every one is replaced or none
@@ -58,6 +65,10 @@ public:
 private:
     std::string target_, temp_;
 };
+
+// Writes all of `bytes` to the descriptor; false when the system takes no
+// more (a full disk, a size limit).
+bool WriteAll(int fd, std::string_view bytes);
 
 // A write past the process's file size limit must fail as a write and be
 // told as a failed save, not end the program: the program ignores the

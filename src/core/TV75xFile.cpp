@@ -85,7 +85,7 @@ void TV75x::SaveSystemFile() {
     if (FileExists(S(path)) && !AskWriteOverSystem(S(path))) return;
     const QString name = Q(FileNameOf(S(path)));
     if (!WriteTextLines(S(path), lines)) {
-        ShowMessage(QStringLiteral("Tiedostoa ") + path + QStringLiteral(" ei voi tallentaa."));
+        ShowMessage(SaveFailedMessage(S(path), "Tiedostoa " + S(path) + " ei voi tallentaa."));
         return;
     }
     savedPath_ = path;

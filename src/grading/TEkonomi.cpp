@@ -107,7 +107,7 @@ void TEkonomi::Button3Click() {
     const std::string path = LedgerPath(chosen);
     if (FileExists(path) && !AskYesNo("Lasketaanko järjestelmä " + FileNameOf(path) + "?")) return;
     if (!WriteTextLines(path, LedgerFileLines(CurrentLedger()))) {
-        ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voi tallentaa."));
         return;
     }
     savePath_ = QString::fromStdString(path);

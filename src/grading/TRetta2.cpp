@@ -507,7 +507,7 @@ void TRetta2::Button7Click() {
     const std::vector<std::string> lines = GradingReportLines(d);
     if (FileExists(path) && !AskSaveOverFile(path)) return;
     if (!WriteTextLines(path, lines))
-        ShowMessage(QStringLiteral("Tiedostoa ") + reportPath_ + QStringLiteral(" ei voi tallentaa."));
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voi tallentaa."));
 }
 
 void TRetta2::Button9Click() {

@@ -251,7 +251,7 @@ void TATGFilform::WriteUploadFile() {
         return;
     BusyCursor busy;
     if (!WriteTextLines(path, lines)) {
-        ShowMessage(QStringLiteral("Tiedostoa ") + name + QStringLiteral(" ei voitu tallentaa."));
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + S(name) + " ei voitu tallentaa.", S(name)));
         return;
     }
     Sparadfil->setCaption(name);

@@ -409,7 +409,18 @@ void TEgentext::SparaClick() {
         partlyRead_.clear();
         return;
     }
-    ShowMessage(left.empty() ? std::string("Muistiinpanoja ei voi tallentaa.") : PartlySavedText(files, left));
+    if (!left.empty()) {
+        ShowMessage(PartlySavedText(files, left));
+        return;
+    }
+    // The reason, when one of the two is no file to save to.
+    std::string failed = "Muistiinpanoja ei voi tallentaa.";
+    for (const TextFileContent& f : files) {
+        if (!SaveRefusesAsNoFile(f.path)) continue;
+        failed = SaveFailedMessage(f.path, failed);
+        break;
+    }
+    ShowMessage(failed);
 }
 
 void TEgentext::LesainClick() {

@@ -294,7 +294,7 @@ void TFyllikup::KnappsparaClick() {
     const SystemData& d = Sys();
     const std::string path = d.ProgramDir + kCouponSettingsFileName;
     if (!WriteTextLines(path, CouponSettingsLines(CurrentSettings(), d, Printer().Font(), Printer().Portrait())))
-        ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voitu tallentaa."));
 }
 
 void TFyllikup::Button5Click() {

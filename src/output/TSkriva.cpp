@@ -239,7 +239,7 @@ void TSkriva::SparaKnappClick() {
     const PaperFileSettings s = FileSettings();
     const std::string path = Sys().ProgramDir + kPaperSettingsFile;
     if (!WriteTextLines(path, PaperSettingsLines(s, Printer().Portrait())))
-        ShowMessage(QStringLiteral("Tiedostoa %1 ei voi kirjoittaa.").arg(QString::fromStdString(path)));
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voi kirjoittaa."));
 }
 
 }  // namespace trabol

@@ -9,6 +9,7 @@
 #include "core/LineFile.h"
 #include "core/LineStore.h"
 #include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "core/TV75x.h"
@@ -265,7 +266,7 @@ void TTextfil::SparaClick() {
             BusyCursor busy;
             saved = WriteLineStore(path, MemoTextfil->Store());
         }
-        if (!saved) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
+        if (!saved) ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voi tallentaa."));
         // The file now holds what the memo shows.
         else if (partly) partlyShown_.reset();
         savePath_ = Q(path);

@@ -239,7 +239,8 @@ void TData::SparaKnappClick() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceOdgExtension(chosen.toStdString());
     if (FileExists(path) && !AskWriteOverSystem(path)) return;
-    if (!WriteTextLines(path, OwnOrderFileLines(Sys()))) ShowMessage("Tiedostoa " + path + " ei voi tallentaa.");
+    if (!WriteTextLines(path, OwnOrderFileLines(Sys())))
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voi tallentaa."));
 }
 
 void TData::HemtaKnappClick() {

@@ -42,7 +42,8 @@ void TData::Button15Click() {
     if (chosen.isEmpty()) return;
     const std::string path = ForceCsvExtension(chosen.toStdString());
     if (FileExists(path) && !AskWriteOverSystem(path)) return;
-    if (!WriteTextLines(path, BoardCsvLines(d))) ShowMessage("Tiedostoa " + path + " ei voitu tallentaa.");
+    if (!WriteTextLines(path, BoardCsvLines(d)))
+        ShowMessage(SaveFailedMessage(path, "Tiedostoa " + path + " ei voitu tallentaa."));
 }
 
 }  // namespace trabol

@@ -140,6 +140,17 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
         return names;
     }
+    // A socket bound to `path`: its descriptor, -1 when none could be.
+    static int BindSocket(const std::string& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || path.size() >= sizeof address.sun_path) return -1;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+        ::close(fd);
+        return -1;
+    }
     static std::string Bytes(const std::string& path) {
         std::string bytes;
         EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
@@ -728,19 +739,57 @@ const FileReader kFileReaders[] = {
 
 }  // namespace
 
+// A save refused because its target is no regular file gives that reason,
+// in the open roads' words, for a FIFO, a folder, a device, a socket and a
+// link to one; a save that fails otherwise (no such folder, a file made read
+// only), or one that goes on to succeed, keeps the road's own message.
+TEST_F(SaveFolder, ASaveRefusedAsNoFileSaysWhy) {
+    ASSERT_EQ(::mkfifo(Path("putki").c_str(), 0644), 0);
+    fs::create_directory(dir / "kansio");
+    fs::create_symlink("putki", dir / "linkki");
+    const int socketFd = BindSocket(Path("pistoke"));
+    ASSERT_GE(socketFd, 0);
+    ASSERT_TRUE(WriteTextLines(Path("lukittu.txt"), {"vanha"}));
+    ::chmod(Path("lukittu.txt").c_str(), 0444);
+    const bool root = ::geteuid() == 0;
+    const std::string failed = "Tiedostoa ei voi tallentaa.";
+    const struct {
+        std::string path;
+        bool noFile;
+        bool saves;
+    } cases[] = {
+        {Path("putki"), true, false},
+        {Path("kansio"), true, false},
+        {"/dev/null", true, false},
+        {Path("pistoke"), true, false},
+        {Path("linkki"), true, false},
+        {Path("ei/uusi.txt"), false, false},
+        {Path("lukittu.txt"), false, root},
+        {Path("uusi.txt"), false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveRefusesAsNoFile(c.path), c.noFile) << c.path;
+        EXPECT_EQ(WriteTextLines(c.path, {"uusi"}), c.saves) << c.path;
+        if (c.saves) continue;
+        EXPECT_EQ(SaveFailedMessage(c.path, failed),
+                  c.noFile ? "Tiedostoa " + c.path + " ei voi tallentaa: se ei ole tavallinen tiedosto." : failed);
+        // A road that names the file by its name alone.
+        if (c.noFile) {
+            EXPECT_EQ(SaveFailedMessage(c.path, failed, "nimi.txt"),
+                      "Tiedostoa nimi.txt ei voi tallentaa: se ei ole tavallinen tiedosto.");
+        }
+    }
+    ::close(socketFd);
+}
+
 // A FIFO, a device or a socket is no file to read: every reader takes it as
 // a file that cannot be read, at once, and changes nothing.  Each FIFO has a
 // writer waiting, so that a reader that opens it as a file gets a whole text
 // (and, without the writer, would wait in its open for ever).
 TEST_F(SaveFolder, ReadersTakeNothingButARegularFile) {
     const std::string fed = "Trabol 7\r\n";
-    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = Path("pistoke");
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int socketFd = BindSocket(Path("pistoke"));
+    ASSERT_GE(socketFd, 0);
     fs::create_symlink("putki", dir / "linkki");
     for (const FileReader& r : kFileReaders) {
         for (const char* node : {"putki", "linkki", "/dev/null", "/dev/zero", "pistoke"}) {

@@ -337,7 +337,9 @@ TEST_F(LineStoreTest, AFileThatChangesWhileReadIsReadOnlyInPart) {
             ASSERT_TRUE(loader.Done());
             EXPECT_EQ(loader.Changed(), c.changed);
             EXPECT_FALSE(loader.Cut());
-            if (!c.changed) EXPECT_EQ(store.Lines(), lines);
+            if (!c.changed) {
+                EXPECT_EQ(store.Lines(), lines);
+            }
         }
 }
 
@@ -415,8 +417,13 @@ TEST_F(LineStoreTest, ASpanJoinsAsTheTextBetweenItsEnds) {
 TEST_F(LineStoreTest, SavesAsTheLinesWriter) {
     std::vector<std::string> many;
     for (int i = 0; i < 100000; ++i) many.push_back("Lähtö " + std::to_string(i) + ":  1 2 3   Var. 16, 15 € ‚ ☺");
+    // Whole groups of empty lines among others, and a line longer than a
+    // piece of the save.
+    std::vector<std::string> empties(1000);
+    for (std::size_t i = 0; i < empties.size(); i += 97) empties[i] = "ö";
+    const std::vector<std::string> longLine = {"a", std::string(5 << 20, 'x') + "ä", "", "b"};
     const std::vector<std::vector<std::string>> cases = {
-        {}, {""}, {"", ""}, {"Lähtö 1", "", "x"}, {"ï»¿merkki"}, {"ÿþ", ""}, many,
+        {}, {""}, {"", ""}, {"Lähtö 1", "", "x"}, {"ï»¿merkki"}, {"ÿþ", ""}, many, empties, longLine,
     };
     for (const auto& lines : cases) {
         SCOPED_TRACE(lines.size());
@@ -433,6 +440,44 @@ TEST_F(LineStoreTest, SavesAsTheLinesWriter) {
     LineStore store;
     store.Add("x");
     EXPECT_FALSE(WriteLineStore(Path("ei/b.txt"), store));
+}
+
+// The bytes of a file, a piece of any room at a time: as many lines as fit
+// (each taking its UTF-8 length and the line end, the most its Windows-1252
+// can take), none when the next one does not.
+TEST_F(LineStoreTest, EncodesForAFileInPiecesOfAnyRoom) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back(i % 3 == 0 ? "" : std::string(std::size_t(i % 11), 'a') + "€ä☺");
+    lines.insert(lines.begin() + 100, 130, "");
+    LineStore store;
+    for (const std::string& line : lines) store.Add(line);
+    const std::string whole = EncodeLines(lines);
+    for (const std::size_t room : {std::size_t(2), std::size_t(7), std::size_t(64), std::size_t(129), whole.size() * 2}) {
+        SCOPED_TRACE(room);
+        std::string joined, piece(room, '\0');
+        std::size_t line = 0;
+        for (int pieces = 0; line < store.Count() && pieces < 10000; ++pieces) {
+            const std::size_t before = line, n = store.EncodeForFile(line, piece.data(), room);
+            std::string expected;
+            std::size_t taken = 0;
+            for (; line < store.Count() && line == before; ++line) {
+                // Only a line longer than the room stops it.
+                EXPECT_GT(lines[line].size() + 2, room);
+                joined += Utf8ToCp1252(lines[line]) + "\r\n";
+            }
+            if (n == 0) continue;
+            for (std::size_t i = before; i < line; ++i) {
+                expected += Utf8ToCp1252(lines[i]) + "\r\n";
+                taken += lines[i].size() + 2;
+            }
+            EXPECT_EQ(std::string(piece.data(), n), expected);
+            if (line < store.Count()) {
+                EXPECT_GT(taken + lines[line].size() + 2, room) << "line " << line << " would have fitted";
+            }
+            joined.append(piece.data(), n);
+        }
+        EXPECT_EQ(joined, whole);
+    }
 }
 
 // A text whose first characters look like a byte-order mark is streamed to

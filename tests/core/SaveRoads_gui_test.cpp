@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "conditions/TChansvillkor.h"
 #include "core/FormsUi.h"
@@ -37,6 +40,8 @@ struct SaveRoad {
     std::function<std::string(const std::string& folder)> fixedPath;
     std::function<void()> save;
     std::function<std::string(const std::string& path)> message;
+    // How the road names the file in its messages; null: by its path.
+    std::function<std::string(const std::string& path)> name = nullptr;
 };
 
 std::string Cannot(const std::string& path) { return "Tiedostoa " + path + " ei voi tallentaa."; }
@@ -62,7 +67,7 @@ std::vector<SaveRoad> SaveRoads() {
          },
          Cannot},
         {"bet file", ".txt", nullptr, [] { Forms().ATGFilform->WriteUploadFile(); },
-         [](const std::string& path) { return CouldNot(FileNameOf(path)); }},
+         [](const std::string& path) { return CouldNot(FileNameOf(path)); }, FileNameOf},
         {"coupon print settings", nullptr,
          [](const std::string& folder) {
              Sys().ProgramDir = folder + "/";
@@ -82,7 +87,8 @@ std::vector<SaveRoad> SaveRoads() {
              return folder + "/" + kNoteTextFile;
          },
          [] { Forms().Egentext->SparaClick(); },
-         [](const std::string&) { return std::string("Muistiinpanoja ei voi tallentaa."); }},
+         [](const std::string&) { return std::string("Muistiinpanoja ei voi tallentaa."); },
+         [](const std::string&) { return std::string(kNoteTextFile); }},
     };
 }
 
@@ -100,24 +106,51 @@ protected:
 
 }  // namespace
 
-// A save onto a FIFO is refused with the road's message on every road, and
-// the FIFO stays a FIFO: no road puts a plain file in the place of a pipe or
-// a device.
+// A save onto a FIFO, a folder, a device or a socket is refused on every
+// road with the reason, as the open roads give it, and the target stays as
+// it was: no road puts a plain file in the place of a pipe or a device.
 TEST_F(SaveRoadsTest, EverySaveRoadRefusesATargetThatIsNoRegularFile) {
     const std::string folder = dir.path().toStdString();
-    for (const SaveRoad& road : SaveRoads()) {
-        SCOPED_TRACE(road.what);
-        const std::string path =
-            road.extension ? folder + "/tiedosto" + road.extension : road.fixedPath(folder);
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        Dialogs().clear();
-        Dialogs().fileNames = {QString::fromStdString(path)};
-        road.save();
-        EXPECT_EQ(Dialogs().messages.join("|").toStdString(), road.message(path));
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& path)> make;
+    } targets[] = {
+        {"FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+        {"folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }},
+        {"link to /dev/null", [](const std::string& path) { return ::symlink("/dev/null", path.c_str()) == 0; }},
+        {"socket",
+         [](const std::string& path) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+             std::copy(path.begin(), path.end(), address.sun_path);
+             const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             ::close(fd);  // the name stays
+             return bound;
+         }},
+    };
+    const auto kind = [](const std::string& path) {
         struct stat st {};
-        EXPECT_TRUE(::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
-        EXPECT_EQ(Names(), std::vector<std::string>{FileNameOf(path)});
-        fs::remove(path);
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : mode_t(0);
+    };
+    for (const auto& target : targets) {
+        for (const SaveRoad& road : SaveRoads()) {
+            SCOPED_TRACE(std::string(road.what) + ", " + target.what);
+            const std::string path =
+                road.extension ? folder + "/tiedosto" + road.extension : road.fixedPath(folder);
+            ASSERT_TRUE(target.make(path));
+            const mode_t before = kind(path);
+            Dialogs().clear();
+            Dialogs().fileNames = {QString::fromStdString(path)};
+            road.save();
+            EXPECT_EQ(Dialogs().messages.join("|").toStdString(),
+                      "Tiedostoa " + (road.name ? road.name(path) : path) +
+                          " ei voi tallentaa: se ei ole tavallinen tiedosto.");
+            EXPECT_EQ(kind(path), before);
+            EXPECT_EQ(Names(), std::vector<std::string>{FileNameOf(path)});
+            fs::remove(path);
+        }
     }
 }
 

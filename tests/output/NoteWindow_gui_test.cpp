@@ -648,7 +648,9 @@ TEST_F(NoteWindow, LettersWrittenWithTheirMarksAreSavedComposed) {
         EXPECT_EQ(bytes, EncodeLines(lines));
         w->LesainClick();
         EXPECT_EQ(w->Memo1->toPlainText().toStdString(), c.readBack.toStdString());
-        if (c.question.isEmpty()) EXPECT_EQ(c.readBack.toStdString(), composed.toStdString());
+        if (c.question.isEmpty()) {
+            EXPECT_EQ(c.readBack.toStdString(), composed.toStdString());
+        }
     }
 }
 
