@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -394,3 +395,40 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// Drawing a screen of long lines (64 KB each, the longest the window
+// opens) with the caret and a selection on one of them, beside the text
+// area drawing the same lines: the view measures the caret's line on the
+// line as it is drawn.
+QStringList LongLines() {
+    QStringList lines;
+    for (int l = 0; l < 60; ++l) {
+        QString line;
+        while (line.size() < 64000) line += QStringLiteral("Lähtö %1 hevonen ").arg(line.size());
+        lines << line;
+    }
+    return lines;
+}
+void BM_DrawLongLines(benchmark::State& state) {
+    const QStringList lines = LongLines();
+    Window()->SetMemoLines(lines);
+    Window()->show();
+    QWidget* view = Window()->MemoTextfil;
+    view->setFocus();
+    for (auto [key, modifiers] : {std::pair{Qt::Key_Down, Qt::NoModifier}, std::pair{Qt::Key_End, Qt::ShiftModifier}}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(view, &press);
+    }
+    for (auto _ : state) Draw(view);
+    Window()->hide();
+}
+BENCHMARK(BM_DrawLongLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_DrawLongLinesTextArea(benchmark::State& state) {
+    auto edit = PlainTextEdit(LongLines().join(QLatin1Char('\n')));
+    edit->resize(Window()->MemoTextfil->size());
+    edit->show();
+    edit->moveCursor(QTextCursor::Down);
+    edit->moveCursor(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    for (auto _ : state) Draw(edit.get());
+}
+BENCHMARK(BM_DrawLongLinesTextArea)->Unit(benchmark::kMillisecond)->UseRealTime();
