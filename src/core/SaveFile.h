@@ -8,6 +8,14 @@
 
 namespace trabol {
 
+// Whether the writers refuse `path` because it names no regular file (a
+// folder, a FIFO, a device, a socket; through links as a save follows them).
+bool SaveRefusesAsNoFile(const std::string& path);
+// What a road says of a save that failed: why, when it was refused as no
+// regular file, as the open roads say it; else its own message `failed`.
+// `name` is how the road names the file (its path when empty).
+std::string SaveFailedMessage(const std::string& path, const std::string& failed, const std::string& name = {});
+
 // Every save writes a temporary file beside the target, flushes it to disk
 // and renames it over the target, so that a write that fails half-way (a
 // full disk, a size limit) leaves the earlier file as it was and no
@@ -19,13 +27,6 @@ namespace trabol {
 // FIFO, a device).  False only when the earlier file is still in
 // place; true when the new content stands under its name (its folder then
 // flushed as far as the system lets this user).
-// Whether the writers refuse `path` because it names no regular file (a
-// folder, a FIFO, a device, a socket; through links as a save follows them).
-bool SaveRefusesAsNoFile(const std::string& path);
-// What a road says of a save that failed: why, when it was refused as no
-// regular file, as the open roads say it; else its own message `failed`.
-// `name` is how the road names the file (its path when empty).
-std::string SaveFailedMessage(const std::string& path, const std::string& failed, const std::string& name = {});
 [[nodiscard]] bool WriteFileBytes(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 // Files that only make sense together: either every one is replaced or none
