@@ -262,7 +262,6 @@ bool LineFileLoader::Open(const std::string& path, std::size_t limit, std::size_
         fd_ = -1;
         return false;
     }
-    file_ = opened_.id;
     limit_ = limit;
     longest_ = longestLine;
     longestRun_ = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;

@@ -133,7 +133,7 @@ public:
     // what was read of it.
     bool Changed() const { return changed_; }
     // The file opened.
-    const FileId& File() const { return file_; }
+    const FileId& File() const { return opened_.id; }
 
 private:
     // What tells that the file opened is still as it was.
@@ -152,7 +152,6 @@ private:
     void Finish(LineStore& store);
     bool AddLine(LineStore& store, std::string_view line);
     int fd_ = -1;
-    FileId file_;
     Stamp opened_;
     std::size_t limit_ = 0, longest_ = 0, longestRun_ = 0, piece_ = 0;
     // The look through a file that begins like a byte-order mark.
