@@ -43,6 +43,15 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
+// A piece to decode, with the bytes the end of the piece before left (a
+// character it split) put before it; `joined` holds them when there are.
+std::string_view AfterKept(const std::string& kept, std::string_view piece, std::string& joined) {
+    if (kept.empty()) return piece;
+    joined = kept;
+    joined += piece;
+    return joined;
+}
+
 // Decodes the UTF-8 sequences of `bytes` (appending them to `out` when
 // given), each byte that begins no character as U+FFFD, and clears `valid`
 // at such a byte.  A sequence that the end of `bytes` cuts short is
@@ -263,10 +272,7 @@ void MarkCheck::Add(std::string_view piece) {
     if (tail_.size() > kTail) tail_.erase(0, tail_.size() - kTail);
     if (marked_ == Encoding::Utf8) {
         std::string joined;
-        if (!kept_.empty()) {
-            joined = kept_ + std::string(piece);
-            piece = joined;
-        }
+        piece = AfterKept(kept_, piece, joined);
         kept_.assign(piece.substr(DecodeUtf8(piece, nullptr, valid_)));
     } else if (firstZero_ == SIZE_MAX && piece.find('\0') != std::string_view::npos) {
         firstZero_ = size_ - piece.size() + piece.find('\0');
@@ -294,10 +300,7 @@ bool MarkCheck::Holds(bool cut) const {
 
 void TextDecoder::Decode(std::string_view piece, std::string& out) {
     std::string joined;
-    if (!kept_.empty()) {
-        joined = kept_ + std::string(piece);
-        piece = joined;
-    }
+    piece = AfterKept(kept_, piece, joined);
     std::size_t used = piece.size();
     switch (encoding_) {
     case Encoding::Cp1252: AppendCp1252(out, piece); break;
