@@ -414,11 +414,12 @@ void TEgentext::SparaClick() {
         return;
     }
     // The reason, when one of the two is no file to save to.
-    std::string failed = "Muistiinpanoja ei voi tallentaa.";
+    const std::string failed = "Muistiinpanoja ei voi tallentaa.";
     for (const TextFileContent& f : files) {
-        if (!SaveRefusesAsNoFile(f.path)) continue;
-        failed = SaveFailedMessage(f.path, failed);
-        break;
+        const std::string why = SaveFailedMessage(f.path, failed);
+        if (why == failed) continue;
+        ShowMessage(why);
+        return;
     }
     ShowMessage(failed);
 }
