@@ -155,10 +155,14 @@ QTextLine LayOutLine(QTextLayout& layout) {
 // Where the caret stands before a column of a line, measured on the line
 // laid out whole as it is drawn: a character the font cannot draw takes the
 // width of the boxes drawn for it, whatever its units measure alone.
-qreal LineView::Advance(const QString& text, qsizetype columns) const {
-    if (columns <= 0) return 0;
+qreal LineView::Advance(const QString& text, qsizetype columns) const { return Advances(text, columns, columns).first; }
+
+std::pair<qreal, qreal> LineView::Advances(const QString& text, qsizetype first, qsizetype second) const {
+    if (first <= 0 && second <= 0) return {0, 0};
     QTextLayout layout(text, font());
-    return LayOutLine(layout).cursorToX(int(std::min(columns, text.size())));
+    const QTextLine laidOut = LayOutLine(layout);
+    const auto x = [&](qsizetype column) { return column <= 0 ? 0 : laidOut.cursorToX(int(std::min(column, text.size()))); };
+    return {x(first), x(second)};
 }
 
 namespace {
@@ -308,8 +312,9 @@ void LineView::EnsureVisible(Position p) {
     else if (p.line >= TopLine() + std::size_t(rows)) v->setValue(int(p.line) - rows + 1);
     QScrollBar* h = horizontalScrollBar();
     const QString line = LineText(p.line);
-    WidenToFit(Advance(line, line.size()));
-    const int x = int(std::ceil(Advance(line, p.column)));
+    const auto [whole, caret] = Advances(line, line.size(), p.column);
+    WidenToFit(whole);
+    const int x = int(std::ceil(caret));
     const int width = viewport()->width();
     if (x < h->value()) h->setValue(x);
     else if (x + 2 * kMargin > h->value() + width) h->setValue(x + 2 * kMargin - width);
@@ -376,9 +381,9 @@ void LineView::paintEvent(QPaintEvent*) {
         p.setPen(text);
         if (a != b && i >= a.line && i <= b.line) {
             // A selection that goes on past the line end shows a blank there.
-            const qreal x0 = left + Advance(line, i == a.line ? a.column : 0);
-            const qreal x1 = left + Advance(line, i == b.line ? b.column : line.size()) +
-                             (i < b.line ? fm.horizontalAdvance(QLatin1Char(' ')) : 0);
+            const auto [from, to] = Advances(line, i == a.line ? a.column : 0, i == b.line ? b.column : line.size());
+            const qreal x0 = left + from;
+            const qreal x1 = left + to + (i < b.line ? fm.horizontalAdvance(QLatin1Char(' ')) : 0);
             const QRectF selected(x0, y, x1 - x0, lineHeight);
             p.fillRect(selected, palette().brush(QPalette::Highlight));
             p.drawText(baseline, line);
@@ -581,7 +586,8 @@ void LineView::DragTo(const QPoint& at) {
         const auto [start, end] = WordAt(p);
         const QString line = LineText(p.line);
         const qreal x = at.x() - LeftEdge();
-        const Position edge = x - Advance(line, start.column) < Advance(line, end.column) - x ? start : end;
+        const auto [startX, endX] = Advances(line, start.column, end.column);
+        const Position edge = x - startX < endX - x ? start : end;
         Select(p < first ? last : first, edge);
     }
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "core/LineOffsets.h"
 #include "core/LineStore.h"
@@ -78,6 +79,8 @@ private:
     int RowsInSight() const;
     int LeftEdge() const;
     qreal Advance(const QString& text, qsizetype columns) const;
+    // The same for two columns of one line, laid out once.
+    std::pair<qreal, qreal> Advances(const QString& text, qsizetype first, qsizetype second) const;
     qsizetype ColumnAt(std::size_t line, qreal x) const;
     Position PositionAt(const QPoint& p) const;
     void MoveTo(Position p, bool keepAnchor);
