@@ -6,6 +6,7 @@
 #include "core/FormsUi.h"
 #include "core/InfoWindowsUi.h"
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
@@ -186,8 +187,8 @@ void TATGFilform::FormActivate() {
     SystemData& d = Sys();
     Edit1->setText(Q(d.RaceDateDayMonth));
 
-    if (d.GameCode == "v75") SelectGame(RBSpelval2, QStringLiteral("5"));
-    else if (d.GameCode == "gs75") SelectGame(RBSpelval3, QStringLiteral("4"));
+    if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2, QStringLiteral("5"));
+    else if (d.GameCode == kGs75GameCode) SelectGame(RBSpelval3, QStringLiteral("4"));
     else SelectGame(RBSpelval1, QString());
 
     labelalla->setCaption(QStringLiteral("kaikki kupongit, %1 kpl").arg(d.CouponCount));

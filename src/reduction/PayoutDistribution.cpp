@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/ListGame.h"
 #include "reduction/WinEstimate.h"
 
 namespace trabol {
@@ -190,8 +191,8 @@ int32 SharePercent(double share) {
 }
 
 PayoutGame PayoutGameOf(const SystemData& d) {
-    if (d.GameCode == "v75") return PayoutGame::V75;
-    if (d.GameCode == "gs75") return PayoutGame::GS75;
+    if (d.GameCode == kV75GameCode) return PayoutGame::V75;
+    if (d.GameCode == kGs75GameCode) return PayoutGame::GS75;
     if (!d.GameCode.empty()) return PayoutGame::Finnish;
     // No list this run (a loaded system, say): the game the program plays.
     return d.GameKind == 2 ? PayoutGame::V75 : d.GameKind == 3 ? PayoutGame::GS75 : PayoutGame::Finnish;

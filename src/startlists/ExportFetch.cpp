@@ -39,7 +39,7 @@ constexpr RaceCode kRaceCodes[] = {{"AK", "1640m A"}, {"VK", "1640m V"}, {"AM", 
 
 }  // namespace
 
-std::string ExportGameName(const SystemData& d) { return d.GameCode == "v75" ? "V75" : "GS75"; }
+std::string ExportGameName(const SystemData& d) { return d.GameCode == kV75GameCode ? "V75" : "GS75"; }
 
 ImportReport ImportStartListExport(SystemData& d, std::string_view body, const std::string& makerAddress) {
     ImportReport report;

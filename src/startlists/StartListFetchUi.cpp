@@ -1,6 +1,7 @@
 #include "startlists/StartListFetchUi.h"
 
 #include "core/FormsUi.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Busy.h"
@@ -28,7 +29,7 @@ void FetchStartListExport() {
     const ImportReport report = ImportStartListExport(d, got.body.toStdString(), maker);
     ShowImportMessages(report);
     if (report.refused) return;
-    if (d.GameCode == "v75" || d.GameCode == "gs75") SetGraphLegHeadings(d.GameCode == "v75" ? "V75" : "GS75");
+    if (d.GameCode == kV75GameCode || d.GameCode == kGs75GameCode) SetGraphLegHeadings(d.GameCode == kV75GameCode ? "V75" : "GS75");
     Forms().Grafik->RepaintGraph();
     Forms().Data->RefreshStartListBoard();
     ApplyImportCaptions(ExportCaptions(d, maker));

@@ -1,6 +1,7 @@
 // The board's import buttons: the capture window, the Toto 75 teletext pages
 // in the web browser and their pastes, and the hidden export fetch.
 #include "core/FormsUi.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/WebAccess.h"
@@ -20,7 +21,7 @@ void TData::Button1Click() { Forms().ATGBrowser->Show(); }
 void TData::Button21Click() { OpenInDefaultBrowser(TeletextSite() + QString::fromLatin1(kTotoTeletextPath)); }
 
 void TData::Button23Click() {
-    Sys().GameCode = "gs75";
+    Sys().GameCode = kGs75GameCode;
     FetchStartListExport();
     Forms().V75x->AfterStartListFetch();
 }

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/FormsUi.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Controls.h"
@@ -18,7 +19,7 @@ void TV75x::BuildFetchButtons() {
     gs75->hide();
     connect(lists, &QPushButton::clicked, this, [this] { FetchStartLists(); });
     connect(gs75, &QPushButton::clicked, this, [this] {
-        Sys().GameCode = "gs75";
+        Sys().GameCode = kGs75GameCode;
         FetchStartListExport();
         AfterStartListFetch();
     });

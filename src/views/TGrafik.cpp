@@ -2,6 +2,7 @@
 
 #include "core/FormsUi.h"
 #include "core/InfoWindowsUi.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "startlists/StartListFetchUi.h"
@@ -34,11 +35,11 @@ void TGrafik::BuildFrame() {
     v75->hide();
     gs75->hide();
     connect(v75, &QPushButton::clicked, this, [] {
-        Sys().GameCode = "v75";
+        Sys().GameCode = kV75GameCode;
         FetchStartListExport();
     });
     connect(gs75, &QPushButton::clicked, this, [] {
-        Sys().GameCode = "gs75";
+        Sys().GameCode = kGs75GameCode;
         FetchStartListExport();
         Forms().V75x->AfterStartListFetch();
     });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ListGame.h"
+
 namespace trabol {
 
 int BarWidth(std::int64_t percent, int pixelsPerPoint) {
@@ -45,8 +47,8 @@ LegGraphLook LegGraph(const SystemData& d, int leg) {
     LegGraphLook g;
     const std::string digit = std::to_string(leg);
     const std::string races = d.RaceInfoLines[leg][1] + "   " + d.RaceInfoLines[leg][2];
-    if (d.GameCode == "v75") g.caption = "V75-" + digit + "   " + races;
-    else if (d.GameCode == "gs75") g.caption = "GS75-" + digit + "   " + races;
+    if (d.GameCode == kV75GameCode) g.caption = "V75-" + digit + "   " + races;
+    else if (d.GameCode == kGs75GameCode) g.caption = "GS75-" + digit + "   " + races;
     g.returnButtonVisible = TextLength(d.HorseLabels[leg][16]) < 4;
     for (int h = 1; h <= kHorses; ++h) {
         LegGraphRow& row = g.rows[std::size_t(h)];
