@@ -4,11 +4,11 @@
 // is the file.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "core/LineFile.h"
@@ -24,10 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t longestLine = data[2] < 128 ? SIZE_MAX : std::size_t(data[2] - 127);
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-    static const std::string path = "/tmp/loader_fuzz_" + std::to_string(getpid()) + ".txt";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    FUZZ_CHECK(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
-    std::fclose(f);
+    // The file in memory, named through the process's descriptors: each
+    // input costs no file made and removed on disk.
+    static const int fd = memfd_create("loader_fuzz", MFD_CLOEXEC);
+    FUZZ_CHECK(fd >= 0);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    FUZZ_CHECK(::ftruncate(fd, 0) == 0);
+    FUZZ_CHECK(::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
 
     std::vector<std::string> whole;
     bool wholeCut = false;
@@ -37,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LineFileLoader loader;
     FUZZ_CHECK(loader.Open(path, limit, longestLine, piece));
-    LineStore store;
+    // Blocks the size of the file: a line or two may go on in the next one.
+    LineStore store(bytes.size() + 1);
     for (std::size_t steps = 0; !loader.Done(); ++steps) {
         // A file that begins like a mark may be looked through before it is
         // decoded: two passes of a piece a step at the most.
         FUZZ_CHECK(steps <= 2 * (bytes.size() / piece + 2));
         FUZZ_CHECK(loader.Step(store));
     }
-    std::remove(path.c_str());
     FUZZ_CHECK(loader.Cut() == wholeCut);
     FUZZ_CHECK(store.Lines() == whole);
     // The joined text is the lines with '\n' between them.

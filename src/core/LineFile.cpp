@@ -85,6 +85,11 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
     // Read in pieces, so that a large bound costs nothing for a small file,
     // and stop in a line far longer than `longestLine` in any encoding.
     const std::size_t longestRun = longestLine > (SIZE_MAX - 8) / 4 ? SIZE_MAX : 4 * longestLine + 8;
+    // A piece is first read only to one byte past the size the file had at
+    // the open, so that a small file takes no megabyte of room; a file that
+    // has grown since fills the rest of the piece.
+    struct stat st {};
+    const std::uint64_t size = ::fstat(fd, &st) == 0 ? std::uint64_t(st.st_size) : UINT64_MAX;
     std::string bytes;
     std::size_t run = 0;  // bytes since the last line end
     bool more = true;
@@ -93,18 +98,23 @@ bool ReadTextLinesUpTo(const std::string& path, std::size_t limit, std::vector<s
         // One byte past the bound tells that the file goes on; no bound at
         // all (SIZE_MAX) must not wrap round to a piece of nothing.
         const std::size_t room = limit - old;
-        bytes.resize(old + (room < (std::size_t(1) << 20) ? room + 1 : std::size_t(1) << 20));
-        const ssize_t n = ::read(fd, bytes.data() + old, bytes.size() - old);
-        if (n < 0 && errno == EINTR) {
-            bytes.resize(old);
-            continue;
+        const std::size_t piece = room < (std::size_t(1) << 20) ? room + 1 : std::size_t(1) << 20;
+        std::size_t wanted = old >= size ? 1 : size - old >= piece ? piece : std::size_t(size - old) + 1;
+        std::size_t got = 0;
+        for (;;) {
+            bytes.resize(old + wanted);
+            const ssize_t n = ::read(fd, bytes.data() + old + got, wanted - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ::close(fd);
+                return false;
+            }
+            got += std::size_t(n);
+            if (got < wanted || wanted == piece) break;
+            wanted = piece;
         }
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        more = n > 0;
-        bytes.resize(old + std::size_t(n));
+        more = got > 0;
+        bytes.resize(old + got);
         for (std::size_t i = old; i < bytes.size(); ++i) run = bytes[i] == '\n' || bytes[i] == '\r' ? 0 : run + 1;
     }
     ::close(fd);

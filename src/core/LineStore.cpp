@@ -15,9 +15,6 @@
 namespace trabol {
 namespace {
 
-// Large enough that a block holds thousands of lines, small enough that the
-// last block's unused room is no matter.
-constexpr std::size_t kBlockSize = std::size_t(4) << 20;
 // The lengths come in parts of 64 KB, the groups in parts of 4096; a length
 // takes at most ten bytes.
 constexpr std::size_t kLengthPart = std::size_t(64) << 10, kGroupPart = 4096, kLongestLength = 10;
@@ -80,7 +77,7 @@ void LineStore::Add(std::string_view line) {
     if (!line.empty()) {
         if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < line.size()) {
             Block b;
-            b.capacity = std::max(kBlockSize, line.size());
+            b.capacity = std::max(blockSize_, line.size());
             b.bytes.reset(new char[b.capacity]);
             b.start = text_;
             blocks_.push_back(std::move(b));

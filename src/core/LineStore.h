@@ -21,6 +21,9 @@ namespace trabol {
 class LineStore {
 public:
     LineStore() = default;
+    // A store whose blocks hold `blockSize` bytes (a longer line takes one
+    // of its own), for a store that is known to stay small.
+    explicit LineStore(std::size_t blockSize) : blockSize_(blockSize) {}
     LineStore(LineStore&&) noexcept = default;
     LineStore& operator=(LineStore&&) noexcept = default;
 
@@ -76,10 +79,11 @@ private:
         std::uint64_t start = 0;  // where in the text its first byte is
     };
     // Where a group of 64 lines starts in the text, and where their lengths
-    // are.
+    // are.  Left unset until its group starts: a part of them is not
+    // cleared when it is made.
     struct Group {
-        std::uint64_t start = 0;
-        std::uint32_t chunk = 0, at = 0;
+        std::uint64_t start;
+        std::uint32_t chunk, at;
     };
     struct Cursor {
         std::uint64_t offset = 0;  // where the next line starts in the text
@@ -91,6 +95,9 @@ private:
     const Group& GroupOf(std::size_t line) const;
     void StartGroup();
 
+    // Large enough that a block holds thousands of lines, small enough that
+    // the last block's unused room is no matter.
+    std::size_t blockSize_ = std::size_t(4) << 20;
     std::vector<Block> blocks_;
     // The lengths and the groups in fixed parts, so that no growing ever
     // copies them all at once (which held a window 0.1 s).

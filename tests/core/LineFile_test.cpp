@@ -109,6 +109,24 @@ TEST(LineFile, RoundTripThroughAFile) {
     EXPECT_EQ(untouched, std::vector<std::string>{"x"});
 }
 
+// A file that holds more than its size said at the open (the system's own
+// files give no size) is read to its end, or to the bound.
+TEST(LineFile, ABoundedReadGoesPastTheSizeAtTheOpen) {
+    const std::string path = "/proc/version";
+    struct stat st {};
+    std::string bytes;
+    if (::stat(path.c_str(), &st) != 0 || !ReadFileBytes(path, bytes) || bytes.size() <= std::size_t(st.st_size))
+        GTEST_SKIP() << path << " holds no more than its size";
+    for (const std::size_t limit : {SIZE_MAX, bytes.size(), bytes.size() - 1, std::size_t(10)}) {
+        SCOPED_TRACE(limit);
+        std::vector<std::string> lines;
+        bool cut = false;
+        ASSERT_TRUE(ReadTextLinesUpTo(path, limit, lines, cut));
+        EXPECT_EQ(cut, limit < bytes.size());
+        EXPECT_EQ(lines, DecodeLines(std::string_view(bytes).substr(0, limit), cut));
+    }
+}
+
 // A Windows-1252 file whose first line begins "ÿþ" is no UTF-16 file: it
 // reads as its own two lines and writes back byte for byte.
 TEST(LineFile, FileThatBeginsLikeAByteOrderMark) {

@@ -98,6 +98,50 @@ TEST_F(LineStoreTest, HoldsEveryLineAsAdded) {
     EXPECT_TRUE(store.Empty());
 }
 
+// A store of small blocks holds in little room the lines a store of the
+// usual blocks holds: lines across blocks and longer than one, read by
+// number out of turn, joined, encoded for a file, kept by a snapshot, and
+// filled anew after a clear.
+TEST_F(LineStoreTest, SmallBlocksHoldTheSameLines) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i)
+        lines.push_back(i % 7 == 0 ? "" : "L\xC3\xA4ht\xC3\xB6 " + std::to_string(i) + std::string(std::size_t(i % 13), 'x'));
+    lines.push_back(std::string(100, 'y'));
+    lines.push_back("\xE2\x82\xAC");
+    LineStore usual;
+    for (const std::string& line : lines) usual.Add(line);
+    const LineStore::Span span{5, 3, 290, 4};
+    std::string usualJoined(usual.JoinedSize(span), '?');
+    usual.Join(span, usualJoined.data());
+    for (const std::size_t blockSize : {std::size_t(1), std::size_t(5), std::size_t(64)}) {
+        SCOPED_TRACE(blockSize);
+        LineStore store(blockSize);
+        for (const std::string& line : lines) store.Add(line);
+        EXPECT_EQ(store.Lines(), lines);
+        for (std::size_t i = lines.size(); i-- > 0;) ASSERT_EQ(store.Line((i * 37) % lines.size()), lines[(i * 37) % lines.size()]) << i;
+        EXPECT_EQ(store.Longest(), usual.Longest());
+        std::string joined(store.JoinedSize(span), '?');
+        store.Join(span, joined.data());
+        EXPECT_EQ(joined, usualJoined);
+        // Room for each line in its UTF-8 length and its line end.
+        std::size_t room = 0;
+        for (const std::string& l : lines) room += l.size() + 2;
+        std::string encoded(room, '\0');
+        std::size_t line = 0;
+        encoded.resize(store.EncodeForFile(line, encoded.data(), encoded.size()));
+        EXPECT_EQ(line, lines.size());
+        EXPECT_EQ(encoded, EncodeLines(lines));
+        EXPECT_LT(store.Held(), usual.Held() / 8);
+        const std::shared_ptr<const LineStore> snapshot = store.Snapshot();
+        store.Clear();
+        store.Add("uusi");
+        store.Add("rivi");
+        EXPECT_EQ(store.Lines(), (std::vector<std::string>{"uusi", "rivi"}));
+        EXPECT_LT(store.Held(), usual.Held() / 8);
+        EXPECT_EQ(snapshot->Lines(), lines);
+    }
+}
+
 // Read a piece at a time, whatever the pieces' length, a file gives the
 // lines (and the cut) that reading it whole gives: line ends split between
 // pieces, every kind of line end, the limit, a line too long, a byte-order
