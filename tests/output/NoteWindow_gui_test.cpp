@@ -778,7 +778,7 @@ TEST_F(NoteWindow, EveryKeyAPlainMemoTypesIsCountedAndNoOther) {
             w->Memo1->moveCursor(QTextCursor::End);
             Dialogs().clear();
             press(w->Memo1, k.key, m, k.text);
-            EXPECT_EQ(Dialogs().messages, types ? QStringList{kDoNotFit} : QStringList{});
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), types ? kDoNotFit.toStdString() : "");
             if (types) {
                 EXPECT_TRUE(w->Memo1->toPlainText() == full);
             }
@@ -788,7 +788,7 @@ TEST_F(NoteWindow, EveryKeyAPlainMemoTypesIsCountedAndNoOther) {
             w->Memo1->moveCursor(QTextCursor::End);
             Dialogs().clear();
             press(w->Memo1, k.key, m, k.text);
-            EXPECT_EQ(Dialogs().messages, QStringList{});
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), "");
             EXPECT_EQ(w->Memo1->document()->toRawText(), plain.document()->toRawText());
         }
     // The yardstick: what a plain text memo types and does not.

@@ -545,7 +545,7 @@ TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
             Dialogs().fileNames << QString::fromStdString(path);
             Dialogs().answers << false;
             w->Spara->click();
-            EXPECT_EQ(Dialogs().messages, QStringList{c.question});
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), c.question.toStdString());
         } else {
             EXPECT_EQ(w->MemoLines(), Q(text));
             EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(text).join('\n'));
