@@ -243,8 +243,13 @@ LineFileLoader::~LineFileLoader() {
 bool LineFileLoader::StampNow(Stamp& stamp) const {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return false;
-    stamp = {{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)}, std::uint64_t(st.st_size),
-             std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+    stamp = {{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)},
+             std::uint64_t(st.st_size),
+             std::uint64_t(st.st_nlink),
+             std::int64_t(st.st_mtim.tv_sec),
+             std::int64_t(st.st_mtim.tv_nsec),
+             std::int64_t(st.st_ctim.tv_sec),
+             std::int64_t(st.st_ctim.tv_nsec)};
     return true;
 }
 
@@ -366,7 +371,7 @@ void LineFileLoader::Finish(LineStore& store) {
     check_ = MarkCheck();
     done_ = true;
     Stamp now;
-    if (!StampNow(now) || !(now == opened_)) changed_ = true;
+    if (!StampNow(now) || !opened_.SameText(now)) changed_ = true;
     ::close(fd_);
     fd_ = -1;
 }

@@ -118,9 +118,9 @@ private:
 // and a cut are judged by MarkCheck, on all that a whole read takes in: a
 // file that begins like a mark is first looked through (a piece a step)
 // until that is clear, which for UTF-16 is its first zero byte, and then
-// read in pieces.  A file that changes while it is read (its identity, size
-// or modification time, or a read that ends short of its size at the open)
-// ends the reading there: what was read is no longer the file.
+// read in pieces.  A file that changes while it is read (its identity, size,
+// modification or change time, or a read that ends short of its size at the
+// open) ends the reading there: what was read is no longer the file.
 class LineFileLoader {
 public:
     LineFileLoader() = default;
@@ -146,9 +146,18 @@ private:
     // What tells that the file opened is still as it was.
     struct Stamp {
         FileId id;
-        std::uint64_t size = 0;
+        std::uint64_t size = 0, links = 0;
         std::int64_t seconds = 0, nanoseconds = 0;
-        bool operator==(const Stamp&) const = default;
+        // The change time, which no program can set back: a write that puts
+        // the modification time back (cp -p, touch -r) still moves it.  So
+        // does a name given or taken (a new file renamed over this one's),
+        // which changes the count of links and no byte.
+        std::int64_t changeSeconds = 0, changeNanoseconds = 0;
+        bool SameText(const Stamp& now) const {
+            const bool changeTime = changeSeconds == now.changeSeconds && changeNanoseconds == now.changeNanoseconds;
+            return id == now.id && size == now.size && seconds == now.seconds && nanoseconds == now.nanoseconds &&
+                   (changeTime || links != now.links);
+        }
     };
     bool StampNow(Stamp& stamp) const;
     bool ReadAt(std::size_t at, std::size_t length);

@@ -197,20 +197,52 @@ protected:
     }
 
 private:
-    // What a key puts into the memo: its whole text (a character outside
-    // the basic plane is two units, a format character is typed too), or a
-    // line break for Enter; nothing for a key that edits or moves.
+    // What a key puts into the memo, by the rule the memo types by: a line
+    // break for a key bound to one; nothing for a key bound to a move, a
+    // copy or an edit; else the key's whole text (a character outside the
+    // basic plane is two units), when the memo takes it as typed.
     static QString TypedText(const QKeyEvent& e) {
-        if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return QStringLiteral("\n");
+        const bool lineBreak =
+            e.matches(QKeySequence::InsertParagraphSeparator) || e.matches(QKeySequence::InsertLineSeparator);
+        if (!lineBreak && !TakenAsTyped(e)) return {};
+        if (IsCommandKey(e)) return {};
+        return lineBreak ? QStringLiteral("\n") : e.text();
+    }
+    // A key the memo types: a format character whatever the modifiers;
+    // else nothing of Ctrl or Ctrl+Shift alone (with AltGr, the keypad or
+    // Meta held too it types); a character that shows, a private one, a
+    // pair of surrogates, or a tab.
+    static bool TakenAsTyped(const QKeyEvent& e) {
         const QString text = e.text();
-        if (text.isEmpty()) return {};
+        if (text.isEmpty()) return false;
         const QChar first = text.at(0);
-        if (first.category() == QChar::Other_Format) return text;
-        // Ctrl and Ctrl+Shift are commands; AltGr (Ctrl+Alt) types.
-        const Qt::KeyboardModifiers m = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier)) return {};
-        if (first == u'\t' || first.category() != QChar::Other_Control) return text;
-        return {};
+        if (first.category() == QChar::Other_Format) return true;
+        if (e.modifiers() == Qt::ControlModifier || e.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+            return false;
+        return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+               (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) || first == u'\t';
+    }
+    // A key the memo acts on before it types: pages, moves, a copy, an
+    // edit, Backspace.
+    static bool IsCommandKey(const QKeyEvent& e) {
+        static constexpr QKeySequence::StandardKey kCommands[] = {
+            QKeySequence::SelectPreviousPage,  QKeySequence::SelectNextPage,      QKeySequence::MoveToPreviousPage,
+            QKeySequence::MoveToNextPage,      QKeySequence::SelectAll,           QKeySequence::Copy,
+            QKeySequence::MoveToNextChar,      QKeySequence::MoveToPreviousChar,  QKeySequence::SelectNextChar,
+            QKeySequence::SelectPreviousChar,  QKeySequence::SelectNextWord,      QKeySequence::SelectPreviousWord,
+            QKeySequence::SelectStartOfLine,   QKeySequence::SelectEndOfLine,     QKeySequence::SelectStartOfBlock,
+            QKeySequence::SelectEndOfBlock,    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+            QKeySequence::SelectPreviousLine,  QKeySequence::SelectNextLine,      QKeySequence::MoveToNextWord,
+            QKeySequence::MoveToPreviousWord,  QKeySequence::MoveToEndOfBlock,    QKeySequence::MoveToStartOfBlock,
+            QKeySequence::MoveToNextLine,      QKeySequence::MoveToPreviousLine,  QKeySequence::MoveToStartOfLine,
+            QKeySequence::MoveToEndOfLine,     QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+            QKeySequence::Undo,                QKeySequence::Redo,                QKeySequence::Cut,
+            QKeySequence::Paste,               QKeySequence::Delete,              QKeySequence::Backspace,
+            QKeySequence::DeleteEndOfWord,     QKeySequence::DeleteStartOfWord,   QKeySequence::DeleteEndOfLine,
+        };
+        if (e.key() == Qt::Key_Backspace && !(e.modifiers() & ~Qt::ShiftModifier)) return true;
+        return std::any_of(std::begin(kCommands), std::end(kCommands),
+                           [&](QKeySequence::StandardKey k) { return e.matches(k); });
     }
 
     // Whether the text of `source` fits in place of characters from..to-1.

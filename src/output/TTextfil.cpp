@@ -178,6 +178,7 @@ void TTextfil::FinishLoading() {
 void TTextfil::LoadingDone() {
     const bool cut = loader_ && loader_->Cut(), changed = loader_ && loader_->Changed(), failed = readFailed_;
     if (!cut && !changed && !failed) partlyShown_.reset();
+    shownChanged_ = changed && !failed;
     // Of a file read only in part, what is shown: the message below says
     // so.  A text that failed or changed on the way is no file's text, and
     // is not copied.
@@ -256,8 +257,9 @@ void TTextfil::SparaClick() {
     // Whether the file still being read is read whole is known at its end.
     if (overPartlyShown()) FinishLoading();
     const bool partly = overPartlyShown();
-    const bool write =
-        partly ? AskWriteOverFileReadInPart(path, "teksti") : !FileExists(path) || AskWriteOverSystem(path);
+    const bool write = !partly        ? !FileExists(path) || AskWriteOverSystem(path)
+                       : shownChanged_ ? AskWriteOverFileChangedWhileRead(path, "teksti")
+                                       : AskWriteOverFileReadInPart(path, "teksti");
     if (write) {
         // All of it: what is still coming too.
         FinishLoading();
@@ -296,6 +298,7 @@ void TTextfil::Button2Click() {
     MemoTextfil->setFocus();
     MemoTextfil->Clear();
     partlyShown_ = loader->File();
+    shownChanged_ = false;
     loader_ = std::move(loader);
     loadPath_ = path;
     StartLoading();

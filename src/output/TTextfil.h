@@ -94,8 +94,12 @@ private:
     bool copyAllWhenLoaded_ = false;
     // The file the memo holds only the beginning of (or a text that changed
     // or failed while read), or is still reading:
-    // a save over it asks first, as its end would be lost.
+    // a save over it asks first, as its end, or what it holds now, would be
+    // lost.
     std::optional<FileId> partlyShown_;
+    // Whether that file changed while it was read: the question then says
+    // so, not that only its beginning was read.
+    bool shownChanged_ = false;
     std::unique_ptr<LineFileLoader> loader_;
     std::string loadPath_;
     bool readFailed_ = false;

@@ -76,6 +76,11 @@ bool AskWriteOverFileReadInPart(const std::string& name, const std::string& what
                     " sen päälle? Tiedoston loppu häviää.");
 }
 
+bool AskWriteOverFileChangedWhileRead(const std::string& name, const std::string& what) {
+    return AskYesNo("Tiedosto " + name + " muuttui kesken lukemisen. Tallennetaanko " + what +
+                    " sen päälle? Tiedoston nykyinen sisältö korvautuu.");
+}
+
 bool AskSaveOverFile(const std::string& path) {
     return AskYesNo("Tallennetaanko tiedoston " + FileNameOf(path) + " päälle?");
 }

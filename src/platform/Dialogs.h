@@ -46,6 +46,10 @@ bool AskSaveOverFile(const std::string& path);
 // Before a save over the file `name` that a window read only the beginning
 // of: its end would be lost.  `what` names what is saved ("teksti").
 bool AskWriteOverFileReadInPart(const std::string& name, const std::string& what);
+// Before a save over the file `name` that changed while a window read it:
+// what the window shows is not what the file holds now, which would be
+// replaced.
+bool AskWriteOverFileChangedWhileRead(const std::string& name, const std::string& what);
 
 // Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);

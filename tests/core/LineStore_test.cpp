@@ -14,6 +14,7 @@
 #include "core/FileEncoding.h"
 #include "core/LineFile.h"
 #include "core/SaveFile.h"
+#include "rewrite_in_place.h"
 
 namespace trabol {
 namespace {
@@ -310,11 +311,12 @@ TEST_F(LineStoreTest, ACutDropsOnlyTheCharacterItSplits) {
     }
 }
 
-// A file cut, emptied and written again, written over in place or grown
-// while it is read ends the reading as changed (the lines are only what was
-// read); a new file renamed over its name is no change of the file opened,
-// which is read to its end.  In Windows-1252, in UTF-8 behind a mark (looked
-// through first) and in UTF-16.
+// A file cut, emptied and written again, written over in place (its
+// modification time put back too) or grown while it is read ends the
+// reading as changed (the lines are only what was read); a new file renamed
+// over its name is no change of the file opened, which is read to its end.
+// In Windows-1252, in UTF-8 behind a mark (looked through first) and in
+// UTF-16.
 TEST_F(LineStoreTest, AFileThatChangesWhileReadIsReadOnlyInPart) {
     std::vector<std::string> lines;
     for (int i = 0; i < 20000; ++i) lines.push_back("L\xC3\xA4ht\xC3\xB6 " + std::to_string(i) + " \xE2\x82\xAC ok");
@@ -355,6 +357,8 @@ TEST_F(LineStoreTest, AFileThatChangesWhileReadIsReadOnlyInPart) {
              ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
          },
          true},
+        {"written over in place, its times put back (cp -p, touch -r)",
+         [&](const std::string&) { test::WriteOverKeepingTimes(path); }, true},
         {"grown at its end", [&](const std::string&) { append("lis\xE4\xE4\r\n"); }, true},
         {"a new file renamed over it",
          [&](const std::string&) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
@@ -701,6 +702,103 @@ TEST_F(NoteWindow, EveryTypedCharacterIsHeldToTheBound) {
         EXPECT_TRUE(QFileInfo::exists("inst2.mmo"));
         EXPECT_LE(QFileInfo("inst2.mmo").size(), qint64(kNoteFileLimit));
     }
+}
+
+// Every key a plain text memo types is refused at the bound with the
+// message, and no other key: Ctrl with the keypad, with Meta or with AltGr
+// types, Ctrl alone does not; Enter with Ctrl or Alt, a character not yet
+// assigned and half a surrogate pair type nothing.  Below the bound the
+// memo takes each key as a plain text memo does.
+TEST_F(NoteWindow, EveryKeyAPlainMemoTypesIsCountedAndNoOther) {
+    const QString full = NotesOfFileSize(kNoteFileLimit);
+    const struct {
+        int key;
+        QString text;
+    } keys[] = {
+        {Qt::Key_A, "a"},
+        {Qt::Key_C, "c"},
+        {Qt::Key_V, "v"},
+        {Qt::Key_E, "e"},
+        {Qt::Key_1, "1"},
+        {Qt::Key_Plus, "+"},
+        {Qt::Key_Space, " "},
+        {Qt::Key_Return, "\r"},
+        {Qt::Key_Enter, "\r"},
+        {Qt::Key_Tab, "\t"},
+        {Qt::Key_Backspace, "\b"},
+        {Qt::Key_Delete, "\x7f"},
+        {Qt::Key_Left, ""},
+        {Qt::Key_unknown, "\x01"},
+        {Qt::Key_unknown, QStringLiteral("\u0378")},  // not assigned
+        {Qt::Key_unknown, QStringLiteral("\u200B")},
+        {Qt::Key_unknown, QStringLiteral("\uE000")},
+        {Qt::Key_unknown, QStringLiteral("😀")},
+        {Qt::Key_unknown, QString(QChar(0xD800))},  // half a pair
+    };
+    using M = Qt::KeyboardModifier;
+    const Qt::KeyboardModifiers modifiers[] = {
+        M::NoModifier,
+        M::ShiftModifier,
+        M::ControlModifier,
+        M::ControlModifier | M::ShiftModifier,
+        M::AltModifier,
+        M::ControlModifier | M::AltModifier,
+        M::MetaModifier,
+        M::ControlModifier | M::MetaModifier,
+        M::KeypadModifier,
+        M::ShiftModifier | M::KeypadModifier,
+        M::ControlModifier | M::KeypadModifier,
+        M::ControlModifier | M::ShiftModifier | M::KeypadModifier,
+        M::ControlModifier | M::GroupSwitchModifier,
+    };
+    QGuiApplication::clipboard()->clear();
+    QPlainTextEdit plain;
+    const auto press = [](QWidget* to, int key, Qt::KeyboardModifiers m, const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, key, m, text);
+        QApplication::sendEvent(to, &e);
+    };
+    // Whether a plain text memo types the key.
+    const auto plainTypes = [&](int key, Qt::KeyboardModifiers m, const QString& text) {
+        plain.setPlainText(QStringLiteral("x"));
+        plain.moveCursor(QTextCursor::End);
+        press(&plain, key, m, text);
+        return plain.document()->characterCount() > 2;
+    };
+    for (const auto& k : keys)
+        for (const Qt::KeyboardModifiers m : modifiers) {
+            SCOPED_TRACE(QStringLiteral("key %1, modifiers %2, text U+%3")
+                             .arg(k.key, 0, 16)
+                             .arg(int(m), 0, 16)
+                             .arg(k.text.isEmpty() ? 0 : k.text.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                             .toStdString());
+            const bool types = plainTypes(k.key, m, k.text);
+
+            // At the bound.
+            w->Memo1->setPlainText(full);
+            w->Memo1->moveCursor(QTextCursor::End);
+            Dialogs().clear();
+            press(w->Memo1, k.key, m, k.text);
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), types ? kDoNotFit.toStdString() : "");
+            if (types) {
+                EXPECT_TRUE(w->Memo1->toPlainText() == full);
+            }
+
+            // Below it.
+            w->Memo1->setPlainText(QStringLiteral("x"));
+            w->Memo1->moveCursor(QTextCursor::End);
+            Dialogs().clear();
+            press(w->Memo1, k.key, m, k.text);
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), "");
+            EXPECT_EQ(w->Memo1->document()->toRawText(), plain.document()->toRawText());
+        }
+    // The yardstick: what a plain text memo types and does not.
+    EXPECT_TRUE(plainTypes(Qt::Key_1, M::ControlModifier | M::KeypadModifier, "1"));
+    EXPECT_TRUE(plainTypes(Qt::Key_Plus, M::ControlModifier | M::KeypadModifier, "+"));
+    EXPECT_TRUE(plainTypes(Qt::Key_A, M::ControlModifier | M::MetaModifier, "a"));
+    EXPECT_TRUE(plainTypes(Qt::Key_Enter, M::KeypadModifier, "\r"));
+    EXPECT_FALSE(plainTypes(Qt::Key_1, M::ControlModifier, "1"));
+    EXPECT_FALSE(plainTypes(Qt::Key_Return, M::ControlModifier, "\r"));
+    EXPECT_FALSE(plainTypes(Qt::Key_unknown, {}, QStringLiteral("\u0378")));
 }
 
 // The marks of a frame, inserted, are line ends in the memo and in the file:

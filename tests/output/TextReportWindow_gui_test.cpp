@@ -22,6 +22,7 @@
 #include "output/TTextfil.h"
 #include "output/TtxtInfo.h"
 #include "platform/LinesClipboard.h"
+#include "rewrite_in_place.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -459,8 +460,9 @@ TEST_F(TextWindowTest, CopyAllIsOfTheWholeTextOrNotMade) {
 
 // A file that changes, or cannot be read on, while "Avaa" reads it and a
 // "Kopio kaikki txt" waits: the message says what is shown, the copy is not
-// made, and "Tallenna" over the file asks first.  A new file renamed over
-// its name is no change of the file read.
+// made, and "Tallenna" over the file asks first, saying what is so.  A write
+// in place that puts the modification time back is a change too; a new file
+// renamed over its name is no change of the file read.
 TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
     const std::vector<std::string> text = WriteLongFile("iso.txt", 60000);
     std::string plain, marked;
@@ -469,6 +471,14 @@ TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
     const std::string path = Path("iso.txt");
     const QString changed = QString::fromStdString("Tiedosto " + path + " muuttui kesken lukemisen: vain luettu osa näytetään.");
     const QString notMade = QString::fromUtf8("Kopiota ei tehty: tekstin lukeminen keskeytyi.");
+    // What "Tallenna" over it asks: of a file that changed, that what it
+    // holds now is replaced; of one read only in part, that its end is lost.
+    const QString replaced = QString::fromStdString("Tiedosto " + path +
+                                                    " muuttui kesken lukemisen. Tallennetaanko teksti sen päälle? "
+                                                    "Tiedoston nykyinen sisältö korvautuu.");
+    const QString endLost = QString::fromStdString("Tiedostosta " + path +
+                                                   " on avattu vain alku. Tallennetaanko teksti sen päälle? "
+                                                   "Tiedoston loppu häviää.");
     // The descriptor the window reads through made one of a folder, which
     // cannot be read.
     const auto failReads = [&] {
@@ -489,8 +499,9 @@ TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
         const std::string& bytes;
         std::function<void()> change;
         QStringList messages;
+        QString question;
     } cases[] = {
-        {"cut short", plain, [&] { std::filesystem::resize_file(path, 1 << 20); }, {changed, notMade}},
+        {"cut short", plain, [&] { std::filesystem::resize_file(path, 1 << 20); }, {changed, notMade}, replaced},
         {"emptied and written again", plain,
          [&] {
              std::filesystem::resize_file(path, 0);
@@ -498,16 +509,22 @@ TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
              std::fputs("uusi\r\nrivi\r\n", f);
              std::fclose(f);
          },
-         {changed, notMade}},
+         {changed, notMade},
+         replaced},
+        {"written over in place, its times put back", plain, [&] { test::WriteOverKeepingTimes(path); },
+         {changed, notMade}, replaced},
         {"cut while its mark is judged", marked, [&] { std::filesystem::resize_file(path, 1000); },
-         {QString::fromStdString("Tiedosto " + path + " muuttui kesken lukemisen: tekstiä ei näytetä."), notMade}},
+         {QString::fromStdString("Tiedosto " + path + " muuttui kesken lukemisen: tekstiä ei näytetä."), notMade},
+         replaced},
         {"a read that fails", plain, failReads,
-         {QString::fromStdString("Tiedostoa " + path + " ei voi lukea loppuun: vain alku näytetään."), notMade}},
+         {QString::fromStdString("Tiedostoa " + path + " ei voi lukea loppuun: vain alku näytetään."), notMade},
+         endLost},
         {"a new file renamed over it", plain,
          [&] {
              ASSERT_TRUE(WriteTextLines(Path("uusi.txt"), {"uusi"}));
              std::filesystem::rename(Path("uusi.txt"), path);
          },
+         {},
          {}},
     };
     w->Show();
@@ -528,10 +545,7 @@ TEST_F(TextWindowTest, AFileThatChangesOrFailsWhileReadIsNotCopied) {
             Dialogs().fileNames << QString::fromStdString(path);
             Dialogs().answers << false;
             w->Spara->click();
-            EXPECT_EQ(Dialogs().messages,
-                      QStringList{QString::fromStdString("Tiedostosta " + path +
-                                                         " on avattu vain alku. Tallennetaanko teksti sen päälle? "
-                                                         "Tiedoston loppu häviää.")});
+            EXPECT_EQ(Dialogs().messages.join(u'|').toStdString(), c.question.toStdString());
         } else {
             EXPECT_EQ(w->MemoLines(), Q(text));
             EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(text).join('\n'));
