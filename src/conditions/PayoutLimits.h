@@ -5,15 +5,13 @@
 
 #include <string>
 
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 
 namespace trabol {
 
 // The limits dialog keeps both limits in 0..10 000 000; 0 means no limit.
 constexpr int32 kPayoutLimitMax = 10000000;
-
-// K of the estimate: 1.625e12, or 1.3e12 for V75 (GameKind 2).
-constexpr double PayoutConstant(int32 gameKind) { return gameKind == 2 ? 1.3e12 : 1.625e12; }
 
 // A limit edit's text changed.  `value` is the limit to store (the text read
 // as a whole number and clamped to 0..10 000 000, or the stored limit

@@ -1,5 +1,7 @@
 #include "core/ListGame.h"
 
+#include "core/NumberText.h"
+
 namespace trabol {
 
 int32 GameKindOfCode(std::string_view code) {
@@ -21,6 +23,63 @@ std::string GameCodeOfKind(int32 kind) {
 void SetListGame(SystemTables& d, std::string_view code) {
     d.GameCode = std::string(code);
     d.GameKind = GameKindOfCode(code);
+}
+
+namespace {
+
+// Whether `text` holds `word` with a blank or an end on either side.
+bool NamesWord(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' ')) return true;
+    }
+    return false;
+}
+
+// A number of one or two digits, without a leading zero.
+std::string WithoutLeadingZero(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    return std::string(digits);
+}
+
+}  // namespace
+
+int32 GameKindOfCaptions(std::initializer_list<std::string_view> captions) {
+    for (const auto& [word, kind] : {std::pair{std::string_view("GS75"), kGs75GameKind}, std::pair{std::string_view("V75"), kV75GameKind}})
+        for (std::string_view caption : captions)
+            if (NamesWord(caption, word)) return kind;
+    return 0;
+}
+
+std::string ListGameName(int32 kind, bool totoList) {
+    switch (kind) {
+    case kFinnishGameKind: return totoList ? std::string(kTotoGame) : std::string();
+    case kV75GameKind: return "V75";
+    case kGs75GameKind: return "GS75";
+    default: return {};
+    }
+}
+
+void SetListRaceDate(SystemTables& d, const std::string& dayMonth) {
+    d.RaceDateDayMonth = dayMonth;
+    d.BetFileDate = dayMonth;
+}
+
+std::string DayMonthOfDate(std::string_view date) {
+    const std::size_t first = date.find('-');
+    const std::size_t second = first == std::string_view::npos ? first : date.find('-', first + 1);
+    if (second == std::string_view::npos) return {};
+    auto digits = [](std::string_view s, std::size_t most) {
+        return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view year = date.substr(0, first);
+    const std::string_view month = date.substr(first + 1, second - first - 1);
+    const std::string_view day = date.substr(second + 1);
+    std::int32_t m = 0, dd = 0;
+    if (!digits(year, 4) || !digits(month, 2) || !digits(day, 2) || !ParseInt32(month, m) || !ParseInt32(day, dd) ||
+        m < 1 || m > 12 || dd < 1 || dd > 31)
+        return {};
+    return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
 }
 
 bool CaptionShowsTotoList(std::string_view mainCaption) {

@@ -3,6 +3,7 @@
 // system tells where its list came from.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ inline constexpr int32 kFinnishGameKind = 1;
 inline constexpr int32 kV75GameKind = 2;
 inline constexpr int32 kGs75GameKind = 3;
 
+// K of the payout estimate of a game kind: the estimated 7-right payout is K
+// divided by the product of the row's public percentages.
+constexpr double PayoutConstant(int32 gameKind) { return gameKind == kV75GameKind ? 1.3e12 : 1.625e12; }
+
 // The game kind of a game code; 0 for a code of no game.
 int32 GameKindOfCode(std::string_view code);
 // The game code of a game kind; empty for 0 or an unknown kind.
@@ -28,6 +33,25 @@ std::string GameCodeOfKind(int32 kind);
 // The game of a list brought in: its code and its kind, which the system
 // file keeps and the payout constant follows.
 void SetListGame(SystemTables& d, std::string_view code);
+
+// The game a system file's captions name, for a file that keeps no game kind
+// (an earlier version's): V75 or GS75 when a caption names that game as a
+// word, GS75 first (the tab page's main caption begins "Trabol för V75" for
+// both games); 0 when none does.
+int32 GameKindOfCaptions(std::initializer_list<std::string_view> captions);
+
+// The game name a list of a game kind shows in the captions: "V75", "GS75",
+// "Toto 75" for the Finnish game when its list came from the Toto 75 pages;
+// empty for any other.
+std::string ListGameName(int32 kind, bool totoList);
+
+// The race date a list brings, as day "." month: the date of the list and
+// the date its bet file is written for until the user types another.
+void SetListRaceDate(SystemTables& d, const std::string& dayMonth);
+
+// A date written year "-" month "-" day ("2024-12-07") as day "." month
+// without leading zeros ("7.12"); empty when the text is no such date.
+std::string DayMonthOfDate(std::string_view date);
 
 // The captions of the Toto 75 lists: the main and graph captions of a pasted
 // set start "Trabol T7 ", name the game after ten blanks; those of the

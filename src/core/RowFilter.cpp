@@ -7,6 +7,7 @@
 #include <string>
 
 #include "conditions/ScoringConditions.h"
+#include "core/ListGame.h"
 
 namespace trabol {
 namespace {
@@ -258,7 +259,7 @@ void RowFilter::CompilePayout(const SystemData& d, const RowFilterSettings& s, F
     payoutOn_ = s.payoutInterval && havePercentages && (payoutLowerOn_ || payoutUpperOn_);
     // The estimated payout of seven right is K / (product of the row's
     // percentages); the bounds become bounds on that product.
-    const double K = d.GameKind == 2 ? 1300000000000.0 : 1625000000000.0;
+    const double K = PayoutConstant(d.GameKind);
     payoutLowerThreshold_ = payoutLowerOn_ ? K / double(d.PayoutLowerLimit) : 0;
     payoutUpperThreshold_ = payoutUpperOn_ ? K / double(d.PayoutUpperLimit) : 0;
 

@@ -214,7 +214,7 @@ private:
 template <class IO, class Tables, class Window>
 void Transfer(IO& io, Tables& t, Window& w) {
     io.Text(w.mainCaption);
-    io.Int(t.GameKind, 0, 3);
+    io.Int(t.GameKind, 0, kGs75GameKind);
     io.Text(w.boardCaption);
     io.Text(w.graphCaption);
     io.Int(t.PayoutLowerLimit, 0, kPayoutLimitMax);
@@ -508,8 +508,7 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     static_cast<SystemTables&>(d) = *loaded.tables;
     d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
-    // Every window shows the game the system was made for.
-    if (const std::string code = GameCodeOfKind(d.GameKind); !code.empty()) d.GameCode = code;
+    ApplyLoadedRaceIdentity(d, loaded.window);
     CheckAllLegsHavePercentages(d);
     // The saved own order is the board's own order: the board's next sort by
     // percentage must not seed it afresh.
@@ -520,6 +519,18 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     }
     RebuildSingleRowCopy(d);
     RecountAfterLoad(d);
+}
+
+void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window) {
+    // A file of an earlier version keeps no game kind; its captions still
+    // name a Swedish game.  A system of no list has no list game, whatever
+    // list was brought before the load.
+    if (d.GameKind == 0) d.GameKind = GameKindOfCaptions({window.mainCaption, window.boardCaption, window.graphCaption});
+    d.GameCode = GameCodeOfKind(d.GameKind);
+    d.StartListGame = ListGameName(d.GameKind, d.ListSource == StartListSource::Toto75);
+    // The race is the saved one, never the race of a list brought before.
+    d.StartListTrack = d.TrackName;
+    d.RaceDateDayMonth = d.BetFileDate;
 }
 
 void RecountAfterLoad(SystemTables& t) {

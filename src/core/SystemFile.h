@@ -83,11 +83,17 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 // Makes a checked file the current system: its tables, its coupons in
 // RowTable (alive in slice 0), SingleRowCopy rebuilt from the coupons, and
 // the counts a load recomputes.  What the file does not keep but tells is
-// set from it: where the start lists came from, the game code of the saved
-// game, whether every leg has percentages, and that the saved own order is
+// set from it: where the start lists came from, the game and the race of
+// the saved system, whether every leg has percentages, and that the saved own order is
 // the board's.  CorrectRow is left to the grading window, which takes
 // LoadedCorrectRow.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
+
+// What a load makes of the race the system is for: the game from the saved
+// game kind (from the saved captions when it is 0), its game code and name;
+// the track and the race date of the list from the saved TrackName and
+// BetFileDate.  Nothing of the list in memory stays.
+void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window);
 
 // The counts a load recomputes from the loaded tables: FullSystemSize,
 // ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, the reserve

@@ -7,6 +7,7 @@
 
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/SaveFile.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -294,7 +295,7 @@ void TRetta2::FormActivate() {
     FontDialogV75res.font = PaperPrintFont(Forms().Skriva, FontDialogV75res.font);
     Printer().SetFont(FontDialogV75res.font);
     Printer().SetPortrait(d.ResultPrintPortrait == 1);
-    Utd5Edit->setEnabled(d.GameKind != 1);
+    Utd5Edit->setEnabled(d.GameKind != kFinnishGameKind);
     if (d.ResultSaved == 1 && d.ResultReapplied == 0) {
         // The saved result is the one on the window: show it as it stands.
         d.ResultReapplied = 1;

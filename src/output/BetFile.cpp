@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/NumberText.h"
 #include "output/ReservePairs.h"
 
@@ -110,12 +111,89 @@ std::string ComingSaturday(int year, int month, int day) {
     return text;
 }
 
-int TotoTrackNumberOf(const std::string& trackName) {
+namespace {
+
+// The radios column by column, ten to a column: two Finnish columns (the
+// window's captionless radio with the code field ends the second), two
+// Swedish ones.
+constexpr BetTrack kTracks[] = {
+    {"cbf", "Forssa", "F", 6},          {"cbjo", "Joensuu", "JO", 14},
+    {"cbl", "Jokimaa", "L", 3},         {"cbj", "Jyväskylä", "J", 8},
+    {"cbk", "Kouvola", "K", 4},         {"cbku", "Kuopio", "KU", 13},
+    {"cbla", "Lappeenranta", "LA", 9},  {"cbm", "Mikkeli", "M", 12},
+    {"cbo", "Oulu", "O", 17},           {"cbp", "Pori", "P", 7},
+    {"cbro", "Rovaniemi", "RO", 19},    {"cbs", "Seinäjoki", "S", 10},
+    {"cbt", "Teivo", "T", 2},           {"cbto", "Tornio", "TO", 18},
+    {"cbtk", "Turku", "TK", 5},         {"cbv", "Vaasa", "V", 11},
+    {"cbh", "Vermo", "H", 1},           {"cbkt", "Kaustinen", "KT", 15},
+    {"cby", "Ylivieska", "Y", 16},      {"cbsolvalla", "Solvalla", "SV", 0},
+    {"cbaby", "Åby", "ABY", 0},         {"cbjagersro", "Jägersro", "JAG", 0},
+    {"cbaxevalla", "Axevalla", "AX", 0}, {"cbbergsaker", "Bergsåker", "BER", 0},
+    {"cbboden", "Boden", "BO", 0},      {"cbbollnas", "Bollnäs", "BS", 0},
+    {"cbdannero", "Dannero", "DA", 0},  {"cbeskilstuna", "Eskilstuna", "ES", 0},
+    {"cbfarjestad", "Färjestad", "FAR", 0}, {"cbgavle", "Gävle", "GAV", 0},
+    {"cbhagmyren", "Hagmyren", "HM", 0}, {"cbhalmstad", "Halmstad", "HD", 0},
+    {"cbkalmar", "Kalmar", "KX", 0},    {"cbmantorp", "Mantorp", "MP", 0},
+    {"cbromme", "Romme", "RS", 0},      {"cbumea", "Umeå", "UM", 0},
+    {"cbarjang", "Årjäng", "ARJ", 0},   {"cborebro", "Örebro", "ORE", 0},
+    {"cbostersund", "Östersund", "OSS", 0},
+};
+
+// UTF-8 text in lower case as far as track names need: A-Z and the Latin-1
+// capitals (Å, Ä, Ö, É, ...).
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') out[i] = char(c - 'A' + 'a');
+        if (c == 0xC3 && i + 1 < out.size()) {
+            const unsigned char next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = char(next + 0x20);  // U+00D7 is no letter
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The track a name names: its text before any "(", without the blanks
+// around it, in any case.
+const BetTrack* TrackNamed(std::string_view name) {
+    name = name.substr(0, name.find('('));
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.empty()) return nullptr;
+    const std::string wanted = Lowered(name);
+    for (const BetTrack& t : kTracks)
+        if (Lowered(t.caption) == wanted) return &t;
+    return nullptr;
+}
+
+// The number a track name writes: the two characters after its first "("
+// (its first two characters when it has none) read as a number.
+bool WrittenTrackNumber(const std::string& trackName, std::int32_t& number) {
     const std::size_t paren = trackName.find('(');
     const std::string after = paren == std::string::npos ? trackName : trackName.substr(paren + 1);
+    return ParseInt32(CutText(after, 2), number);
+}
+
+}  // namespace
+
+std::span<const BetTrack> BetTracks() { return kTracks; }
+
+const BetTrack* BetFileTrackOf(const SystemTables& d) {
+    if (const BetTrack* t = TrackNamed(d.TrackName)) return t;
+    // Only a number that stands in the name chooses a track: Forssa is not
+    // the track of a name that holds none.
     std::int32_t number = 0;
-    if (!ParseInt32(CutText(after, 2), number)) return 6;
-    return number;
+    if (d.GameKind == kFinnishGameKind && WrittenTrackNumber(d.TrackName, number))
+        for (const BetTrack& t : kTracks)
+            if (t.number != 0 && t.number == number) return &t;
+    return TrackNamed(d.StartListTrack);
+}
+
+int TotoTrackNumberOf(const std::string& trackName) {
+    std::int32_t number = 0;
+    return WrittenTrackNumber(trackName, number) ? number : 6;
 }
 
 }  // namespace trabol

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,25 @@ std::string BetFilePath(const std::string& chosen);
 // when (year, month, day) is a Saturday), as year, "-", two-digit month,
 // "-", two-digit day.
 std::string ComingSaturday(int year, int month, int day);
+
+// A track of the bet-file window: its radio, caption and the code the bet
+// file carries; `number` is a Finnish track's number, 0 for a Swedish one.
+struct BetTrack {
+    const char* radio;
+    const char* caption;
+    const char* code;
+    int number;
+};
+
+// The tracks in the order of the window's columns: two Finnish columns,
+// two Swedish ones.
+std::span<const BetTrack> BetTracks();
+
+// The track the bet file of the system is for: the track TrackName names
+// (its text before any "(", blanks and case aside), with the Finnish game
+// the Finnish track of the number after its "(", else the track
+// StartListTrack names; nullptr when they name none of the tracks.
+const BetTrack* BetFileTrackOf(const SystemTables& d);
 
 // The Finnish track number named by a start list's track name: the two
 // characters after its first "(" (its first two characters when it has

@@ -18,38 +18,6 @@
 namespace trabol {
 namespace {
 
-struct TrackSpec {
-    const char* name;
-    const char* caption;
-    const char* code;
-    int number;  // Finnish track number; 0 for a Swedish track
-};
-
-// The radios column by column, ten to a column: two Finnish columns (the
-// captionless radio with the code field ends the second), two Swedish ones.
-const TrackSpec kTracks[] = {
-    {"cbf", "Forssa", "F", 6},          {"cbjo", "Joensuu", "JO", 14},
-    {"cbl", "Jokimaa", "L", 3},         {"cbj", "Jyväskylä", "J", 8},
-    {"cbk", "Kouvola", "K", 4},         {"cbku", "Kuopio", "KU", 13},
-    {"cbla", "Lappeenranta", "LA", 9},  {"cbm", "Mikkeli", "M", 12},
-    {"cbo", "Oulu", "O", 17},           {"cbp", "Pori", "P", 7},
-    {"cbro", "Rovaniemi", "RO", 19},    {"cbs", "Seinäjoki", "S", 10},
-    {"cbt", "Teivo", "T", 2},           {"cbto", "Tornio", "TO", 18},
-    {"cbtk", "Turku", "TK", 5},         {"cbv", "Vaasa", "V", 11},
-    {"cbh", "Vermo", "H", 1},           {"cbkt", "Kaustinen", "KT", 15},
-    {"cby", "Ylivieska", "Y", 16},      {"cbsolvalla", "Solvalla", "SV", 0},
-    {"cbaby", "Åby", "ABY", 0},         {"cbjagersro", "Jägersro", "JAG", 0},
-    {"cbaxevalla", "Axevalla", "AX", 0}, {"cbbergsaker", "Bergsåker", "BER", 0},
-    {"cbboden", "Boden", "BO", 0},      {"cbbollnas", "Bollnäs", "BS", 0},
-    {"cbdannero", "Dannero", "DA", 0},  {"cbeskilstuna", "Eskilstuna", "ES", 0},
-    {"cbfarjestad", "Färjestad", "FAR", 0}, {"cbgavle", "Gävle", "GAV", 0},
-    {"cbhagmyren", "Hagmyren", "HM", 0}, {"cbhalmstad", "Halmstad", "HD", 0},
-    {"cbkalmar", "Kalmar", "KX", 0},    {"cbmantorp", "Mantorp", "MP", 0},
-    {"cbromme", "Romme", "RS", 0},      {"cbumea", "Umeå", "UM", 0},
-    {"cbarjang", "Årjäng", "ARJ", 0},   {"cborebro", "Örebro", "ORE", 0},
-    {"cbostersund", "Östersund", "OSS", 0},
-};
-
 constexpr int kTrackRows = 10;
 constexpr int kTrackColumnWidth = 118;
 constexpr int kTrackRowHeight = 20;
@@ -105,8 +73,8 @@ TATGFilform::TATGFilform()
         const char* label;
         const char* firstLeg;  // nullptr: unchanged
     };
-    for (const Game& g : {Game{RBSpelval1, 1, "T76-1", nullptr}, Game{RBSpelval2, 2, "V75-1", "5"},
-                          Game{RBSpelval3, 3, "GS75-1", "4"}}) {
+    for (const Game& g : {Game{RBSpelval1, kFinnishGameKind, "T76-1", nullptr}, Game{RBSpelval2, kV75GameKind, "V75-1", "5"},
+                          Game{RBSpelval3, kGs75GameKind, "GS75-1", "4"}}) {
         connect(g.radio, &QRadioButton::toggled, this, [this, g](bool on) {
             if (!on) return;
             Sys().GameKind = g.kind;
@@ -127,7 +95,13 @@ TATGFilform::TATGFilform()
     Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Tallenna "), 332, 394, 84, 26);
     Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Paluu"), 424, 394, 84, 26);
 
-    connect(Edit1, &QLineEdit::textChanged, this, [](const QString& t) { Sys().BetFileDate = S(t); });
+    // The date shown is the system's race date: a date the user types stays
+    // until a list or a load brings its own.
+    connect(Edit1, &QLineEdit::textChanged, this, [](const QString& t) {
+        SystemData& d = Sys();
+        d.BetFileDate = S(t);
+        d.RaceDateDayMonth = d.BetFileDate;
+    });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Close(); });
     connect(Button5, &QPushButton::clicked, this, [] { Forms().Porukkapeli->Show(); });
@@ -139,32 +113,69 @@ void TATGFilform::BuildTracks() {
     box->setObjectName(QStringLiteral("GroupBoxRata"));
     box->setGeometry(12, 120, 496, 226);
     int i = 0;
-    for (const TrackSpec& t : kTracks) {
+    for (const BetTrack& t : BetTracks()) {
         // The captionless radio with the code field takes the tenth place of
         // the second column.
         const int slot = i < 19 ? i : i + 1;
         const int x = 10 + slot / kTrackRows * kTrackColumnWidth;
         const int y = 20 + slot % kTrackRows * kTrackRowHeight;
-        auto* radio = MakeRadio(box, QString::fromUtf8(t.name), QString::fromUtf8(t.caption), x, y, kTrackColumnWidth - 4,
+        auto* radio = MakeRadio(box, QString::fromUtf8(t.radio), QString::fromUtf8(t.caption), x, y, kTrackColumnWidth - 4,
                                 kTrackRowHeight);
         const QString code = QString::fromUtf8(t.code);
         connect(radio, &QRadioButton::toggled, this, [this, code](bool on) {
             if (on) Edit3->setText(code);
         });
-        tracks_.push_back({radio, QString::fromUtf8(t.caption), t.number});
+        // The user's choice is the system's track until a list or a load
+        // brings one, and is saved with the system.
+        connect(radio, &QRadioButton::clicked, this, [caption = std::string(t.caption)] { Sys().TrackName = caption; });
+        tracks_.push_back({radio, &t});
         ++i;
     }
     const int x = 10 + kTrackColumnWidth, y = 20 + 9 * kTrackRowHeight;
     cbx = MakeRadio(box, QStringLiteral("cbx"), QString(), x, y, 20, kTrackRowHeight);
-    Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QStringLiteral("XXX"), x + 22, y - 1, 60, 21);
-    // Forssa is selected at start while the code still reads "XXX".
-    const QSignalBlocker quiet(tracks_.front().radio);
-    tracks_.front().radio->setChecked(true);
+    // No track is known at start: none is selected and the code is empty
+    // until a list, a load or the user names one.
+    Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QString(), x + 22, y - 1, 60, 21);
+    // A code typed into the field is the user's own: the captionless radio
+    // goes with it, so that the window never shows one track and writes
+    // another.
+    connect(Edit3, &QLineEdit::textEdited, this, [this] {
+        if (!cbx->isChecked()) cbx->setChecked(true);
+    });
+    auto ownCode = [this] {
+        if (!cbx->isChecked()) return;
+        ownCode_ = S(Edit3->text());
+        Sys().TrackName = ownCode_;
+    };
+    connect(cbx, &QRadioButton::toggled, this, ownCode);
+    connect(Edit3, &QLineEdit::textChanged, this, ownCode);
+}
+
+void TATGFilform::SelectTrack(QRadioButton* radio) {
+    if (radio) {
+        radio->setChecked(true);
+        return;
+    }
+    for (QRadioButton* r : TrackRadios()) {
+        if (!r->isChecked()) continue;
+        const QSignalBlocker quiet(r);
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    Edit3->clear();
+}
+
+std::vector<QRadioButton*> TATGFilform::TrackRadios() const {
+    std::vector<QRadioButton*> radios;
+    for (const Track& t : tracks_) radios.push_back(t.radio);
+    radios.push_back(cbx);
+    return radios;
 }
 
 QRadioButton* TATGFilform::TrackRadio(const QString& caption) const {
     for (const Track& t : tracks_)
-        if (t.caption == caption) return t.radio;
+        if (QString::fromUtf8(t.track->caption) == caption) return t.radio;
     return nullptr;
 }
 
@@ -172,6 +183,8 @@ void TATGFilform::FormCreate() {
     const QDate today = QDate::currentDate();
     SystemData& d = Sys();
     d.StartListDate = ComingSaturday(today.year(), today.month(), today.day());
+    // Only a guess of the day: it is no date of the system's race.
+    const QSignalBlocker quiet(Edit1);
     Edit1->setText(Q(d.StartListDate));
 }
 
@@ -195,19 +208,27 @@ void TATGFilform::FormActivate() {
     SpinEdit1->setRange(1, std::max(1, d.CouponCount));
     SpinEdit2->setRange(1, std::max(1, d.CouponCount));
 
-    if (d.GameKind == 1) {
-        const int number = TotoTrackNumberOf(d.TrackName);
-        d.TotoTrackNumber = static_cast<byte>(number);
+    if (d.GameKind == kFinnishGameKind) d.TotoTrackNumber = static_cast<byte>(TotoTrackNumberOf(d.TrackName));
+    // The track of the system: the code the user typed for it, else the
+    // track the system names, else none (and "Tallenna " asks for one).
+    if (!ownCode_.empty() && d.TrackName == ownCode_) {
+        Edit3->setText(Q(ownCode_));
+        cbx->setChecked(true);
+    } else if (const BetTrack* track = BetFileTrackOf(d)) {
         for (const Track& t : tracks_)
-            if (t.number != 0 && t.number == number) t.radio->setChecked(true);
+            if (t.track == track) SelectTrack(t.radio);
+    } else {
+        SelectTrack(nullptr);
     }
-    for (const Track& t : tracks_)
-        if (t.number == 0 && t.caption == Q(d.StartListTrack)) t.radio->setChecked(true);
 }
 
 void TATGFilform::Button1Click() {
     if (Edit1->text().isEmpty()) {
         ShowMessage("Anna T75/V75/GS75 päivämäärä.");
+        return;
+    }
+    if (Edit3->text().trimmed().isEmpty()) {
+        ShowMessage("Valitse rata tai kirjoita ratatunnus.");
         return;
     }
     if (RadioButton2->isChecked() && SpinEdit2->value() < SpinEdit1->value()) {

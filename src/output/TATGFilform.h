@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <string>
 #include <vector>
 
 #include "output/BetFile.h"
@@ -52,13 +53,17 @@ public:
 private:
     struct Track {
         QRadioButton* radio;
-        QString caption;
-        int number;  // Finnish track number, 0 for the Swedish tracks
+        const BetTrack* track;
     };
     void BuildTracks();
+    // Selects a track's radio; nullptr selects none and empties the code.
+    void SelectTrack(QRadioButton* radio);
+    std::vector<QRadioButton*> TrackRadios() const;
     void SelectGame(QRadioButton* game, const QString& firstLeg);
     BetFileRequest Request() const;
     std::vector<Track> tracks_;
+    // The code the user last typed with the captionless radio.
+    std::string ownCode_;
 };
 
 }  // namespace trabol

@@ -195,7 +195,9 @@ PayoutGame PayoutGameOf(const SystemData& d) {
     if (d.GameCode == kGs75GameCode) return PayoutGame::GS75;
     if (!d.GameCode.empty()) return PayoutGame::Finnish;
     // No list this run (a loaded system, say): the game the program plays.
-    return d.GameKind == 2 ? PayoutGame::V75 : d.GameKind == 3 ? PayoutGame::GS75 : PayoutGame::Finnish;
+    if (d.GameKind == kV75GameKind) return PayoutGame::V75;
+    if (d.GameKind == kGs75GameKind) return PayoutGame::GS75;
+    return PayoutGame::Finnish;
 }
 
 PayoutGameCaptions PayoutCaptions(PayoutGame game) {

@@ -42,7 +42,7 @@ int32 SharePercent(double share);
 
 // The game whose stake and class bounds the window shows: the game of the
 // last list by GameCode, V75 and GS75 by theirs and the Finnish game by any
-// other ("t75"); with no list, the game of GameKind (2 V75, 3 GS75, else the
+// other ("t75"); with no list, the game of GameKind (V75, GS75, else the
 // Finnish game).
 enum class PayoutGame { Finnish, V75, GS75 };
 PayoutGame PayoutGameOf(const SystemData& d);

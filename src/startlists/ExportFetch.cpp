@@ -135,7 +135,10 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
         }
     }
     d.StartListEverImported = 1;
-    d.TrackName.clear();
+    // The bet file of the list is for its track and day, also after the
+    // system is saved and loaded again.
+    d.TrackName = d.StartListTrack;
+    SetListRaceDate(d, DayMonthOfDate(d.StartListDate));
     d.StartListsExist = 1;
     for (int leg = 1; leg <= kLegs; ++leg)
         for (const RaceCode& rc : kRaceCodes)

@@ -139,7 +139,7 @@ void ReadDateAndTrack(SystemData& d, const PageLines& section) {
     std::string month;
     for (int m = 0; m < 12; ++m)
         if (ContainsAfterStart(head, P(kLowerMonths[m]))) month = std::to_string(m + 1);
-    d.RaceDateDayMonth = FromPage(day) + "." + month;
+    SetListRaceDate(d, FromPage(day) + "." + month);
     PageString rest = date;
     DropFirstWord(rest);
     DropFirstWord(rest);
@@ -178,7 +178,7 @@ void ReadTabHeadings(SystemData& d, const PageLines& lines, PageGame game) {
     d.StartListDate = FromPage(year) + "-" + month + "-" + FromPage(day);
     std::string shortMonth = month;
     if (!shortMonth.empty() && shortMonth[0] == '0') shortMonth.erase(0, 1);
-    d.RaceDateDayMonth = FromPage(day) + "." + shortMonth;
+    SetListRaceDate(d, FromPage(day) + "." + shortMonth);
     d.StartListTrack = FromPage(LineAt(lines, at + 2));
     for (int leg = 1; leg <= kLegs; ++leg) {
         if (leg > 1) at = FindMarkerLine(lines, at + 1, Marker(game, leg));

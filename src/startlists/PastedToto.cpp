@@ -54,7 +54,7 @@ void BeginTotoSet(SystemData& d) {
             d.LegHeadings[leg].clear();
         }
         for (std::string* s : {&d.StartListTrack, &d.TrackName, &d.StartListDate, &d.RaceDateDayMonth,
-                               &d.StartListFetchedAt, &d.TurnoverText})
+                               &d.BetFileDate, &d.StartListFetchedAt, &d.TurnoverText})
             s->clear();
         d.StartListsExist = 0;
         d.PercentagesExist = 0;
@@ -119,7 +119,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
         PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
         if (date.size() == 5 && date[4] == U'.') date.pop_back();
         if (!date.empty() && date[0] == U' ') date.erase(0, 1);
-        d.BetFileDate = FromPage(date);
+        SetListRaceDate(d, FromPage(date));
     }
     int rows = 0;
     for (long long i = 5; i <= 21; ++i) {

@@ -152,6 +152,11 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
             return false;
         }
         d.StartListsExist = 1;
+        // The pages name neither the track nor the day in a form the bet
+        // file takes: nothing of the list before stands for them.
+        d.TrackName.clear();
+        d.StartListTrack.clear();
+        SetListRaceDate(d, std::string());
     }
     const PageLines buffer = TeletextBuffer(lines);
     ParseTeletextTitle(d, buffer);

@@ -140,6 +140,9 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.ReserveLayoutLoaded = 1;
     expected.ListSource = StartListSource::Other;  // its captions name no Toto 75 list
     expected.GameCode = "v75";                     // the code of the saved game
+    expected.StartListGame = "V75";                // and its name
+    expected.StartListTrack = original->TrackName;  // the race of the saved system
+    expected.RaceDateDayMonth = original->BetFileDate;
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
     EXPECT_TRUE(static_cast<const SystemTables&>(*loaded) == expected);
     for (int leg = 0; leg <= kLegs; ++leg)

@@ -203,7 +203,7 @@ TEST_F(BetFileWindowTest, ActivationTakesGameDateAndTrackFromTheStartLists) {
     EXPECT_EQ(w->Edit3->text(), "M");
     EXPECT_EQ(d.TotoTrackNumber, 12);
 
-    d.TrackName = "Forssa (7)";  // "7)" is no number: Forssa
+    d.TrackName = "Forssa (7)";  // the name counts before the number
     w->FormActivate();
     EXPECT_TRUE(w->TrackRadio(QStringLiteral("Forssa"))->isChecked());
     EXPECT_EQ(w->Edit3->text(), "F");
@@ -211,9 +211,12 @@ TEST_F(BetFileWindowTest, ActivationTakesGameDateAndTrackFromTheStartLists) {
     w->FormActivate();  // Forssa already selected: the code stays
     EXPECT_EQ(w->Edit3->text(), "OMA");
 
+    // Without a track name the start lists' track counts, in any case.
+    d.TrackName.clear();
     d.StartListTrack = "solvalla";
     w->FormActivate();
-    EXPECT_TRUE(w->TrackRadio(QStringLiteral("Forssa"))->isChecked());
+    EXPECT_TRUE(w->TrackRadio(QStringLiteral("Solvalla"))->isChecked());
+    EXPECT_EQ(w->Edit3->text(), "SV");
     d.StartListTrack = "Solvalla";
     w->FormActivate();
     EXPECT_TRUE(w->TrackRadio(QStringLiteral("Solvalla"))->isChecked());

@@ -64,7 +64,8 @@ TEST(ExportFetch, ReadsTheGameLines) {
     EXPECT_EQ(d->StartListDate, "2024-12-14");
     EXPECT_EQ(d->StartListTrack, "Solvalla");
     EXPECT_EQ(d->StartListFetchedAt, "13.12 18:00");
-    EXPECT_EQ(d->TrackName, "");
+    EXPECT_EQ(d->TrackName, "Solvalla");  // the bet file's track, kept with the system
+    EXPECT_EQ(d->BetFileDate, "14.12");
     EXPECT_EQ(d->StartListsExist, 1);
     EXPECT_EQ(d->PercentagesExist, 1);
     EXPECT_EQ(d->AllLegsHavePercentages, 1);

@@ -1,0 +1,214 @@
+// The game, the track and the race date of the system: what each list brings,
+// what a load brings back, and the track the bet file is written for.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "StartlistImportFixtures.h"
+#include "conditions/AbcdDistributions.h"
+#include "core/ListGame.h"
+#include "core/SystemData.h"
+#include "core/SystemFile.h"
+#include "output/BetFile.h"
+#include "reduction/PayoutDistribution.h"
+#include "startlists/ExportFetch.h"
+#include "startlists/OperatorPage.h"
+#include "startlists/PastedToto.h"
+#include "startlists/YlePages.h"
+
+using namespace trabol;
+
+namespace {
+
+std::unique_ptr<SystemData> FreshProgram() {
+    auto d = std::make_unique<SystemData>();
+    FillAbcdDistributionTexts(*d);
+    return d;
+}
+
+// A program that holds the list of another race day and track.
+std::unique_ptr<SystemData> HoldingAnotherRace() {
+    auto d = FreshProgram();
+    EXPECT_FALSE(ImportTabPage(*d, test::TabPage("GS75", ""), PageGame::GS75).refused);
+    d->TrackName = d->StartListTrack = "Åby";
+    d->RaceDateDayMonth = d->BetFileDate = "1.1";
+    return d;
+}
+
+// Where a load lands: a program that holds another list, one started afresh.
+std::unique_ptr<SystemData> (*const kProgramStarts[])() = {HoldingAnotherRace, FreshProgram};
+
+void SaveAndLoad(const SystemData& saved, const SystemFileWindowState& window, SystemData& program) {
+    LoadedSystem loaded;
+    const SystemFileError error = ReadSystemFile(WriteSystemFile(saved, window), program, loaded);
+    ASSERT_TRUE(error.ok()) << SystemFileErrorText(error);
+    ApplyLoadedSystem(program, loaded);
+}
+
+std::string TrackCode(const SystemTables& d) {
+    const BetTrack* track = BetFileTrackOf(d);
+    return track ? track->code : "(none)";
+}
+
+std::string ExportBody() {
+    return "2024-12-07;V75;Solvalla;S;06.12 18:00;VM;x;y;1;1;435;23;Ultion Face;Kusk\n";
+}
+
+}  // namespace
+
+// Every list brings its own track and day, which the bet file is written for
+// and the system file keeps; nothing of the race held before stays.
+TEST(RaceOfTheList, EveryListBringsItsTrackAndDayForTheBetFile) {
+    const struct Case {
+        const char* name;
+        std::function<bool(SystemData&)> bring;
+        const char* trackName;
+        const char* date;
+        const char* code;
+    } cases[] = {
+        {"V75 line layout", [](SystemData& d) { return !ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused; },
+         "Solvalla", "14.12", "SV"},
+        {"V75 tab layout", [](SystemData& d) { return !ImportTabPage(d, test::TabPage("V75", ""), PageGame::V75).refused; },
+         "SOLVALLA", "07.12", "SV"},
+        {"Toto 75 page L 1-2",
+         [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(1, 2, 3, 3), 12).refused; }, "Vermo ",
+         "14.12", "H"},
+        {"export", [](SystemData& d) { return !ImportStartListExport(d, ExportBody(), "example.org").refused; },
+         "Solvalla", "7.12", "SV"},
+        {"teletext pages",
+         [](SystemData& d) {
+             std::string message;
+             return ReadTeletextStartListPage(d, 1, test::TeletextPageSource(true), message);
+         },
+         "", "", "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = HoldingAnotherRace();
+        if (std::string(c.name) == "export") d->GameCode = kV75GameCode;
+        ASSERT_TRUE(c.bring(*d));
+        EXPECT_EQ(d->TrackName, c.trackName);
+        EXPECT_EQ(d->BetFileDate, c.date);
+        EXPECT_EQ(d->RaceDateDayMonth, c.date);
+        EXPECT_EQ(TrackCode(*d), c.code);
+
+        // Loaded into a program that holds another race, and into one
+        // started afresh: the same track and day.
+        for (auto* start : kProgramStarts) {
+            auto program = start();
+            SaveAndLoad(*d, {}, *program);
+            EXPECT_EQ(program->TrackName, c.trackName);
+            EXPECT_EQ(program->StartListTrack, c.trackName);
+            EXPECT_EQ(program->BetFileDate, c.date);
+            EXPECT_EQ(program->RaceDateDayMonth, c.date);
+            EXPECT_EQ(TrackCode(*program), c.code);
+        }
+    }
+}
+
+// A Toto 75 page after another source's list leaves no date of that list.
+TEST(RaceOfTheList, ATotoDistributionPageAfterAnotherListLeavesNoDateOfIt) {
+    auto d = HoldingAnotherRace();
+    std::string page = " TOTO75-PELIN PELIJAKAUMA la 14.12.\n";
+    page += "  1  10   11   12   13   14   15   16\n";
+    ASSERT_FALSE(PasteTotoDistributionText(*d, page).refused);
+    EXPECT_EQ(d->BetFileDate, "");
+    EXPECT_EQ(d->RaceDateDayMonth, "");
+    EXPECT_EQ(TrackCode(*d), "(none)");
+}
+
+// The bet file's track: the track the name names in any case and with or
+// without the number the page writes after it; with the Finnish game a
+// number alone; never a guess.
+TEST(RaceOfTheList, TheBetFilesTrackIsTheOneTheSystemNames) {
+    const struct Case {
+        const char* trackName;
+        const char* listTrack;
+        int32 kind;
+        const char* code;
+    } cases[] = {
+        {"Vermo ", "", kFinnishGameKind, "H"},
+        {"Vermo (15)", "", kFinnishGameKind, "H"},
+        {"Mikkeli (12)", "", kFinnishGameKind, "M"},
+        {"(12)", "", kFinnishGameKind, "M"},
+        {"(12)", "", kV75GameKind, "(none)"},
+        {"Forssa (7)", "", kFinnishGameKind, "F"},
+        {"Teletext (7)", "", kFinnishGameKind, "(none)"},
+        {"Kotirata", "", kFinnishGameKind, "(none)"},
+        {"SOLVALLA", "", kV75GameKind, "SV"},
+        {"ÅBY", "", kGs75GameKind, "ABY"},
+        {"östersund", "", kV75GameKind, "OSS"},
+        {"", "Jägersro", kV75GameKind, "JAG"},
+        {"", "BERGSÅKER", kV75GameKind, "BER"},
+        {"", "", kFinnishGameKind, "(none)"},
+        {"", "", 0, "(none)"},
+    };
+    for (const Case& c : cases) {
+        SystemData d;
+        d.TrackName = c.trackName;
+        d.StartListTrack = c.listTrack;
+        d.GameKind = c.kind;
+        EXPECT_EQ(TrackCode(d), c.code) << c.trackName << " / " << c.listTrack << " / " << c.kind;
+    }
+}
+
+// A load sets the game from the saved game kind; a file of an earlier
+// version keeps 0 there, and its captions name a Swedish game; a system of no
+// list has no list game, whatever list the program held before.
+TEST(RaceOfTheList, ALoadedSystemIsOfTheGameItWasSavedWith) {
+    const struct Case {
+        const char* name;
+        int32 savedKind;
+        const char* mainCaption;
+        const char* boardCaption;
+        int32 kind;
+        const char* code;
+        const char* listGame;
+        PayoutGame payoutGame;
+    } cases[] = {
+        {"no list", 0, "Trabol T7  v. 10.14", "", 0, "", "", PayoutGame::Finnish},
+        {"earlier V75 export", 0, "Trabol T7  v. 10.14          V75 Solvalla 2024-12-14          example.org",
+         "Startlistor, streck och odds hämtade 13.12 18:00    V75 Solvalla 2024-12-14", kV75GameKind, "v75", "V75",
+         PayoutGame::V75},
+        {"earlier GS75 tab page", 0, "Trabol för V75 v. 10.14          GS75 ÅBY 2024-12-07          example.org",
+         "Startlistor, streck och odds för GS75 ÅBY 2024-12-07", kGs75GameKind, "gs75", "GS75", PayoutGame::GS75},
+        {"earlier V75 tab page", 0, "Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          example.org", "",
+         kV75GameKind, "v75", "V75", PayoutGame::V75},
+        {"earlier Toto 75 set", 0, "Trabol T7 v. 10.14          Toto 75 Vermo  14.12", "", 0, "", "",
+         PayoutGame::Finnish},
+        {"system named V75x", 0, "Trabol T7  v. 10.14 V75x", "", 0, "", "", PayoutGame::Finnish},
+        {"Toto 75 set", kFinnishGameKind, "Trabol T7 v. 10.14          Toto 75 Vermo  14.12", "", kFinnishGameKind,
+         "t75", "Toto 75", PayoutGame::Finnish},
+        {"V75 list", kV75GameKind, "", "", kV75GameKind, "v75", "V75", PayoutGame::V75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto saved = FreshProgram();
+        saved->GameKind = c.savedKind;
+        SystemFileWindowState window;
+        window.mainCaption = c.mainCaption;
+        window.boardCaption = c.boardCaption;
+        for (auto* start : kProgramStarts) {
+            auto program = start();
+            program->GameCode = kV75GameCode;
+            SaveAndLoad(*saved, window, *program);
+            EXPECT_EQ(program->GameKind, c.kind);
+            EXPECT_EQ(program->GameCode, c.code);
+            EXPECT_EQ(program->StartListGame, c.listGame);
+            EXPECT_EQ(PayoutGameOf(*program), c.payoutGame);
+            EXPECT_EQ(PayoutConstant(program->GameKind), c.kind == kV75GameKind ? 1.3e12 : 1.625e12);
+        }
+    }
+}
+
+TEST(RaceOfTheList, DayAndMonthOfAnExportsDate) {
+    const struct {
+        const char* date;
+        const char* dayMonth;
+    } cases[] = {{"2024-12-07", "7.12"}, {"2024-01-31", "31.1"}, {"2025-10-10", "10.10"},
+                 {"", ""},               {"2024-13-01", ""},     {"2024-12", ""},
+                 {"14.12", ""},          {"2024-1x-01", ""}};
+    for (const auto& c : cases) EXPECT_EQ(DayMonthOfDate(c.date), c.dayMonth) << c.date;
+}
