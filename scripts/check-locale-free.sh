@@ -11,18 +11,20 @@
 #    over lines seen whole, for the functions and headers that read or write a
 #    number through the locale, for QString's "%L1", which follows the
 #    desktop's locale, and for the format of every formatting call of the C
-#    library (printf's family, and wrappers declared with the printf format
-#    attribute): adjacent literals joined, variables and macros looked up, a
-#    real conversion (%f, %e, %g, %a, positional ones too) or the grouping
-#    flag (%'d) is a finding.  Text that reaches no formatting call is no
-#    format: "10 % alle", "a%2Fb" and a strftime format pass.
-# 2. With the build's compile_commands.json: every source of the program,
-#    windows included, compiled (syntax only, in parallel, with the build's
-#    own flags) with locale_check.h forced in, which refuses std::to_string
-#    and std::to_wstring of a real and streaming a real, whose types a scan
-#    cannot see; and with the compiler's format checking, which refuses a
-#    format it cannot see whole (one built at run time), so that every
-#    format the scan judges is all there is.
+#    library (printf's family, Qt's qsnprintf and qvsnprintf, and wrappers
+#    declared with the printf format attribute where their declaration is
+#    seen): adjacent literals joined, variables and macros looked up where
+#    they are seen from the call (its function, its file, the headers it
+#    includes), a real conversion (%f, %e, %g, %a, positional ones too) or the
+#    grouping flag (%'d) is a finding.  Text that reaches no formatting call
+#    is no format: "10 % alle", "a%2Fb", a strftime format, a lambda or
+#    function of the source's own named like one of the C library's.
+# 2. What only a type shows (a real given to std::to_string or streamed) and
+#    a format the compiler cannot see whole are the build's: every source of
+#    the program is compiled with locale_check.h forced in and such a format
+#    refused (CMakeLists.txt), which fails at the file and line.  With the
+#    build's compile_commands.json, a source of the program compiled without
+#    them is a finding.
 # Each finding is printed as file:line: what; the exit status is 1 when there
 # is any.
 set -uo pipefail
@@ -49,9 +51,9 @@ found=0
 # literal is a format only where it reaches a formatting call of the C
 # library (or a wrapper declared with the printf format attribute): the call's
 # format argument is read with its adjacent literals joined, its variables and
-# macros looked up (in the file first, then in every source).  Text that is
-# no format ("10 % alle", "a%2Fb", a strftime format) is never judged by how
-# it looks.
+# macros looked up where the call sees them (its function, its file, the
+# headers it includes).  Text that is no format ("10 % alle", "a%2Fb", a
+# strftime format) is never judged by how it looks.
 perl - "$allowed_locale" "$allowed_fstream" "${sources[@]}" <<'SCAN' || found=1
 use strict;
 use warnings;
@@ -70,10 +72,15 @@ my %formatAt = (
     (map { $_ => 0 } qw(printf vprintf wprintf vwprintf warn warnx vwarn vwarnx)),
     (map { $_ => 1 } qw(fprintf vfprintf fwprintf vfwprintf dprintf vdprintf sprintf vsprintf asprintf vasprintf
                         syslog vsyslog err errx verr verrx obstack_printf obstack_vprintf)),
-    (map { $_ => 2 } qw(snprintf vsnprintf swprintf vswprintf error)),
+    (map { $_ => 2 } qw(snprintf vsnprintf swprintf vswprintf error qsnprintf qvsnprintf)),
     error_at_line => 4,
 );
-my %memberFormatAt;
+# The C library's own, shadowed where a source declares the name itself (a
+# lambda named warn is no warn(3)).
+my %libraryName = map { $_ => 1 } keys %formatAt;
+# Wrappers declared with the printf format attribute, by the file that
+# declares them: a call is a formatting call where the declaration is seen.
+my (%wrapperAt, %memberWrapperAt);
 
 # Reads the escapes of a literal's body the way the compiler does.
 sub Unescape {
@@ -100,7 +107,8 @@ sub LocaleConversions {
     return sort keys %why;
 }
 
-my (%source, %macros, %variables);
+my (%source, %macros, %variables, %isSource);
+$isSource{$_} = 1 for @files;
 for my $file (@files) {
     open(my $in, "<", $file) or die "$file: $!";
     my $text = do { local $/; <$in> };
@@ -135,7 +143,25 @@ for my $file (@files) {
     }
     my @lineStarts = (0);
     push @lineStarts, $-[0] + 1 while $text =~ /\n/g;
-    $source{$file} = {text => $text, code => $code, literalAt => \%literalAt, lineStarts => \@lineStarts};
+    # The blocks of braces, each [open, close], by where they open.
+    my (@blocks, @open);
+    while ($code =~ /([{}])/g) {
+        if ($1 eq "{") { push @open, scalar @blocks; push @blocks, [$-[0], length $code] }
+        elsif (@open) { $blocks[pop @open][1] = $-[0] }
+    }
+    # The sources it includes ("x.h" beside it or under src/ or app/).
+    my @includes;
+    while ($code =~ /^[ \t]*#[ \t]*include[ \t]*(?:""|<([^>\n]+)>)/mg) {
+        my $name = defined $1 ? $1 : $literalAt{$-[0] + index(substr($code, $-[0], $+[0] - $-[0]), '""')};
+        next unless defined $name;
+        (my $dir = $file) =~ s{[^/]*$}{};
+        for my $candidate ("$dir$name", "src/$name", "app/$name") {
+            1 while $candidate =~ s{(^|/)(?!\.\./)[^/]+/\.\./}{$1};
+            if ($isSource{$candidate}) { push @includes, $candidate; last }
+        }
+    }
+    $source{$file} = {text => $text, code => $code, literalAt => \%literalAt, lineStarts => \@lineStarts,
+                      blocks => \@blocks, includes => \@includes};
     # Names that stand for text: object-like macros and variables whose value
     # is literals and names side by side.
     my $run = qr/(?:""|[A-Za-z_]\w*|\s)+/;
@@ -166,8 +192,132 @@ for my $file (@files) {
         my ($scope, $name) = ($1, $2);
         my $member = $scope ne "" || InClass($code, $start);
         $member = 0 if $declaration =~ /\bstatic\b/;
-        if ($member) { $memberFormatAt{$name} = $index - 2 } else { $formatAt{$name} = $index - 1 }
+        if ($member) { $memberWrapperAt{$file}{$name} = $index - 2 } else { $wrapperAt{$file}{$name} = $index - 1 }
     }
+}
+
+# The sources a file sees: itself and the headers it includes, at any depth.
+my %seen;
+sub Seen {
+    my ($file) = @_;
+    return @{$seen{$file}} if $seen{$file};
+    my @order = ($file);
+    my %in = ($file => 1);
+    for (my $i = 0; $i < @order; $i++) {
+        for my $next (@{$source{$order[$i]}{includes}}) { push @order, $next unless $in{$next}++ }
+    }
+    $seen{$file} = \@order;
+    return @order;
+}
+
+# The innermost block of braces around `at`, or none.
+sub Around {
+    my ($file, $at) = @_;
+    my $best;
+    for my $block (@{$source{$file}{blocks}}) {
+        last if $block->[0] >= $at;
+        $best = $block if $block->[1] > $at;
+    }
+    return $best;
+}
+
+# Whether a block is a namespace's, a class's or a linkage block: what is
+# declared there is seen in the whole file.
+sub OuterBlock {
+    my ($file, $block) = @_;
+    my $from = $block->[0] > 300 ? $block->[0] - 300 : 0;
+    my $before = substr($source{$file}{code}, $from, $block->[0] - $from);
+    return $before =~ /(?:\bnamespace(?:\s+[\w:]+)?|\b(?:class|struct|union|enum)\b[^;{}()]*|\bextern\s*"")\s*\z/;
+}
+
+# The body of the function or lambda around `at` that takes a parameter
+# named `name`, or none.
+sub TakenBy {
+    my ($file, $at, $name) = @_;
+    my $code = $source{$file}{code};
+    for my $block (reverse grep { $_->[0] < $at && $_->[1] > $at } @{$source{$file}{blocks}}) {
+        my $from = $block->[0] > 300 ? $block->[0] - 300 : 0;
+        my $before = substr($code, $from, $block->[0] - $from);
+        next unless $before =~ /\)(?:\s|\bconst\b|\bnoexcept\b|\boverride\b|\bfinal\b|\bmutable\b|&|->\s*[\w:<>*& ]+)*\z/;
+        my ($close, $depth, $openAt) = ($from + $-[0], 0);
+        for (my $i = $close; $i >= 0; $i--) {
+            my $c = substr($code, $i, 1);
+            $depth++ if $c eq ")";
+            if ($c eq "(" && --$depth == 0) { $openAt = $i; last }
+        }
+        next unless defined $openAt;
+        next if substr($code, 0, $openAt) =~ /\b(?:if|for|while|switch|catch)\s*\z/;
+        return $block if substr($code, $openAt, $close - $openAt) =~ /\b\Q$name\E\b/;
+    }
+    return undef;
+}
+
+# Whether `name` at `at` is something a source declares itself (an object,
+# a parameter or a function of its own), not the C library's function.
+sub Shadowed {
+    my ($file, $at, $name) = @_;
+    return 1 if TakenBy($file, $at, $name);
+    for my $other (Seen($file)) {
+        my $code = $source{$other}{code};
+        while ($code =~ /([\w>&*])\s*(\b\Q$name\E)\s*(=(?!=)|\{|\()/g) {
+            my ($declaredAt, $how, $end) = ($-[2], $3, $+[0]);
+            next if $other eq $file && $declaredAt == $at;
+            my $from = $declaredAt > 40 ? $declaredAt - 40 : 0;
+            my $word = substr($code, $from, $declaredAt - $from) =~ /(\w+)\W*\z/ ? $1 : "";
+            next if $word =~ /^(?:return|else|do|case|throw|new|delete|co_return|co_yield|sizeof|and|or|not)$/;
+            # A function of the name: declared, not called (a body or a ;
+            # follows its parameters, and no formatting attribute).
+            if ($how eq "(") {
+                my $rest = substr($code, $end, 2000);
+                next unless $rest =~ /^[^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*\)\s*(?:const\s*)?(?:noexcept\s*)?[{;]/;
+            }
+            my $block = Around($other, $declaredAt);
+            return 1 if !$block || OuterBlock($other, $block);
+            return 1 if $other eq $file && $declaredAt < $at && $block->[1] > $at && $block->[0] < $at;
+        }
+    }
+    return 0;
+}
+
+# Of the definitions of `name` (each [file, at, value]), those seen at `at`
+# in `file`: a parameter of the function around it hides all but what its
+# body defines; a block's definition is seen in the rest of the block; one
+# at namespace or class level in the whole file and in the files that
+# include it.  The nearest win.
+sub Visible {
+    my ($file, $at, $name, @definitions) = @_;
+    my $taken = TakenBy($file, $at, $name);
+    my (@local, @own, @included);
+    my %seenFrom = map { $_ => 1 } Seen($file);
+    for my $definition (@definitions) {
+        my ($where, $valueAt) = @$definition;
+        next unless $seenFrom{$where};
+        if ($taken) {
+            push @local, $definition if $where eq $file && $valueAt > $taken->[0] && $valueAt < $at;
+            next;
+        }
+        my $block = Around($where, $valueAt);
+        if (!$block || OuterBlock($where, $block)) {
+            if ($where eq $file) { push @own, $definition } else { push @included, $definition }
+        } elsif ($where eq $file && $valueAt < $at && $block->[1] > $at) {
+            push @local, $definition;
+        }
+    }
+    return @local ? @local : @own ? @own : @included;
+}
+
+# The place of the format among a call's arguments, or none: the C
+# library's functions where no source declares the name, and the wrappers
+# whose declaration the file sees.
+sub FormatAt {
+    my ($file, $at, $name, $member) = @_;
+    for my $other (Seen($file)) {
+        return $memberWrapperAt{$other}{$name} if $member && defined $memberWrapperAt{$other}{$name};
+        return $wrapperAt{$other}{$name} // $memberWrapperAt{$other}{$name}
+            if !$member && defined($wrapperAt{$other}{$name} // $memberWrapperAt{$other}{$name});
+    }
+    return undef if $member || !$libraryName{$name} || Shadowed($file, $at, $name);
+    return $formatAt{$name};
 }
 
 # Whether `at` lies in the body of a class or struct.
@@ -207,8 +357,14 @@ sub Texts {
         } elsif ($depth < 8) {
             for my $table (\%macros, \%variables) {
                 my @definitions = @{$table->{$token} // []};
-                my @own = grep { $_->[0] eq $file } @definitions;
-                @definitions = @own if @own;
+                if ($table == \%macros) {
+                    my %seenFrom = map { $_ => 1 } Seen($file);
+                    @definitions = grep { $seenFrom{$_->[0]} } @definitions;
+                    my @own = grep { $_->[0] eq $file } @definitions;
+                    @definitions = @own if @own;
+                } else {
+                    @definitions = Visible($file, $tokenAt, $token, @definitions);
+                }
                 for my $definition (@definitions) {
                     my ($where, $valueAt, $value) = @$definition;
                     push @pieces, map { [$_->[0], ["$token ($where:" . LineOf($where, $valueAt) . ")", @{$_->[1]}]] }
@@ -255,10 +411,10 @@ for my $file (@files) {
     # names in it (both sides of a ?: are formats).
     # (Another class's function of the same name, QString::asprintf, is none.)
     while ($code =~ /(?<![\w:])(?:(?:std)?::)?([A-Za-z_]\w*)\s*\(/g) {
-        my ($name, $open) = ($1, $+[0]);
-        my $before = $-[0] > 32 ? $-[0] - 32 : 0;
-        my $member = substr($code, $before, $-[0] - $before) =~ /(?:\.|->)\s*\z/;
-        my $index = $member ? $memberFormatAt{$name} : $formatAt{$name} // $memberFormatAt{$name};
+        my ($name, $open, $nameAt, $callAt) = ($1, $+[0], $-[1], $-[0]);
+        my $before = $callAt > 32 ? $callAt - 32 : 0;
+        my $member = substr($code, $before, $callAt - $before) =~ /(?:\.|->)\s*\z/;
+        my $index = FormatAt($file, $nameAt, $name, $member);
         next unless defined $index && $index >= 0;
         my ($depth, $argument, @arguments) = (0, $open);
         pos($code) = $open;
@@ -284,12 +440,11 @@ for my $file (@files) {
 exit $found;
 SCAN
 
-# The types a scan cannot see: every source of the program compiled with the
-# check header forced in first, each with its own flags from the build, as
-# many at a time as there are processors (CHECK_JOBS).
+# The types a scan cannot see are the build's to refuse: with the build's
+# compile_commands.json, every source of the program must be compiled there
+# with locale_check.h forced in and a format the compiler cannot see whole
+# refused (CMakeLists.txt), or it is named here.
 if [[ -n $database ]]; then
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
     perl -e '
         use strict;
         use warnings;
@@ -297,72 +452,30 @@ if [[ -n $database ]]; then
         use Text::ParseWords qw(shellwords);
         use File::Spec;
         use Cwd qw(realpath);
-        my ($root, $database, $work, $jobs, @sources) = @ARGV;
+        my ($root, $database, @sources) = @ARGV;
         $root = realpath($root);
         my $check = "$root/scripts/locale_check.h";
         open(my $in, "<", $database) or die "$database: $!\n";
         my $entries = decode_json(do { local $/; <$in> });
-        my %bySource;
+        my %flags;
         for my $e (@$entries) {
-            my $file = realpath(File::Spec->rel2abs($e->{file}, $e->{directory}));
-            $bySource{$file} = $e if defined $file;
+            my $file = realpath(File::Spec->rel2abs($e->{file}, $e->{directory})) // next;
+            $flags{$file} = [$e->{arguments} ? @{$e->{arguments}} : shellwords($e->{command})];
         }
         my $failed = 0;
-        my @jobs;
         for my $source (grep { /\.cpp$/ } @sources) {
-            my $e = $bySource{"$root/$source"};
-            if (!$e) {
-                print "$source:1: not in the compile database, so not checked\n";
-                $failed = 1;
-                next;
-            }
-            my @args = $e->{arguments} ? @{$e->{arguments}} : shellwords($e->{command});
-            shift @args while @args && $args[0] =~ m{(?:^|/)s?ccache$};
-            my ($compiler, @flags) = @args;
-            my @kept;
-            while (@flags) {
-                my $a = shift @flags;
-                if ($a eq "-o" || $a eq "-MF" || $a eq "-MT" || $a eq "-MQ") { shift @flags; next }
-                next if $a eq "-c" || $a =~ /^-M[DM]?D?$/ || $a =~ /^-o./;
-                next if $a !~ /^-/ && (realpath(File::Spec->rel2abs($a, $e->{directory})) // "") eq "$root/$source";
-                push @kept, $a;
-            }
-            push @jobs, [$source, $e->{directory}, $compiler, \@kept];
+            my $args = $flags{"$root/$source"};
+            my $why = !$args ? "not in the compile database"
+                : !(grep { $args->[$_] eq "-include" && (realpath($args->[$_ + 1]) // "") eq $check } 0 .. $#$args - 1)
+                ? "compiled without scripts/locale_check.h forced in"
+                : !(grep { $_ eq "-Werror=format-nonliteral" } @$args) ? "compiled without -Werror=format-nonliteral"
+                : next;
+            print "$source:1: $why, so a real given to std::to_string or a stream, or a format made at run time,",
+                  " passes unseen\n";
+            $failed = 1;
         }
-        # The sources, `$jobs` at a time; the compiler names file and line.
-        my (%running, $next);
-        $next = 0;
-        my $reap = sub {
-            my $pid = waitpid(-1, 0);
-            my $status = $?;
-            return if $pid <= 0 || !$running{$pid};
-            my ($source, $log) = @{delete $running{$pid}};
-            if ($status != 0) {
-                $failed = 1;
-                open(my $l, "<", $log);
-                my @out = grep { /error|required from here/ } <$l>;
-                @out = ("$source: the check build failed (status " . ($status >> 8) . ")\n") unless @out;
-                print map { "  $_" } @out;
-            }
-        };
-        for my $job (@jobs) {
-            $reap->() while keys %running >= $jobs;
-            my ($source, $dir, $compiler, $flags) = @$job;
-            my $log = "$work/log" . $next++;
-            my $pid = fork() // die "fork: $!\n";
-            if ($pid == 0) {
-                chdir $dir;
-                open(STDOUT, ">", $log);
-                open(STDERR, ">&", \*STDOUT);
-                exec $compiler, "-include", $check, @$flags, "-Wformat", "-Werror=format-nonliteral", "-fsyntax-only",
-                    "$root/$source";
-                exit 127;
-            }
-            $running{$pid} = [$source, $log];
-        }
-        $reap->() while keys %running;
         exit $failed;
-    ' "$root" "$database" "$work" "${CHECK_JOBS:-$(nproc)}" "${sources[@]}" || found=1
+    ' "$root" "$database" "${sources[@]}" || found=1
 fi
 
 if [[ $found -ne 0 ]]; then
@@ -370,4 +483,4 @@ if [[ $found -ne 0 ]]; then
          "or QString's C-locale functions."
     exit 1
 fi
-echo "No number goes through the C library's locale (${#sources[@]} files scanned${database:+, every source compiled with the check})."
+echo "No number goes through the C library's locale (${#sources[@]} files scanned${database:+, every source compiled with the check in the build})."
