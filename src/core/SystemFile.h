@@ -85,9 +85,26 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 // the counts a load recomputes.  What the file does not keep but tells is
 // set from it: where the start lists came from, the game code of the saved
 // game, whether every leg has percentages, and that the saved own order is
-// the board's.  CorrectRow is left to the grading window, which takes
-// LoadedCorrectRow.
+// the board's.  Where the file brings another list than the one held, the
+// details it does not keep are emptied (ClearListDetailsNotSaved).
+// CorrectRow is left to the grading window, which takes LoadedCorrectRow.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
+
+// Whether the start lists a file brings are the ones the program holds: the
+// same race lines and the same horse at every start number of every leg.
+bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded);
+
+// What the file does not keep of a start list belongs to the list it was
+// taken from: drivers, odds, points, the fetch time and the texts of the
+// pages.  A load of another list empties them, and the leg headings become
+// the loaded race lines, so that no window shows another day's race beside
+// the loaded horses.
+void ClearListDetailsNotSaved(SystemTables& t);
+
+// The game a loaded list names on the graph window's leg headings: "V75" or
+// "GS75" for a Swedish game, "Toto 75" for lists of the Toto 75 pages, else
+// none.
+std::string LoadedListGameName(const SystemTables& t);
 
 // The counts a load recomputes from the loaded tables: FullSystemSize,
 // ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, the reserve
