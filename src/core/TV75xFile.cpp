@@ -37,6 +37,13 @@
 #include "reduction/TUtdelningen.h"
 #include "startlists/ImportRefreshUi.h"
 #include "startlists/TData.h"
+#include "views/TA1.h"
+#include "views/TA2.h"
+#include "views/TA3.h"
+#include "views/TA4.h"
+#include "views/TA5.h"
+#include "views/TA6.h"
+#include "views/TA7.h"
 #include "views/TGraf1.h"
 #include "views/TGraf2.h"
 #include "views/TGraf3.h"
@@ -45,6 +52,13 @@
 #include "views/TGraf6.h"
 #include "views/TGraf7.h"
 #include "views/TGrafik.h"
+#include "views/TStartlista1.h"
+#include "views/TStartlista2.h"
+#include "views/TStartlista3.h"
+#include "views/TStartlista4.h"
+#include "views/TStartlista5.h"
+#include "views/TStartlista6.h"
+#include "views/TStartlista7.h"
 
 namespace trabol {
 namespace {
@@ -311,6 +325,12 @@ void TV75x::RefreshListWindowsAfterLoad() {
     for (LegGraphWindow* w : std::initializer_list<LegGraphWindow*>{f.Graf1, f.Graf2, f.Graf3, f.Graf4, f.Graf5,
                                                                     f.Graf6, f.Graf7})
         w->RedrawAfterLoad();
+    // The leg lists that stand open beside the main and reduce windows are
+    // rebuilt as their activation would.
+    for (Form* w : std::initializer_list<Form*>{f.Startlista1, f.Startlista2, f.Startlista3, f.Startlista4,
+                                                f.Startlista5, f.Startlista6, f.Startlista7, f.A1, f.A2, f.A3,
+                                                f.A4, f.A5, f.A6, f.A7})
+        if (w->isVisible()) w->FormActivate();
     f.Utdelningen->ClearDistribution();
 }
 

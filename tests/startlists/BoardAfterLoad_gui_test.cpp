@@ -23,7 +23,9 @@
 #include "startlists/TData.h"
 #include "views/TGraf1.h"
 #include "views/TGraf4.h"
+#include "views/TA3.h"
 #include "views/TGrafik.h"
+#include "views/TStartlista2.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -243,6 +245,14 @@ TEST_F(BoardAfterLoad, TheGraphAndPayoutWindowsDescribeTheLoadedSystem) {
         leg4->Show();
         leg4->FormActivate();
         ASSERT_TRUE(leg4->caption().startsWith("V75-4"));
+        // The leg lists beside the main and the reduce window stand open.
+        TStartlista2* list2 = Forms().Startlista2;
+        list2->Show();
+        list2->FormActivate();
+        TA3* view3 = Forms().A3;
+        view3->Show();
+        view3->FormActivate();
+        ASSERT_EQ(list2->HorseLabel[1]->text().toStdString(), "1 Horse 2A");
         TUtdelningen* payout = Forms().Utdelningen;
         payout->Show();
         payout->Button1->click();
@@ -256,13 +266,14 @@ TEST_F(BoardAfterLoad, TheGraphAndPayoutWindowsDescribeTheLoadedSystem) {
         EXPECT_EQ(graph->NameLabel[4][1]->text().toStdString(), " 1 Suomenhevonen");
         EXPECT_EQ(leg4->caption().toStdString(), c.legCaption);
         EXPECT_EQ(Forms().Graf1->caption().left(3).toStdString(), std::string(c.legCaption).substr(0, 3));
+        EXPECT_EQ(list2->HorseLabel[1]->text().toStdString(), " 1 Suomenhevonen");
+        EXPECT_EQ(view3->HorseLabel[2]->text().toStdString(), " 2 Suomenhevonen");
         for (int k = 1; k <= 15; ++k) {
             EXPECT_EQ(payout->folkestapel[k]->width(), 0) << k;
             EXPECT_EQ(payout->LFP[k]->caption().toStdString(), "") << k;
             EXPECT_EQ(payout->LSP[k]->caption().toStdString(), "") << k;
         }
-        leg4->Close();
-        graph->Close();
+        for (Form* w : std::initializer_list<Form*>{leg4, graph, list2, view3}) w->Close();
         payout->Close();
     }
 }
