@@ -442,6 +442,31 @@ bool HoldsWholeOwnOrder(const SystemTables& t) {
 
 }  // namespace
 
+bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded) {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        if (held.RaceInfoLines[leg][1] != loaded.RaceInfoLines[leg][1] ||
+            held.RaceInfoLines[leg][2] != loaded.RaceInfoLines[leg][2])
+            return false;
+        for (int h = 1; h <= kHorses; ++h)
+            if (held.HorseLabels[leg][h] != loaded.HorseLabels[leg][h]) return false;
+    }
+    return true;
+}
+
+void ClearListDetailsNotSaved(SystemTables& t) {
+    t.DriverNames = {};
+    t.OddsTexts = {};
+    t.HorseOdds = {};
+    t.OddsTextCopies = {};
+    t.HorsePoints = {};
+    t.PointsFileLoaded = 0;
+    for (int leg = 1; leg <= kLegs; ++leg) t.LegHeadings[leg] = t.RaceInfoLines[leg][1];
+    t.StartListFetchedAt.clear();
+    t.TeletextPageTitle.clear();
+    t.TeletextStatus.clear();
+    t.TurnoverText.clear();
+}
+
 std::vector<std::string> WriteSystemFile(const SystemData& d, const SystemFileWindowState& window) {
     FileWriter writer(d);
     writer.Header();
@@ -506,7 +531,9 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 }
 
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
+    const bool sameLists = HoldsSameStartLists(d, *loaded.tables);
     static_cast<SystemTables&>(d) = *loaded.tables;
+    if (!sameLists) ClearListDetailsNotSaved(d);
     d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
     ApplyLoadedRaceIdentity(d, loaded.window);
     CheckAllLegsHavePercentages(d);

@@ -84,9 +84,10 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 // RowTable (alive in slice 0), SingleRowCopy rebuilt from the coupons, and
 // the counts a load recomputes.  What the file does not keep but tells is
 // set from it: where the start lists came from, the game and the race of
-// the saved system, whether every leg has percentages, and that the saved own order is
-// the board's.  CorrectRow is left to the grading window, which takes
-// LoadedCorrectRow.
+// the saved system, whether every leg has percentages, and that the saved own
+// order is the board's.  Where the file brings another list than the one
+// held, the details it does not keep are emptied (ClearListDetailsNotSaved).
+// CorrectRow is left to the grading window, which takes LoadedCorrectRow.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 
 // What a load makes of the race the system is for: the game from the saved
@@ -94,6 +95,17 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 // the track and the race date of the list from the saved TrackName and
 // BetFileDate.  Nothing of the list in memory stays.
 void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window);
+
+// Whether the start lists a file brings are the ones the program holds: the
+// same race lines and the same horse at every start number of every leg.
+bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded);
+
+// What the file does not keep of a start list belongs to the list it was
+// taken from: drivers, odds, points, the fetch time and the texts of the
+// pages.  A load of another list empties them, and the leg headings become
+// the loaded race lines, so that no window shows another day's race beside
+// the loaded horses.
+void ClearListDetailsNotSaved(SystemTables& t);
 
 // The counts a load recomputes from the loaded tables: FullSystemSize,
 // ActiveAbcdConditionCount, AbcdNejCount, HorseCondActiveCount, the reserve

@@ -165,6 +165,7 @@ private:
     void ShowScoringConditionAfterLoad();
     void ApplyStoredWinnersAfterLoad();
     void RefreshBoardAfterLoad();
+    void RefreshListWindowsAfterLoad();
 
     // The paths the file dialogs open on: the last saved and the last loaded.
     QString savedPath_;

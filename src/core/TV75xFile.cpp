@@ -34,8 +34,31 @@
 #include "platform/Dialogs.h"
 #include "reduction/TChans.h"
 #include "reduction/TReduceraF.h"
+#include "reduction/TUtdelningen.h"
+#include "startlists/ImportRefreshUi.h"
 #include "startlists/TData.h"
+#include "views/TA1.h"
+#include "views/TA2.h"
+#include "views/TA3.h"
+#include "views/TA4.h"
+#include "views/TA5.h"
+#include "views/TA6.h"
+#include "views/TA7.h"
+#include "views/TGraf1.h"
+#include "views/TGraf2.h"
+#include "views/TGraf3.h"
+#include "views/TGraf4.h"
+#include "views/TGraf5.h"
+#include "views/TGraf6.h"
+#include "views/TGraf7.h"
 #include "views/TGrafik.h"
+#include "views/TStartlista1.h"
+#include "views/TStartlista2.h"
+#include "views/TStartlista3.h"
+#include "views/TStartlista4.h"
+#include "views/TStartlista5.h"
+#include "views/TStartlista6.h"
+#include "views/TStartlista7.h"
 
 namespace trabol {
 namespace {
@@ -225,7 +248,10 @@ void TV75x::RefreshAfterLoad() {
     ApplyStoredWinnersAfterLoad();
     LabelRadantal->setText(QString::number(d.RowCount));
     LabelKup->setText(QString::number(d.CouponCount));
-    if (d.StartListsExist == 1) RefreshBoardAfterLoad();
+    // A board that showed another list shows the loaded one, also when the
+    // file holds none.
+    if (d.StartListsExist == 1 || d.BoardFilled == 1) RefreshBoardAfterLoad();
+    RefreshListWindowsAfterLoad();
     // The load is over: the next change of marks or conditions clears the
     // loaded system as any other change does.
     d.KeepSystemOnce = 0;
@@ -282,8 +308,30 @@ void TV75x::ShowScoringConditionAfterLoad() {
 void TV75x::ApplyStoredWinnersAfterLoad() { Forms().Retta2->ApplyStoredWinners(); }
 
 void TV75x::RefreshBoardAfterLoad() {
-    Forms().Data->RefreshBoardAfterLoad();
-    Forms().Data->ShowLegHeaders();
+    TData* board = Forms().Data;
+    // The leg pop-ups show the horses of the list they were opened on.
+    board->CloseOpenLegPopups();
+    board->RefreshBoardAfterLoad();
+    board->ShowLegHeaders();
+}
+
+// The graph windows and the payout distribution show the loaded system's
+// race, or nothing where it was worked out for another.
+void TV75x::RefreshListWindowsAfterLoad() {
+    const SystemData& d = Sys();
+    const AllForms& f = Forms();
+    SetGraphLegHeadings(d.StartListGame);
+    f.Grafik->RepaintGraph();
+    for (LegGraphWindow* w : std::initializer_list<LegGraphWindow*>{f.Graf1, f.Graf2, f.Graf3, f.Graf4, f.Graf5,
+                                                                    f.Graf6, f.Graf7})
+        w->RedrawAfterLoad();
+    // The leg lists that stand open beside the main and reduce windows are
+    // rebuilt as their activation would.
+    for (Form* w : std::initializer_list<Form*>{f.Startlista1, f.Startlista2, f.Startlista3, f.Startlista4,
+                                                f.Startlista5, f.Startlista6, f.Startlista7, f.A1, f.A2, f.A3,
+                                                f.A4, f.A5, f.A6, f.A7})
+        if (w->isVisible()) w->FormActivate();
+    f.Utdelningen->ClearDistribution();
 }
 
 }  // namespace trabol

@@ -86,6 +86,16 @@ void TUtdelningen::FormActivate() {
     }
 }
 
+void TUtdelningen::ClearDistribution() {
+    for (int k = 1; k <= kPayoutClasses; ++k) {
+        folkestapel[k]->resize(0, folkestapel[k]->height());
+        systemstapel[k]->resize(0, systemstapel[k]->height());
+        LFP[k]->move(kPublicLeft + 3, LFP[k]->y());
+        LSP[k]->move(kSystemLeft + 3, LSP[k]->y());
+        for (Label* label : {LFP[k], LSP[k], Lrader[k]}) label->setCaption(QString());
+    }
+}
+
 void TUtdelningen::Button1Click() {
     // The game of the fetched start lists becomes the program's game: the
     // payout interval of the row engine reckons with the V75 pool from here on.

@@ -32,6 +32,9 @@ public:
 
     // "Laske".
     void Button1Click();
+    // Bars, percentages and counts as at the start: what they showed was
+    // worked out for another system.
+    void ClearDistribution();
 };
 
 }  // namespace trabol

@@ -25,7 +25,8 @@ void ShowImportMessages(const ImportReport& report) {
 
 void SetGraphLegHeadings(const std::string& game) {
     for (int leg = 1; leg <= kLegs; ++leg)
-        Forms().Grafik->LAvd[leg]->setText(QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
+        Forms().Grafik->LAvd[leg]->setText(game.empty() ? QString()
+                                                        : QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
 }
 
 void SetBoardOrderLabel(const QString& text) {

@@ -16,7 +16,8 @@ namespace trabol {
 std::string PastedText();
 // The messages of an import in order, its refusal last.
 void ShowImportMessages(const ImportReport& report);
-// "V75" gives the headings "V75-1" .. "V75-7" on the graph window.
+// "V75" gives the headings "V75-1" .. "V75-7" on the graph window; an empty
+// game empties them.
 void SetGraphLegHeadings(const std::string& game);
 // The board's label of its current order.
 void SetBoardOrderLabel(const QString& text);

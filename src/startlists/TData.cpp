@@ -309,28 +309,33 @@ void TData::ShowLegHeaders() {
 
 // ---- Refresh -------------------------------------------------------------------------
 
+void TData::FillRows() {
+    SystemData& d = Sys();
+    for (int leg = 1; leg <= kLegs; ++leg)
+        // Odds as the page wrote them ("4,35"), with the user's separator.
+        for (int h = 1; h <= 15; ++h)
+            OLabel[leg][h]->setText(Q(ShownDecimals(ShownOddsText(d.OddsTextCopies[leg][h]))));
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        for (int h = 1; h <= kHorses; ++h) {
+            Label* name = HLabel[leg][h];
+            const bool scratched = d.HorseScratched[leg][h] == 1;
+            name->setStrikeOut(scratched);
+            name->setFontColor(scratched ? clRed : clBlack);
+            name->setText(Q(d.HorseLabels[leg][h]));
+            if (KLabel[leg][h]) KLabel[leg][h]->setText(Q(d.DriverNames[leg][h]));
+            HorsePanel[leg][h]->setVisible(d.HorsePresent[leg][h] != 0);
+        }
+    }
+    ShowPercentTexts();
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) SetPoCaption(PoLabel[leg][h], Q(d.HorseExtraTexts[leg][h]));
+    d.BoardFilled = 1;
+}
+
 void TData::RefreshStartListBoard() {
     SystemData& d = Sys();
     if (d.BoardFilled == 0 || d.BoardReloadPending == 1 || d.BrowserBoardReloadPending == 1) {
-        for (int leg = 1; leg <= kLegs; ++leg)
-            // Odds as the page wrote them ("4,35"), with the user's separator.
-            for (int h = 1; h <= 15; ++h)
-                OLabel[leg][h]->setText(Q(ShownDecimals(ShownOddsText(d.OddsTextCopies[leg][h]))));
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            for (int h = 1; h <= kHorses; ++h) {
-                Label* name = HLabel[leg][h];
-                const bool scratched = d.HorseScratched[leg][h] == 1;
-                name->setStrikeOut(scratched);
-                name->setFontColor(scratched ? clRed : clBlack);
-                name->setText(Q(d.HorseLabels[leg][h]));
-                if (KLabel[leg][h]) KLabel[leg][h]->setText(Q(d.DriverNames[leg][h]));
-                HorsePanel[leg][h]->setVisible(d.HorsePresent[leg][h] != 0);
-            }
-        }
-        ShowPercentTexts();
-        for (int leg = 1; leg <= kLegs; ++leg)
-            for (int h = 1; h <= kHorses; ++h) SetPoCaption(PoLabel[leg][h], Q(d.HorseExtraTexts[leg][h]));
-        d.BoardFilled = 1;
+        FillRows();
         if (d.BoardReloadPending == 1 || d.BrowserBoardReloadPending == 1) d.OwnOrderSeeded = 0;
         d.BoardReloadPending = 0;
         d.BrowserBoardReloadPending = 0;
@@ -360,6 +365,12 @@ void TData::RefreshBoardAfterLoad() {
     d.BoardPanelGap = kSlotTops[2] - kSlotTops[1] - d.BoardPanelHeight;
     Maxrader->setText(Forms().V75x->Maxrader->text());
     Lantalraderutan->setText(Forms().V75x->Lantalraderutan->text());
+    // The loaded tables replace whatever list the board showed; the loaded
+    // own order stays as the file seeded it, so no reload is asked for.
+    FillRows();
+    if (d.PointsFileLoaded == 1) ShowPoints();
+    d.BoardReloadPending = 0;
+    d.BrowserBoardReloadPending = 0;
     RefreshStartListBoard();
     // A board that shows the own order shows the one the file brought.
     if (d.OwnOrderMode == 1) {

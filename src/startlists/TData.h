@@ -57,8 +57,12 @@ public:
     // sorts by public percentage until the own order is seeded, then shows
     // the rows of marked horses and hides those of absent ones.
     void RefreshStartListBoard();
-    // The refresh after a system-file load.
+    // The refresh after a system-file load: every row from the loaded tables,
+    // whatever the board showed before.
     void RefreshBoardAfterLoad();
+    // Names, drivers, odds, percentages, extra texts, scratchings and
+    // presence of every row from the start-list tables.
+    void FillRows();
     // S1..S7 from the first race-information line of each leg.
     void ShowLegHeaders();
     // The percentage labels from PercentTexts.

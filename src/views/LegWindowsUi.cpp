@@ -135,6 +135,11 @@ void LegGraphWindow::FormActivate() {
     ShowMessage(kNoStartList);
 }
 
+void LegGraphWindow::RedrawAfterLoad() {
+    setCaption(QStringLiteral("75-%1").arg(member_.leg));
+    if (Sys().StartListsExist != 0) DrawLegGraph();
+}
+
 void LegGraphWindow::DrawLegGraph() {
     const LegGraphLook g = LegGraph(Sys(), member_.leg);
     for (int s = 0; s < 3; ++s)

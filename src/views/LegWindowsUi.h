@@ -46,6 +46,9 @@ public:
 
     // Redraws the window from the tables.
     void DrawLegGraph();
+    // After a system was loaded: the caption it was created with, then the
+    // drawing of the loaded lists (which names a Swedish game's race).
+    void RedrawAfterLoad();
     void Button1Click() { Close(); }
 
     int Leg() const { return member_.leg; }

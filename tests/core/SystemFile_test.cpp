@@ -144,6 +144,8 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.StartListTrack = original->TrackName;  // the race of the saved system
     expected.RaceDateDayMonth = original->BetFileDate;
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
+    // Another list than the fresh program's: the leg headings are the loaded race lines.
+    for (int leg = 1; leg <= kLegs; ++leg) expected.LegHeadings[leg] = original->RaceInfoLines[leg][1];
     EXPECT_TRUE(static_cast<const SystemTables&>(*loaded) == expected);
     for (int leg = 0; leg <= kLegs; ++leg)
         for (int k = 1; k <= 2; ++k) EXPECT_EQ(loaded->RowTable[leg][k], original->RowTable[leg][k]);
