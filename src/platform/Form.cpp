@@ -63,11 +63,17 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     f.setPointSize(8);
     setFont(f);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 
 Form::~Form() {
     if (g_activeForm == this) g_activeForm = nullptr;
+    // QWidget's own destructor, which runs after this one, hides the window,
+    // clears the focus and deletes the controls, and each of those may signal.
+    // The window is no longer a Form by then: neither the focus marker nor a
+    // handler the window gave one of its controls may run.
+    disconnect(focusWatch_);
+    for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
 }
 
 void Form::setColor(Colour c) { SetBackground(this, c); }

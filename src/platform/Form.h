@@ -86,6 +86,7 @@ private:
     // Shows the marker while `focused` is a command out of sight, else hides it.
     void MarkFocus(QWidget* focused);
     QLabel* focusMarker_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     int modalResult_ = 0;
 };
 
