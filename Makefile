@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps program-deps build run test bench fuzz clean
+.PHONY: deps program-deps build run test sanitize bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -45,6 +45,26 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
+# Both test programs, the engine's and the windows', in the three locales,
+# built in a folder of their own with the address and undefined-behaviour
+# sanitizers: any finding in the program's code stops its run and fails it.
+# What Qt and the system libraries themselves leak or do is suppressed in
+# scripts/sanitize/, never the program's code.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = \
+	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(abspath scripts/sanitize/ubsan.supp) \
+	LSAN_OPTIONS=suppressions=$(abspath scripts/sanitize/lsan.supp):print_suppressions=0
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOL_BENCH=OFF \
+	  -DGUI_TEST_SEED=$(GUI_TEST_SEED) $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) \
+	  "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target engine_tests gui_tests
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS) \
+	  -R '^(engine|gui)_tests_(C|fi_FI|sv_SE)$$'
+
 # Runs every file-reader fuzzer for FUZZ_SECONDS seconds each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -56,4 +76,4 @@ bench: deps
 	./$(BUILD)/bench/trabol_bench
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(SANITIZE_BUILD)

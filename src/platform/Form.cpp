@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -63,11 +65,17 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     f.setPointSize(8);
     setFont(f);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 
 Form::~Form() {
     if (g_activeForm == this) g_activeForm = nullptr;
+    // QWidget's own destructor, which runs after this one, hides the window,
+    // clears the focus and deletes the controls, and each of those may signal.
+    // The window is no longer a Form by then: neither the focus marker nor a
+    // handler the window gave one of its controls may run.
+    disconnect(focusWatch_);
+    for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
 }
 
 void Form::setColor(Colour c) { SetBackground(this, c); }
@@ -128,6 +136,17 @@ void Form::PlaceOnScreen(int designLeft, int designTop) {
 
 void Form::KeepInKeyboardOrder(std::initializer_list<QWidget*> controls) {
     for (QWidget* w : controls) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && !w->property(kKeyboardOutOfSight).toBool()) {
+            // Space changes a box, or what the command does next, while the
+            // focus stays on it: the marker follows.  Connected after the
+            // window's own handlers, it tells what they leave.
+            const auto follow = [this, button] {
+                if (focusMarker_ && !focusMarker_->isHidden() && focusWidget() == button) MarkFocus(button);
+            };
+            connect(button, &QAbstractButton::toggled, this, follow);
+            connect(button, &QAbstractButton::clicked, this, follow);
+        }
         w->setProperty(kKeyboardOutOfSight, true);
         const QVariant kept = w->property(kPolicyOutOfSight);
         if (kept.isValid()) {
@@ -155,11 +174,24 @@ void Form::MarkFocus(QWidget* focused) {
         focusMarker_->setBackgroundRole(QPalette::Highlight);
         focusMarker_->setFocusPolicy(Qt::NoFocus);
     }
-    focusMarker_->setText(CaptionOf(focused));
+    focusMarker_->setText(KeyboardMarkerText(focused));
     focusMarker_->adjustSize();
     focusMarker_->move(4, height() - focusMarker_->height() - 4);
     focusMarker_->raise();
     focusMarker_->show();
+}
+
+QString Form::KeyboardMarkerText(const QWidget* control) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (!button || !button->isCheckable()) return CaptionOf(control);
+    if (qobject_cast<const QRadioButton*>(button))
+        return (button->isChecked() ? QStringLiteral("(\u2022) ") : QStringLiteral("( ) ")) + CaptionOf(control);
+    const auto* box = qobject_cast<const QCheckBox*>(button);
+    const Qt::CheckState state = box ? box->checkState() : button->isChecked() ? Qt::Checked : Qt::Unchecked;
+    const QString mark = state == Qt::Checked            ? QStringLiteral("[x] ")
+                         : state == Qt::PartiallyChecked ? QStringLiteral("[-] ")
+                                                         : QStringLiteral("[ ] ");
+    return mark + CaptionOf(control);
 }
 
 void Form::KeepFocusInSight() {

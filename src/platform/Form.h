@@ -67,6 +67,11 @@ public:
     virtual void FormClose() {}
 
 protected:
+    // What the focus marker says of a command out of sight that holds the
+    // focus: its caption as the user reads it on the control, with the state
+    // of a check box or radio button.  A window whose command does something
+    // its caption does not tell says so here.
+    virtual QString KeyboardMarkerText(const QWidget* control) const;
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void hideEvent(QHideEvent* e) override;
@@ -86,6 +91,7 @@ private:
     // Shows the marker while `focused` is a command out of sight, else hides it.
     void MarkFocus(QWidget* focused);
     QLabel* focusMarker_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     int modalResult_ = 0;
 };
 

@@ -103,6 +103,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The leg buttons say which start list they show or close.
+    QString KeyboardMarkerText(const QWidget* control) const override;
 
 private:
     void BuildHorseGrids();

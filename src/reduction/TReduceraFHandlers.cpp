@@ -283,4 +283,13 @@ void TReduceraF::LegViewToggle(int leg) {
     }
 }
 
+QString TReduceraF::KeyboardMarkerText(const QWidget* control) const {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        if (control != LegViewButton[leg]) continue;
+        const QString does = Sys().LegViewOpen[std::size_t(leg)] == 0 ? QStringLiteral("näytä") : QStringLiteral("sulje");
+        return QStringLiteral("Lähtö %1: %2 lähtölista (%3)").arg(leg).arg(does, LegView(leg)->caption());
+    }
+    return Form::KeyboardMarkerText(control);
+}
+
 }  // namespace trabol

@@ -19,7 +19,64 @@ public:
     int activations = 0;
 };
 
+// Counts the events of one kind that reach the objects it watches.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+// A window that gives one of its controls a handler of its own, counted
+// outside the window.
+class HandlingForm : public Form {
+public:
+    explicit HandlingForm(int& handled) : Form(QStringLiteral("Handling"), QStringLiteral("Handling"), 200, 100) {
+        auto* watched = new QPushButton(QStringLiteral("watched"), this);
+        watched->setGeometry(10, 10, 60, 24);
+        connect(watched, &QObject::destroyed, this, [this] { ++*handled_; });
+        handled_ = &handled;
+    }
+
+private:
+    int* handled_ = nullptr;
+};
+
 }  // namespace
+
+// A window deleted while a command out of sight holds the focus: nothing of
+// the window runs once its deletion has begun.  The marker is left alone
+// (the deletion clears the focus, which the marker must not follow into a
+// window that is no longer there) and no handler of the window's controls
+// runs.
+TEST(FormDestruction, NothingOfTheWindowRunsOnceItsDeletionBegins) {
+    int handled = 0;
+    auto* form = new HandlingForm(handled);
+    auto* outside = new QPushButton(QStringLiteral("out"), form);
+    outside->setGeometry(250, 10, 60, 24);
+    form->KeepInKeyboardOrder({outside});
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    outside->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), outside);
+    auto* marker = form->findChild<QWidget*>(QStringLiteral("FocusMarker"));
+    ASSERT_TRUE(marker && marker->isVisible());
+    // Only the window's own code hides the marker itself; the desktop
+    // hiding the window hides it with the window.
+    EventCount hidden(QEvent::HideToParent);
+    marker->installEventFilter(&hidden);
+    delete form;
+    EXPECT_EQ(hidden.count, 0) << "the deleted window moved its focus marker";
+    EXPECT_EQ(handled, 0) << "a handler of the deleted window ran";
+}
 
 // Showing a window runs its activation handler once, whether or not the
 // desktop then activates the window.

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -26,8 +27,12 @@
 #include "gui_support.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/dialog_return.h"
+#include "reduction/TProcent.h"
+#include "reduction/TReduceraF.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "views/TA3.h"
 #include "views/TStartlista1.h"
 
 using namespace trabol;
@@ -252,6 +257,20 @@ bool InWindow(const Form* form, const QWidget* w) {
     return form->rect().contains(QRect(w->mapTo(form, QPoint()), w->size()));
 }
 
+// What the marker says of a command out of sight: its caption, after the
+// state of a box or radio button; a leg button of the reduce window names
+// the start list it shows.
+QString MarkerFor(const Form* form, const QAbstractButton* button) {
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    if (form == Forms().ReduceraF && button->text().size() == 1)
+        return QStringLiteral("Lähtö %1: näytä lähtölista (Avd %1)").arg(caption);
+    if (qobject_cast<const QRadioButton*>(button))
+        return (button->isChecked() ? QStringLiteral("(\u2022) ") : QStringLiteral("( ) ")) + caption;
+    if (qobject_cast<const QCheckBox*>(button))
+        return (button->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + caption;
+    return caption;
+}
+
 // Every control the Tab chain of a shown window holds is shown, and either
 // lies whole inside the window's client area (a control in a scroll area is
 // brought into sight by the area) or is a command the keyboard reaches whose
@@ -282,7 +301,7 @@ TEST(WindowLayout, TheFocusStandsWhereTheUserSeesIt) {
             EXPECT_TRUE(InWindow(form, marker)) << Path(form, w);
             const auto* button = qobject_cast<const QAbstractButton*>(w);
             ASSERT_TRUE(button) << Path(form, w) << " is no command";
-            EXPECT_EQ(marker->text(), QString(button->text()).remove(QLatin1Char('&'))) << Path(form, w);
+            EXPECT_EQ(marker->text(), MarkerFor(form, button)) << Path(form, w);
         }
         form->hide();
     }
@@ -348,6 +367,60 @@ TEST(WindowLayout, TabOnTheMainWindowStaysWhereItIsSeen) {
     // "Radera", the two list buttons, "Lähtö 1" .. "Lähtö 7", "0" and "Ei kaikkin".
     EXPECT_EQ(outOfSight, 12);
     main->hide();
+}
+
+// Space on a box or radio button of the percentage window, out of sight:
+// the marker shows the state Space leaves, so a keyboard user sees whether
+// a restriction is on.
+TEST(WindowLayout, TheMarkerShowsTheStateSpaceLeavesOnABox) {
+    Form* percent = Forms().Procent;
+    percent->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(percent));
+    struct Case {
+        const char* control;
+        std::vector<const char*> markers;   // before Space, then after each Space
+    };
+    const Case cases[] = {
+        {"CheckBox1", {"[x] Vinnare", "[ ] Vinnare", "[x] Vinnare"}},
+        {"CheckBox4", {"[ ] Startnummer", "[x] Startnummer"}},
+        {"RadioButton2", {"( ) Streck -100", "(\u2022) Streck -100"}},
+        {"RadioButton1", {"( ) Streck", "(\u2022) Streck"}},
+    };
+    for (const Case& c : cases) {
+        auto* button = percent->findChild<QAbstractButton*>(QString::fromUtf8(c.control));
+        ASSERT_TRUE(button) << c.control;
+        button->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 0; i < c.markers.size(); ++i) {
+            if (i > 0) QTest::keyClick(button, Qt::Key_Space);
+            const QLabel* marker = FocusMarker(percent);
+            ASSERT_TRUE(marker) << c.control;
+            EXPECT_EQ(marker->text(), QString::fromUtf8(c.markers[i])) << c.control << " after " << i << " Space";
+        }
+    }
+    percent->hide();
+}
+
+// The reduce window's leg buttons, out of sight: the marker names the start
+// list the button shows, and once it is shown that Space closes it.
+TEST(WindowLayout, TheMarkerOfALegButtonSaysWhatItOpens) {
+    TReduceraF* reduce = Forms().ReduceraF;
+    reduce->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reduce));
+    QPushButton* leg3 = reduce->LegViewButton[3];
+    leg3->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(FocusMarker(reduce));
+    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: näytä lähtölista (Avd 3)"));
+    QTest::keyClick(leg3, Qt::Key_Space);
+    EXPECT_TRUE(Forms().A3->isVisible());
+    test::Activate(reduce);
+    EXPECT_EQ(reduce->focusWidget(), leg3);
+    ASSERT_TRUE(FocusMarker(reduce));
+    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: sulje lähtölista (Avd 3)"));
+    QTest::keyClick(leg3, Qt::Key_Space);
+    EXPECT_FALSE(Forms().A3->isVisible());
+    ASSERT_TRUE(FocusMarker(reduce));
+    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: näytä lähtölista (Avd 3)"));
+    reduce->hide();
 }
 
 using BoardLayout = test::FreshProgramTest;
