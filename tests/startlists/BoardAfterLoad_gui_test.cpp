@@ -21,6 +21,7 @@
 #include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "startlists/TF22.h"
 #include "views/TGraf1.h"
 #include "views/TGraf4.h"
 #include "views/TA3.h"
@@ -276,4 +277,23 @@ TEST_F(BoardAfterLoad, TheGraphAndPayoutWindowsDescribeTheLoadedSystem) {
         for (Form* w : std::initializer_list<Form*>{leg4, graph, list2, view3}) w->Close();
         payout->Close();
     }
+}
+
+// A leg pop-up open on the earlier list closes at the load, and the board
+// shows the loaded list all the same.
+TEST_F(BoardAfterLoad, AnOpenLegPopupClosesAndTheBoardIsRefilled) {
+    Capture(SavedDaysPage(), "KnV75");
+    Save();
+    test::FreshProgram();
+    Capture(test::TabPage("GS75", ""), "KnGS75");
+    TData* board = Forms().Data;
+    board->Show();
+    board->KavdClick(2);
+    ASSERT_EQ(Sys().LegPopupOpen[2], 1);
+    ASSERT_TRUE(Forms().F22->isVisible());
+    Load();
+    EXPECT_EQ(Sys().LegPopupOpen[2], 0);
+    EXPECT_FALSE(Forms().F22->isVisible());
+    EXPECT_EQ(board->HLabel[2][1]->text().toStdString(), "1 Steed 2A");
+    EXPECT_EQ(board->KLabel[2][1]->text().toStdString(), "");
 }
