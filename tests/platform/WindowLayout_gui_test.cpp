@@ -301,7 +301,7 @@ TEST(WindowLayout, TheFocusStandsWhereTheUserSeesIt) {
             EXPECT_TRUE(InWindow(form, marker)) << Path(form, w);
             const auto* button = qobject_cast<const QAbstractButton*>(w);
             ASSERT_TRUE(button) << Path(form, w) << " is no command";
-            EXPECT_EQ(marker->text(), MarkerFor(form, button)) << Path(form, w);
+            EXPECT_EQ(marker->text().toStdString(), MarkerFor(form, button).toStdString()) << Path(form, w);
         }
         form->hide();
     }
@@ -394,7 +394,7 @@ TEST(WindowLayout, TheMarkerShowsTheStateSpaceLeavesOnABox) {
             if (i > 0) QTest::keyClick(button, Qt::Key_Space);
             const QLabel* marker = FocusMarker(percent);
             ASSERT_TRUE(marker) << c.control;
-            EXPECT_EQ(marker->text(), QString::fromUtf8(c.markers[i])) << c.control << " after " << i << " Space";
+            EXPECT_EQ(marker->text().toStdString(), c.markers[i]) << c.control << " after " << i << " Space";
         }
     }
     percent->hide();
@@ -409,17 +409,17 @@ TEST(WindowLayout, TheMarkerOfALegButtonSaysWhatItOpens) {
     QPushButton* leg3 = reduce->LegViewButton[3];
     leg3->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(FocusMarker(reduce));
-    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: näytä lähtölista (Avd 3)"));
+    EXPECT_EQ(FocusMarker(reduce)->text().toStdString(), "Lähtö 3: näytä lähtölista (Avd 3)");
     QTest::keyClick(leg3, Qt::Key_Space);
     EXPECT_TRUE(Forms().A3->isVisible());
     test::Activate(reduce);
     EXPECT_EQ(reduce->focusWidget(), leg3);
     ASSERT_TRUE(FocusMarker(reduce));
-    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: sulje lähtölista (Avd 3)"));
+    EXPECT_EQ(FocusMarker(reduce)->text().toStdString(), "Lähtö 3: sulje lähtölista (Avd 3)");
     QTest::keyClick(leg3, Qt::Key_Space);
     EXPECT_FALSE(Forms().A3->isVisible());
     ASSERT_TRUE(FocusMarker(reduce));
-    EXPECT_EQ(FocusMarker(reduce)->text(), QStringLiteral("Lähtö 3: näytä lähtölista (Avd 3)"));
+    EXPECT_EQ(FocusMarker(reduce)->text().toStdString(), "Lähtö 3: näytä lähtölista (Avd 3)");
     reduce->hide();
 }
 
