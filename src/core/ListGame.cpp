@@ -36,6 +36,20 @@ bool NamesWord(std::string_view text, std::string_view word) {
     return false;
 }
 
+// A run of 1..most decimal digits.
+bool Digits(std::string_view s, std::size_t most) {
+    return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsYear(std::string_view year) { return year.size() == 4 && Digits(year, 4); }
+
+// A day 1..31 and a month 1..12, each of one or two digits.
+bool DayAndMonth(std::string_view day, std::string_view month) {
+    std::int32_t m = 0, dd = 0;
+    return Digits(month, 2) && Digits(day, 2) && ParseInt32(month, m) && ParseInt32(day, dd) && m >= 1 && m <= 12 &&
+           dd >= 1 && dd <= 31;
+}
+
 // A number of one or two digits, without a leading zero.
 std::string WithoutLeadingZero(std::string_view digits) {
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
@@ -69,17 +83,23 @@ std::string DayMonthOfDate(std::string_view date) {
     const std::size_t first = date.find('-');
     const std::size_t second = first == std::string_view::npos ? first : date.find('-', first + 1);
     if (second == std::string_view::npos) return {};
-    auto digits = [](std::string_view s, std::size_t most) {
-        return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
     const std::string_view year = date.substr(0, first);
     const std::string_view month = date.substr(first + 1, second - first - 1);
     const std::string_view day = date.substr(second + 1);
-    std::int32_t m = 0, dd = 0;
-    if (!digits(year, 4) || !digits(month, 2) || !digits(day, 2) || !ParseInt32(month, m) || !ParseInt32(day, dd) ||
-        m < 1 || m > 12 || dd < 1 || dd > 31)
-        return {};
+    if (!Digits(year, 4) || !DayAndMonth(day, month)) return {};
     return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
+}
+
+std::string ListCaptionDate(std::string_view year, std::string_view month, std::string_view day) {
+    if (!DayAndMonth(day, month)) return {};
+    if (!IsYear(year)) return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
+    auto twoDigits = [](std::string_view s) { return std::string(s.size() < 2 ? 1 : 0, '0') + std::string(s); };
+    return std::string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+}
+
+bool IsYearMonthDayDate(std::string_view date) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
+    return Digits(date.substr(0, 4), 4) && Digits(date.substr(5, 2), 2) && Digits(date.substr(8, 2), 2);
 }
 
 bool CaptionShowsTotoList(std::string_view mainCaption) {

@@ -53,6 +53,20 @@ void SetListRaceDate(SystemTables& d, const std::string& dayMonth);
 // without leading zeros ("7.12"); empty when the text is no such date.
 std::string DayMonthOfDate(std::string_view date);
 
+// The race date a list's captions show, from the day, the month and the
+// year its page gives: year "-" two-digit month "-" two-digit day
+// ("2024-12-07") where the page gives a year, day "." month without leading
+// zeros ("7.12") where it gives none, and empty where the day or the month
+// is no number of a date: the captions never show a day the list did not
+// give.
+std::string ListCaptionDate(std::string_view year, std::string_view month, std::string_view day);
+
+// Whether a date is written year "-" month "-" day (four digits, two, two).
+// No list and no user gives a bet-file date in that form ("pv.kk"): a
+// system file of an earlier version holds it only where the program's
+// guess of the coming Saturday was saved as the race day.
+bool IsYearMonthDayDate(std::string_view date);
+
 // The captions of the Toto 75 lists: the main and graph captions of a pasted
 // set start "Trabol T7 ", name the game after ten blanks; those of the
 // teletext pages start "Trabol T76 ".

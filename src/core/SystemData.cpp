@@ -1,8 +1,6 @@
 #include "core/SystemData.h"
 
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <memory>
 #include <new>
 
@@ -85,27 +83,6 @@ void InitGlobalDefaults() {
     SetTableDefaults(d);
     auto now = std::chrono::system_clock::now().time_since_epoch();
     d.RandomState = std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    d.StartListDate = SaturdayOfWeek(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
-std::string SaturdayOfWeek(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    std::mktime(&date);
-    // Weeks run Monday..Sunday: Monday (1) is five days before Saturday,
-    // Sunday (0) the day after it.
-    int offset = date.tm_wday == 0 ? -1 : 6 - date.tm_wday;
-    date.tm_mday += offset;
-    std::mktime(&date);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
-    return text;
 }
 
 }  // namespace trabol

@@ -351,10 +351,7 @@ SystemData& Sys();
 
 // Start-up initialisation of the program's data: sets the defaults and seeds
 // the builder's generator from the clock.  Runs once; later calls do nothing.
+// No race date is set: a date is the list's or the user's, never a guess.
 void InitGlobalDefaults();
-
-// The date of the Saturday of the week holding (year, month, day), today when
-// that is a Saturday, as "YYYY-MM-DD".
-std::string SaturdayOfWeek(int year, int month, int day);
 
 }  // namespace trabol

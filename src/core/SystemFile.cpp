@@ -462,6 +462,7 @@ void ClearListDetailsNotSaved(SystemTables& t) {
     t.PointsFileLoaded = 0;
     for (int leg = 1; leg <= kLegs; ++leg) t.LegHeadings[leg] = t.RaceInfoLines[leg][1];
     t.StartListFetchedAt.clear();
+    t.StartListDate.clear();
     t.TeletextPageTitle.clear();
     t.TeletextStatus.clear();
     t.TurnoverText.clear();
@@ -536,6 +537,9 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     if (!sameLists) ClearListDetailsNotSaved(d);
     d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
     ApplyLoadedRaceIdentity(d, loaded.window);
+    // The held list's own day stays where it is the loaded list; else the
+    // captions show the saved race day, or none.
+    if (!sameLists) d.StartListDate = d.BetFileDate;
     CheckAllLegsHavePercentages(d);
     // The saved own order is the board's own order: the board's next sort by
     // percentage must not seed it afresh.
@@ -557,6 +561,10 @@ void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window)
     d.StartListGame = ListGameName(d.GameKind, d.ListSource == StartListSource::Toto75);
     // The race is the saved one, never the race of a list brought before.
     d.StartListTrack = d.TrackName;
+    // A day written year-month-day is the Saturday an earlier version
+    // guessed at start and saved as the race day: the system has no day,
+    // and the bet-file window asks for one.
+    if (IsYearMonthDayDate(d.BetFileDate)) d.BetFileDate.clear();
     d.RaceDateDayMonth = d.BetFileDate;
 }
 

@@ -93,7 +93,8 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 // What a load makes of the race the system is for: the game from the saved
 // game kind (from the saved captions when it is 0), its game code and name;
 // the track and the race date of the list from the saved TrackName and
-// BetFileDate.  Nothing of the list in memory stays.
+// BetFileDate, where a year-month-day BetFileDate (an earlier version's
+// guess) is no day.  Nothing of another list in memory stays.
 void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window);
 
 // Whether the start lists a file brings are the ones the program holds: the
@@ -101,8 +102,8 @@ void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window)
 bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded);
 
 // What the file does not keep of a start list belongs to the list it was
-// taken from: drivers, odds, points, the fetch time and the texts of the
-// pages.  A load of another list empties them, and the leg headings become
+// taken from: drivers, odds, points, the fetch time, the list's date and the
+// texts of the pages.  A load of another list empties them, and the leg headings become
 // the loaded race lines, so that no window shows another day's race beside
 // the loaded horses.
 void ClearListDetailsNotSaved(SystemTables& t);

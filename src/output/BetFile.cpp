@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
-#include <chrono>
+#include <string_view>
+#include <utility>
 
 #include "core/LineFile.h"
 #include "core/ListGame.h"
@@ -72,8 +72,38 @@ bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s) { retu
 
 void PrepareBetFile(SystemTables& d, const BetFileRequest& r) {
     if (r.syndicate.on) d.SyndicateSharesForSale = d.SyndicateShares - d.SyndicateOwnShares;
-    d.StartListDate = r.date;
     d.BetFileDate = r.date;
+}
+
+namespace {
+
+// What of a field's text the file can't carry, as the message says it; null
+// when nothing.  The text is UTF-8: C1 controls are U+0080..U+009F, the
+// line and paragraph separators U+2028 and U+2029.
+const char* UnwritableInField(std::string_view text) {
+    const char* control = nullptr;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const unsigned char third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        if (c == ';') return "puolipiste (;), joka erottaa tiedoston kentät";
+        if (c == '\r' || c == '\n' || (c == 0xC2 && next == 0x85) || (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)))
+            return "rivinvaihto";
+        if (c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F))
+            control = "ohjausmerkki, jota tiedostoon ei voi kirjoittaa";
+    }
+    return control;
+}
+
+}  // namespace
+
+std::string BetFileFieldProblem(const BetFileRequest& r) {
+    for (const auto& [name, text] : {std::pair{"Ravipäivä", &r.date}, std::pair{"Lähtö", &r.firstLeg},
+                                     std::pair{"Ratatunnus", &r.track}}) {
+        if (const char* what = UnwritableInField(*text))
+            return std::string("Kentässä \"") + name + "\" on " + what + ". Korjaa kenttä ennen tallennusta.";
+    }
+    return {};
 }
 
 std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest& r) {
@@ -100,16 +130,6 @@ std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest&
 }
 
 std::string BetFilePath(const std::string& chosen) { return ForceExtension(chosen, ".txt"); }
-
-std::string ComingSaturday(int year, int month, int day) {
-    using namespace std::chrono;
-    const sys_days today{std::chrono::year{year} / month / day};
-    const sys_days saturday = today + days{6 - weekday{today}.c_encoding()};  // Sunday 0 .. Saturday 6
-    const year_month_day date{saturday};
-    char text[40];
-    std::snprintf(text, sizeof text, "%d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-    return text;
-}
 
 namespace {
 

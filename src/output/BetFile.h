@@ -58,9 +58,16 @@ std::array<int32, 2> BetFileRange(const SystemData& d, const BetFileRequest& r);
 bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s);
 
 // What a press of "Tallenna " settles before the file is chosen: the shares
-// offered to others (syndicate on), and the race date as the start lists'
-// date and the system's bet-file date.
+// offered to others (syndicate on), and the race date as the system's
+// bet-file date.  The start lists' date stays the list's own.
 void PrepareBetFile(SystemTables& d, const BetFileRequest& r);
+
+// Why the fields of a request can't go into the file as they stand: a
+// race date, first leg or track code holding the file's separator ";", a
+// line break or another control character would make another line or
+// another field of it, and the tote would read another race.  The message
+// names the field; empty when every field is sound.
+std::string BetFileFieldProblem(const BetFileRequest& r);
 
 // Every line of the file, in order.
 std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest& r);
@@ -68,11 +75,6 @@ std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest&
 // A path chosen in the save dialog as the file is written: the extension
 // replaced by ".txt" (added when there is none), the rest as chosen.
 std::string BetFilePath(const std::string& chosen);
-
-// The bet-file window's default race date: the coming Saturday (the same day
-// when (year, month, day) is a Saturday), as year, "-", two-digit month,
-// "-", two-digit day.
-std::string ComingSaturday(int year, int month, int day);
 
 // A track of the bet-file window: its radio, caption and the code the bet
 // file carries; `number` is a Finnish track's number, 0 for a Swedish one.

@@ -1,6 +1,5 @@
 #include "output/TATGFilform.h"
 
-#include <QDate>
 #include <QGroupBox>
 
 #include "core/FormsUi.h"
@@ -79,9 +78,14 @@ TATGFilform::TATGFilform()
             if (!on) return;
             Sys().GameKind = g.kind;
             Label6->setCaption(QString::fromUtf8(g.label));
-            if (g.firstLeg) Editforstaavdelning->setText(QString::fromUtf8(g.firstLeg));
+            Editforstaavdelning->setText(g.firstLeg ? QString::fromUtf8(g.firstLeg) : finnishFirstLeg_);
         });
     }
+    // The first leg of the Finnish game is the user's own: the fixed first
+    // legs of V75 and GS75 never carry over to it.
+    connect(Editforstaavdelning, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (RBSpelval1->isChecked()) finnishFirstLeg_ = t;
+    });
 
     BuildTracks();
 
@@ -179,21 +183,12 @@ QRadioButton* TATGFilform::TrackRadio(const QString& caption) const {
     return nullptr;
 }
 
-void TATGFilform::FormCreate() {
-    const QDate today = QDate::currentDate();
-    SystemData& d = Sys();
-    d.StartListDate = ComingSaturday(today.year(), today.month(), today.day());
-    // Only a guess of the day: it is no date of the system's race.
-    const QSignalBlocker quiet(Edit1);
-    Edit1->setText(Q(d.StartListDate));
-}
-
 void TATGFilform::FormShow() { move(CentredOnMainWindow(frameGeometry().size())); }
 
 void TATGFilform::SelectGame(QRadioButton* game, const QString& firstLeg) {
     game->setChecked(true);
     Label6->setCaption(game->text() + QStringLiteral("-1"));
-    if (!firstLeg.isEmpty()) Editforstaavdelning->setText(firstLeg);
+    Editforstaavdelning->setText(firstLeg);
 }
 
 void TATGFilform::FormActivate() {
@@ -202,7 +197,7 @@ void TATGFilform::FormActivate() {
 
     if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2, QStringLiteral("5"));
     else if (d.GameCode == kGs75GameCode) SelectGame(RBSpelval3, QStringLiteral("4"));
-    else SelectGame(RBSpelval1, QString());
+    else SelectGame(RBSpelval1, finnishFirstLeg_);
 
     labelalla->setCaption(QStringLiteral("kaikki kupongit, %1 kpl").arg(d.CouponCount));
     SpinEdit1->setRange(1, std::max(1, d.CouponCount));
@@ -223,12 +218,17 @@ void TATGFilform::FormActivate() {
 }
 
 void TATGFilform::Button1Click() {
-    if (Edit1->text().isEmpty()) {
+    // A date of blanks is no date.
+    if (Edit1->text().trimmed().isEmpty()) {
         ShowMessage("Anna T75/V75/GS75 päivämäärä.");
         return;
     }
     if (Edit3->text().trimmed().isEmpty()) {
         ShowMessage("Valitse rata tai kirjoita ratatunnus.");
+        return;
+    }
+    if (const std::string problem = BetFileFieldProblem(Request()); !problem.empty()) {
+        ShowMessage(problem);
         return;
     }
     if (RadioButton2->isChecked() && SpinEdit2->value() < SpinEdit1->value()) {

@@ -19,7 +19,6 @@ class TATGFilform : public Form {
     Q_OBJECT
 public:
     TATGFilform();
-    void FormCreate() override;
     void FormShow() override;
     void FormActivate() override;
 
@@ -64,6 +63,8 @@ private:
     std::vector<Track> tracks_;
     // The code the user last typed with the captionless radio.
     std::string ownCode_;
+    // The first leg of the Finnish game: what the user typed for it, else 5.
+    QString finnishFirstLeg_ = QStringLiteral("5");
 };
 
 }  // namespace trabol

@@ -143,6 +143,10 @@ void ReadDateAndTrack(SystemData& d, const PageLines& section) {
     PageString rest = date;
     DropFirstWord(rest);
     DropFirstWord(rest);
+    // The line goes on with the year: the captions show the list's own day.
+    const std::size_t yearEnd = Pos(U" ", rest);
+    const PageString year = yearEnd == 0 ? rest : Copy(rest, 1, (long long)yearEnd - 1);
+    d.StartListDate = ListCaptionDate(FromPage(year), month, FromPage(day));
     d.StartListFetchedAt = FromPage(Copy(rest, (long long)Pos(U" ", rest) + 1, 8));
     d.TrackName = FromPage(LineAt(section, 2));
     d.StartListTrack = d.TrackName;
@@ -175,7 +179,7 @@ void ReadTabHeadings(SystemData& d, const PageLines& lines, PageGame game) {
         if (next > 0) year = Copy(after, (long long)next + 1, 4);
     }
     if (day.size() == 1) day.insert(day.begin(), U'0');
-    d.StartListDate = FromPage(year) + "-" + month + "-" + FromPage(day);
+    d.StartListDate = ListCaptionDate(FromPage(year), month, FromPage(day));
     std::string shortMonth = month;
     if (!shortMonth.empty() && shortMonth[0] == '0') shortMonth.erase(0, 1);
     SetListRaceDate(d, FromPage(day) + "." + shortMonth);

@@ -152,10 +152,12 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
             return false;
         }
         d.StartListsExist = 1;
-        // The pages name neither the track nor the day in a form the bet
-        // file takes: nothing of the list before stands for them.
+        // The pages name neither the track nor the day in a form the
+        // captions or the bet file take: nothing of the list before stands
+        // for them.
         d.TrackName.clear();
         d.StartListTrack.clear();
+        d.StartListDate.clear();
         SetListRaceDate(d, std::string());
     }
     const PageLines buffer = TeletextBuffer(lines);

@@ -95,23 +95,10 @@ TEST(SystemDataDefaults, StartUpGivesTheProgramsSystemItsDefaults) {
     InitGlobalDefaults();
     SystemData& d = Sys();
     auto fresh = std::make_unique<SystemData>();
-    // Only the clock-derived values differ from a fresh system.
+    // Only the generator's clock seed differs from a fresh system: no race
+    // date is guessed.
     fresh->RandomState = d.RandomState;
-    fresh->StartListDate = d.StartListDate;
     EXPECT_TRUE(d == *fresh);
-}
-
-TEST(SystemDataDates, SaturdayOfTheWeek) {
-    const struct {
-        int y, m, d;
-        const char* expected;
-    } cases[] = {
-        {2026, 12, 14, "2026-12-19"},  // Monday
-        {2026, 12, 19, "2026-12-19"},  // Saturday: the same day
-        {2026, 12, 20, "2026-12-19"},  // Sunday ends the week
-        {2026, 12, 31, "2027-01-02"},  // across the year
-    };
-    for (const auto& c : cases) EXPECT_EQ(SaturdayOfWeek(c.y, c.m, c.d), c.expected) << c.y << "-" << c.m << "-" << c.d;
 }
 
 // A row table left behind by a move can still be indexed, cleared, compared

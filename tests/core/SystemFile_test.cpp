@@ -143,6 +143,7 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.StartListGame = "V75";                // and its name
     expected.StartListTrack = original->TrackName;  // the race of the saved system
     expected.RaceDateDayMonth = original->BetFileDate;
+    expected.StartListDate = original->BetFileDate;  // the saved race day, not the held list's
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
     // Another list than the fresh program's: the leg headings are the loaded race lines.
     for (int leg = 1; leg <= kLegs; ++leg) expected.LegHeadings[leg] = original->RaceInfoLines[leg][1];

@@ -1,10 +1,15 @@
 // The bet-file window of a loaded system, of a pasted Toto 75 set and of a
 // program started afresh: the date, the track and the game it shows are
 // those of the system it writes, and so is the file.
+#include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "BetFileFixture.h"
 #include "core/FormsUi.h"
@@ -195,6 +200,163 @@ TEST_F(BetFileAfterLoad, ASystemOfNoListTakesNoGameOfTheListBefore) {
     TUtdelningen* payout = Forms().Utdelningen;
     payout->Show();
     EXPECT_EQ(payout->Label7->caption().toStdString(), "Jakauma 7 oikein [€]");
+}
+
+// A system that an earlier version saved with the Saturday it guessed at
+// start as the race day: loaded afresh or after another list, the window
+// asks for the day and writes nothing until the user gives one.
+TEST_F(BetFileAfterLoad, AnEarlierVersionsGuessedDayIsAskedFor) {
+    PasteTotoList();
+    OneCoupon();
+    Sys().BetFileDate = "2026-12-19";  // as such a version saved it
+    SaveSystem("vanha.Tr7");
+    ASSERT_TRUE(test::Bytes(Path("vanha.Tr7")).contains("\r\n2026-12-19\r\n"));
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another list");
+        test::FreshProgram();
+        if (!afresh) BringV75List();
+        LoadSystem("vanha.Tr7");
+        window()->Show();
+        EXPECT_EQ(window()->Edit1->text(), "");
+        EXPECT_EQ(CheckedTrack(), "cbh");
+        const char* name = afresh ? "afresh.txt" : "after.txt";
+        EXPECT_EQ(WriteBetFile(name), "");
+        EXPECT_EQ(Dialogs().messages, QStringList{"Anna T75/V75/GS75 päivämäärä."});
+        EXPECT_FALSE(QFile::exists(Path(name)));
+        Dialogs().messages.clear();
+        window()->Edit1->setText(QStringLiteral("14.12"));
+        EXPECT_EQ(WriteBetFile(name), "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05");
+    }
+}
+
+// The Finnish game's first leg is its own: a GS75 list shown in the window
+// before leaves its "4" to no Toto 75 system, pasted or loaded, afresh or
+// after the list; a first leg the user typed for the Finnish game comes back
+// when the game is Finnish again.
+TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
+    auto bringGs75 = [this] {
+        ASSERT_FALSE(ImportTabPage(Sys(), test::TabPage("GS75", ""), PageGame::GS75).refused);
+        window()->Show();
+        EXPECT_EQ(window()->Label6->caption(), "GS75-1");
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "4");
+        window()->Close();
+    };
+    PasteTotoList();
+    OneCoupon();
+    SaveSystem("toto.Tr7");
+    const struct Case {
+        const char* name;
+        std::function<void()> bringToto;
+    } cases[] = {
+        {"pasted", [] { PasteTotoList(); }},
+        {"loaded", [this] { LoadSystem("toto.Tr7"); }},
+    };
+    for (const Case& c : cases) {
+        for (bool afresh : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after a GS75 list in the window"));
+            test::FreshProgram();
+            if (!afresh) bringGs75();
+            c.bringToto();
+            if (Sys().CouponCount == 0) OneCoupon();
+            window()->Show();
+            EXPECT_EQ(window()->Label6->caption(), "T76-1");
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+            const std::string betFile = std::string(c.name) + (afresh ? "-afresh.txt" : "-after.txt");
+            EXPECT_EQ(WriteBetFile(betFile.c_str()), "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05");
+            EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+
+            // The user's own first leg for the Finnish game outlives a GS75 list.
+            window()->Editforstaavdelning->clear();
+            QTest::keyClicks(window()->Editforstaavdelning, QStringLiteral("6"));
+            window()->Close();
+            bringGs75();
+            c.bringToto();
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "6");
+            EXPECT_EQ(WriteBetFile(("own-" + betFile).c_str()).left(12), "H;14.12;6;T7");
+            window()->Close();
+        }
+    }
+}
+
+// A field holding the file's separator, a line break or a control character
+// is refused with a message that names the field, and nothing is written; a
+// date of blanks is no date.  Afresh and after another list alike.
+TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
+    const QString semicolon = QStringLiteral("on puolipiste (;), joka erottaa tiedoston kentät");
+    const QString control = QStringLiteral("on ohjausmerkki, jota tiedostoon ei voi kirjoittaa");
+    auto refusal = [](const char* field, const QString& what) {
+        return QStringLiteral("Kentässä \"") + QString::fromUtf8(field) + QStringLiteral("\" ") + what +
+               QStringLiteral(". Korjaa kenttä ennen tallennusta.");
+    };
+    const struct Case {
+        QString date, firstLeg, ownCode;  // no own code: the list's track
+        QString message;
+    } cases[] = {
+        {QStringLiteral("14.12;5"), QStringLiteral("5"), QString(), refusal("Ravipäivä", semicolon)},
+        {QStringLiteral("14.12") + QChar(u'\0'), QStringLiteral("5"), QString(), refusal("Ravipäivä", control)},
+        {QStringLiteral("14.12"), QStringLiteral("5;6"), QString(), refusal("Lähtö", semicolon)},
+        {QStringLiteral("14.12"), QStringLiteral("5"), QStringLiteral("SV\t"), refusal("Ratatunnus", control)},
+        {QStringLiteral("   "), QStringLiteral("5"), QString(), QStringLiteral("Anna T75/V75/GS75 päivämäärä.")},
+    };
+    for (bool afresh : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((afresh ? "afresh: " : "after another list: ") + c.message.toStdString());
+            test::FreshProgram();
+            if (!afresh) BringV75List();
+            PasteTotoList();
+            OneCoupon();
+            window()->Show();
+            window()->Edit1->setText(c.date);
+            window()->Editforstaavdelning->setText(c.firstLeg);
+            if (!c.ownCode.isEmpty()) {
+                window()->cbx->click();
+                window()->Edit3->setText(c.ownCode);
+            }
+            EXPECT_EQ(WriteBetFile("kentta.txt"), "");
+            EXPECT_EQ(Dialogs().messages, QStringList{c.message});
+            EXPECT_FALSE(QFile::exists(Path("kentta.txt")));
+            EXPECT_EQ(window()->Sparadfil->caption(), "");
+        }
+    }
+}
+
+// A date line that a damaged system file or an odd page brings reaches the
+// window as it stands, and is refused there before anything is written.
+TEST_F(BetFileAfterLoad, ADamagedFilesOrAnOddPagesDateIsRefused) {
+    const QString message = QStringLiteral(
+        "Kentässä \"Ravipäivä\" on puolipiste (;), joka erottaa tiedoston kentät. Korjaa kenttä ennen tallennusta.");
+    PasteTotoList();
+    OneCoupon();
+    SaveSystem("toto.Tr7");
+    QByteArray bytes = test::Bytes(Path("toto.Tr7"));
+    ASSERT_EQ(bytes.count("\r\n14.12\r\n"), 1);
+    bytes.replace("\r\n14.12\r\n", "\r\n14.12;5\r\n");
+    {
+        QFile damaged(Path("vaurio.Tr7"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
+    }
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another list");
+        test::FreshProgram();
+        if (!afresh) BringV75List();
+        LoadSystem("vaurio.Tr7");
+        window()->Show();
+        EXPECT_EQ(window()->Edit1->text(), "14.12;5");
+        EXPECT_EQ(WriteBetFile("vaurio.txt"), "");
+        EXPECT_EQ(Dialogs().messages, QStringList{message});
+        EXPECT_FALSE(QFile::exists(Path("vaurio.txt")));
+    }
+
+    test::FreshProgram();
+    ASSERT_FALSE(ImportLinePage(Sys(), test::LinePage("V75", "14;5 dec 2024 16:20:00"), PageGame::V75).refused);
+    OneCoupon();
+    window()->Show();
+    EXPECT_EQ(window()->Edit1->text(), "14;5.12");
+    EXPECT_EQ(WriteBetFile("sivu.txt"), "");
+    EXPECT_EQ(Dialogs().messages, QStringList{message});
+    EXPECT_FALSE(QFile::exists(Path("sivu.txt")));
 }
 
 }  // namespace

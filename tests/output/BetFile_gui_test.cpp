@@ -83,7 +83,7 @@ TEST_F(BetFileWindowTest, WritesEveryCouponWithReservesInWindows1252AndCrLf) {
     EXPECT_FALSE(QFile::exists(Path("kupongit.csv")));
     EXPECT_EQ(w->Sparadfil->caption(), "kupongit.txt");
     EXPECT_EQ(Sys().BetFileDate, "27.12");
-    EXPECT_EQ(Sys().StartListDate, "27.12");
+    EXPECT_EQ(Sys().StartListDate, "");  // the list's own date: none
     EXPECT_TRUE(Dialogs().messages.isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(BetFileWindowTest, CancellingTheDialogWritesNothingButKeepsTheDate) {
     Save(QString());
     EXPECT_TRUE(Dialogs().messages.isEmpty());
     EXPECT_EQ(w->Sparadfil->caption(), "");
-    EXPECT_EQ(Sys().StartListDate, "3.1");
+    EXPECT_EQ(Sys().BetFileDate, "3.1");
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(BetFileWindowTest, ActivationTakesGameDateAndTrackFromTheStartLists) {
     w->FormActivate();
     EXPECT_EQ(d.GameKind, 1);
     EXPECT_EQ(w->Label6->caption(), "T76-1");
-    EXPECT_EQ(w->Editforstaavdelning->text(), "3");  // the first leg stays
+    EXPECT_EQ(w->Editforstaavdelning->text(), "5");  // the Finnish game's own, not V75's
     EXPECT_TRUE(w->TrackRadio(QStringLiteral("Mikkeli"))->isChecked());
     EXPECT_EQ(w->Edit3->text(), "M");
     EXPECT_EQ(d.TotoTrackNumber, 12);

@@ -150,14 +150,56 @@ TEST(BetFilePrepare, SharesForSaleAndDates) {
     auto d = Fresh();
     d->SyndicateShares = 10;
     d->SyndicateOwnShares = 3;
+    d->StartListDate = "2024-12-20";
     BetFileRequest r = ExampleRequest();
     PrepareBetFile(*d, r);
     EXPECT_EQ(d->SyndicateSharesForSale, 0);  // syndicate off: left alone
-    EXPECT_EQ(d->StartListDate, "27.12");
+    EXPECT_EQ(d->StartListDate, "2024-12-20");  // the list's, not the file's
     EXPECT_EQ(d->BetFileDate, "27.12");
     r.syndicate.on = true;
     PrepareBetFile(*d, r);
     EXPECT_EQ(d->SyndicateSharesForSale, 7);
+}
+
+// A field holding the file's separator, a line break or another control
+// character would make another field or line of the file: refused, naming
+// the field.  Letters of every kind, blanks and "€" are no problem.
+TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
+    const std::string semicolon = "on puolipiste (;), joka erottaa tiedoston kentät";
+    const std::string lineBreak = "on rivinvaihto";
+    const std::string control = "on ohjausmerkki, jota tiedostoon ei voi kirjoittaa";
+    const struct {
+        std::string date, firstLeg, track;
+        const char* field;
+        std::string what;
+    } cases[] = {
+        {"14.12", "5", "SV", nullptr, ""},
+        {"14.12", "5", "ÖS", nullptr, ""},
+        {"14.12 €", " 5", "A B", nullptr, ""},
+        {"14.12;5", "5", "SV", "Ravipäivä", semicolon},
+        {"14.12", "5;", "SV", "Lähtö", semicolon},
+        {"14.12", "5", ";SV", "Ratatunnus", semicolon},
+        {"14.12\r\n", "5", "SV", "Ravipäivä", lineBreak},
+        {"14.12\n", "5", "SV", "Ravipäivä", lineBreak},
+        {"14.12", "5\xE2\x80\xA8", "SV", "Lähtö", lineBreak},   // U+2028
+        {"14.12", "5", "SV\xE2\x80\xA9", "Ratatunnus", lineBreak},  // U+2029
+        {"14.12\xC2\x85", "5", "SV", "Ravipäivä", lineBreak},   // U+0085
+        {std::string("14\0.12", 6), "5", "SV", "Ravipäivä", control},
+        {"14.12", "5", "SV\t", "Ratatunnus", control},
+        {"14.12", "\x7F", "SV", "Lähtö", control},
+        {"14.12", "5", "S\xC2\x9BV", "Ratatunnus", control},     // U+009B
+        {"\t14.12;", "5", "SV", "Ravipäivä", semicolon},          // the separator is named first
+        {"14.12;", "5;", ";", "Ravipäivä", semicolon},             // the first field first
+    };
+    for (const auto& c : cases) {
+        BetFileRequest r = ExampleRequest();
+        r.date = c.date;
+        r.firstLeg = c.firstLeg;
+        r.track = c.track;
+        const std::string expected =
+            c.field ? "Kentässä \"" + std::string(c.field) + "\" " + c.what + ". Korjaa kenttä ennen tallennusta." : "";
+        EXPECT_EQ(BetFileFieldProblem(r), expected) << c.date << "|" << c.firstLeg << "|" << c.track;
+    }
 }
 
 TEST(BetFileReserves, ChosenOrderAndNearestAtTheEndsOfTheOrder) {
@@ -206,20 +248,6 @@ TEST(BetFilePath, ExtensionForcedToTxt) {
     // nowhere, never under a name cut short.
     const std::string longName = "/" + std::string(250, 'a') + ".csv";
     EXPECT_EQ(BetFilePath(longName), "/" + std::string(250, 'a') + ".txt");
-}
-
-TEST(BetFileWindowRules, ComingSaturday) {
-    const struct {
-        int y, m, d;
-        const char* date;
-    } cases[] = {
-        {2026, 12, 16, "2026-12-19"},  // Wednesday: three days on
-        {2026, 12, 19, "2026-12-19"},  // Saturday: the same day
-        {2026, 12, 20, "2026-12-26"},  // Sunday: six days on
-        {2026, 12, 31, "2027-01-02"},
-        {2027, 2, 26, "2027-02-27"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ComingSaturday(c.y, c.m, c.d), c.date) << c.y << "-" << c.m << "-" << c.d;
 }
 
 TEST(BetFileWindowRules, TrackNumberFromTheTrackName) {

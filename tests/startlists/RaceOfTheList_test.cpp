@@ -212,3 +212,147 @@ TEST(RaceOfTheList, DayAndMonthOfAnExportsDate) {
                  {"14.12", ""},          {"2024-1x-01", ""}};
     for (const auto& c : cases) EXPECT_EQ(DayMonthOfDate(c.date), c.dayMonth) << c.date;
 }
+
+namespace {
+
+// A program that holds the GS75 list of another day, none of whose horses
+// runs in the lists of these tests.
+std::unique_ptr<SystemData> HoldingAnotherDaysList() {
+    auto d = FreshProgram();
+    EXPECT_FALSE(ImportTabPage(*d, test::AnotherDaysTabPage(), PageGame::GS75).refused);
+    EXPECT_EQ(d->StartListDate, "2024-11-30");
+    return d;
+}
+
+// The same, after a bet file was written for that list on a day of the
+// user's.
+std::unique_ptr<SystemData> AfterABetFileForAnotherList() {
+    auto d = HoldingAnotherDaysList();
+    BetFileRequest r;
+    r.date = "21.12";
+    PrepareBetFile(*d, r);
+    return d;
+}
+
+}  // namespace
+
+// The day the captions show is the list's own: year-month-day where its page
+// gives a year, day and month where it gives none, nothing where it gives
+// none; never the day another list or a bet file left.  A load brings the
+// saved race day, or keeps the day of the very list it brings.
+TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
+    const struct Case {
+        const char* name;
+        std::function<bool(SystemData&)> bring;
+        std::function<ImportCaptions(const SystemData&)> captions;
+        const char* date;
+        const char* mainCaptionEnd;
+        const char* loadedDate;
+    } cases[] = {
+        {"V75 line layout", [](SystemData& d) { return !ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused; },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "2024-12-14",
+         " Solvalla 2024-12-14          x", "14.12"},
+        {"GS75 line layout",
+         [](SystemData& d) {
+             return !ImportLinePage(d, test::LinePage("GS75", "21 dec 2026 16:20:00 uppdaterad"), PageGame::GS75)
+                         .refused;
+         },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "2026-12-21",
+         "GS75 Solvalla 2026-12-21          x", "21.12"},
+        {"line layout without a year",
+         [](SystemData& d) { return !ImportLinePage(d, test::LinePage("V75", "4 jan"), PageGame::V75).refused; },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "4.1",
+         " Solvalla 4.1          x", "4.1"},
+        {"line layout without a month",
+         [](SystemData& d) { return !ImportLinePage(d, test::LinePage("V75", "14 xyz 2024"), PageGame::V75).refused; },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "",
+         " Solvalla           x", "14."},
+        {"tab layout", [](SystemData& d) { return !ImportTabPage(d, test::TabPage("V75", ""), PageGame::V75).refused; },
+         [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "2024-12-07",
+         " SOLVALLA 2024-12-07          x", "07.12"},
+        {"Toto 75 page L 1-2",
+         [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(1, 2, 3, 3), 12).refused; },
+         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "14.12",
+         "Toto 75  14.12          x", "14.12"},
+        {"Toto 75 page L 3-4 alone",
+         [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(3, 4, 3, 3), 34).refused; },
+         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "", "Toto 75            x",
+         ""},
+        {"export", [](SystemData& d) { return !ImportStartListExport(d, ExportBody(), "x").refused; },
+         [](const SystemData& d) { return ExportCaptions(d, "x"); }, "2024-12-07",
+         " Solvalla 2024-12-07          x", "7.12"},
+        {"teletext pages",
+         [](SystemData& d) {
+             std::string message;
+             return ReadTeletextStartListPage(d, 1, test::TeletextPageSource(true), message);
+         },
+         nullptr, "", nullptr, ""},
+    };
+    std::unique_ptr<SystemData> (*const starts[])() = {FreshProgram, HoldingAnotherDaysList, AfterABetFileForAnotherList};
+    for (const Case& c : cases) {
+        for (auto* start : starts) {
+            SCOPED_TRACE(std::string(c.name) + (start == FreshProgram ? " afresh" : " after another list"));
+            auto d = start();
+            d->GameCode = kV75GameCode;
+            ASSERT_TRUE(c.bring(*d));
+            EXPECT_EQ(d->StartListDate, c.date);
+            if (c.captions) {
+                const std::string main = c.captions(*d).main;
+                EXPECT_TRUE(main.ends_with(c.mainCaptionEnd)) << main;
+            }
+
+            if (start != FreshProgram) continue;
+            // The saved system loaded where another list, or none, is held
+            // gives the saved race day; loaded over the very list it brings,
+            // the list's own day stays.
+            for (auto* loadInto : {FreshProgram, HoldingAnotherDaysList}) {
+                auto program = loadInto();
+                SaveAndLoad(*d, {}, *program);
+                EXPECT_EQ(program->StartListDate, c.loadedDate);
+            }
+            auto same = FreshProgram();
+            same->GameCode = kV75GameCode;
+            ASSERT_TRUE(c.bring(*same));
+            SaveAndLoad(*d, {}, *same);
+            EXPECT_EQ(same->StartListDate, c.date);
+        }
+    }
+}
+
+// The date a list's captions show, from the parts its page gives.
+TEST(RaceOfTheList, TheCaptionDateOfThePartsAPageGives) {
+    const struct {
+        const char *year, *month, *day, *date;
+    } cases[] = {
+        {"2024", "12", "14", "2024-12-14"}, {"2024", "1", "7", "2024-01-07"}, {"2024", "12", "07", "2024-12-07"},
+        {"", "12", "7", "7.12"},            {"x", "01", "04", "4.1"},         {"24", "12", "7", "7.12"},
+        {"2024", "", "14", ""},             {"2024", "12", "", ""},           {"2024", "13", "1", ""},
+        {"2024", "12", "32", ""},           {"2024", "12", "0", ""},          {"2024", "12", "1;", ""},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListCaptionDate(c.year, c.month, c.day), c.date) << c.year << " " << c.month << " " << c.day;
+}
+
+// An earlier version saved the Saturday it guessed at start, year-month-day,
+// as the race day of a system whose bet-file window was not opened after an
+// import: loaded, such a system has no day, and its bet file asks for one.  A
+// day of a list or of the user stays.
+TEST(RaceOfTheList, AGuessedDayOfAnEarlierVersionIsNoRaceDay) {
+    const struct {
+        const char *saved, *loaded;
+    } cases[] = {{"2026-12-19", ""}, {"2024-12-07", ""}, {"14.12", "14.12"}, {"7.1", "7.1"}, {"", ""},
+                 {"2026-12-1", "2026-12-1"}};
+    for (const auto& c : cases) {
+        auto saved = FreshProgram();
+        ASSERT_FALSE(PasteTotoStartListText(*saved, test::StartListPage(1, 2, 3, 3), 12).refused);
+        saved->BetFileDate = c.saved;
+        for (auto* start : kProgramStarts) {
+            auto program = start();
+            SaveAndLoad(*saved, {}, *program);
+            EXPECT_EQ(program->BetFileDate, c.loaded) << c.saved;
+            EXPECT_EQ(program->RaceDateDayMonth, c.loaded) << c.saved;
+            EXPECT_EQ(program->StartListDate, c.loaded) << c.saved;
+        }
+    }
+}

@@ -151,9 +151,10 @@ TEST(TotoStartList, Captions) {
     d->StartListDate = "";
     PasteTotoStartListText(*d, StartListPage(1, 2, 1, 1), 12);
     ImportCaptions c = TotoCaptions(*d, "x.fi");
-    EXPECT_EQ(c.board, "Lähtölistat ja pelijakauma" + std::string(6, ' '));
-    EXPECT_EQ(c.graph, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75" + std::string(4, ' '));
-    EXPECT_EQ(c.main, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75" + std::string(12, ' ') + "x.fi");
+    // The page's own day, without a track: the page names none the captions take.
+    EXPECT_EQ(c.board, "Lähtölistat ja pelijakauma    14.12  ");
+    EXPECT_EQ(c.graph, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75  14.12  ");
+    EXPECT_EQ(c.main, "Trabol T7 v. 10.14" + std::string(10, ' ') + "Toto 75  14.12" + std::string(10, ' ') + "x.fi");
 }
 
 // The pasted percentages are the ones the order and the estimates compute
