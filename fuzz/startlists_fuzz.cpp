@@ -13,6 +13,7 @@
 
 #include "conditions/ScoringConditions.h"
 #include "conditions/ScoringFills.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "fuzz_check.h"
 #include "platform/RecordingSurface.h"
@@ -46,6 +47,15 @@ Program& TheProgram() {
 }
 
 bool ValidUtf8(const std::string& s) { return FromPage(ToPage(s)) == s; }
+
+// The day the captions name, as a reader of a page leaves it: none,
+// year-month-day, or day "." month; never a text of the page taken whole.
+bool CaptionDate(std::string_view date) {
+    if (date.empty() || IsYearMonthDayDate(date)) return true;
+    const std::size_t point = date.find('.');
+    return point != std::string_view::npos &&
+           ListCaptionDate({}, date.substr(point + 1), date.substr(0, point)) == date;
+}
 
 void CheckTables(const SystemTables& d) {
     for (int leg = 1; leg <= kLegs; ++leg) {
@@ -113,6 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reader != 7) FUZZ_CHECK(static_cast<const SystemTables&>(d) == static_cast<const SystemTables&>(*p.before));
     }
     CheckTables(d);
+    // The export's day is the date field of its game line, as it stands.
+    if (reader != 7) FUZZ_CHECK(CaptionDate(d.StartListDate));
     if (!report.refused) ShowStartLists(d);
     static_cast<SystemTables&>(d) = static_cast<const SystemTables&>(*p.before);
     return 0;

@@ -13,6 +13,7 @@
 #include "SystemFileExample.h"
 #include "conditions/AbcdDistributions.h"
 #include "core/FileEncoding.h"
+#include "core/ListGame.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
@@ -58,9 +59,11 @@ bool ScoringInUse(const SystemTables& t, int c) {
 }
 
 // The tables as a save and a load give them back: reals exactly, the sum
-// limits of a scoring condition out of use to their reset values.
+// limits of a scoring condition out of use to their reset values, and a
+// bet-file day saved year-month-day (an earlier version's guess) as none.
 SystemTables AsSaved(const SystemTables& t) {
     SystemTables s = t;
+    if (IsYearMonthDayDate(s.BetFileDate)) s.BetFileDate.clear();
     for (int c = 1; c <= kConditions; ++c)
         if (!ScoringInUse(t, c)) {
             s.ScoringSumMax[c] = 700;
