@@ -462,7 +462,6 @@ void ClearListDetailsNotSaved(SystemTables& t) {
     t.PointsFileLoaded = 0;
     for (int leg = 1; leg <= kLegs; ++leg) t.LegHeadings[leg] = t.RaceInfoLines[leg][1];
     t.StartListFetchedAt.clear();
-    t.StartListDate.clear();
     t.TeletextPageTitle.clear();
     t.TeletextStatus.clear();
     t.TurnoverText.clear();

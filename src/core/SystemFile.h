@@ -102,10 +102,11 @@ void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window)
 bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded);
 
 // What the file does not keep of a start list belongs to the list it was
-// taken from: drivers, odds, points, the fetch time, the list's date and the
-// texts of the pages.  A load of another list empties them, and the leg headings become
+// taken from: drivers, odds, points, the fetch time and the texts of the
+// pages.  A load of another list empties them, and the leg headings become
 // the loaded race lines, so that no window shows another day's race beside
-// the loaded horses.
+// the loaded horses.  (The list's date becomes the saved race day: see
+// ApplyLoadedSystem.)
 void ClearListDetailsNotSaved(SystemTables& t);
 
 // The counts a load recomputes from the loaded tables: FullSystemSize,

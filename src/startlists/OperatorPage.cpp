@@ -147,7 +147,7 @@ void ReadDateAndTrack(SystemData& d, const PageLines& section) {
     const std::size_t yearEnd = Pos(U" ", rest);
     const PageString year = yearEnd == 0 ? rest : Copy(rest, 1, (long long)yearEnd - 1);
     d.StartListDate = ListCaptionDate(FromPage(year), month, FromPage(day));
-    d.StartListFetchedAt = FromPage(Copy(rest, (long long)Pos(U" ", rest) + 1, 8));
+    d.StartListFetchedAt = FromPage(Copy(rest, (long long)yearEnd + 1, 8));
     d.TrackName = FromPage(LineAt(section, 2));
     d.StartListTrack = d.TrackName;
 }

@@ -94,16 +94,17 @@ inline std::string LinePageV75() {
     return t;
 }
 
+// `text` with every `from` replaced by `to`.
+inline std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 // The line layout of another game or another date line: the page of
 // LinePageV75 with the game's leg markers and `dateLine` under leg 1.
 inline std::string LinePage(const std::string& game, const std::string& dateLine) {
-    std::string t = LinePageV75();
-    const std::string marker = "V75-";
-    for (std::size_t at = t.find(marker); at != std::string::npos; at = t.find(marker, at + game.size() + 1))
-        t.replace(at, marker.size(), game + "-");
-    const std::string date = "14 dec 2024 16:20:00 uppdaterad";
-    t.replace(t.find(date), date.size(), dateLine);
-    return t;
+    return ReplacedAll(ReplacedAll(LinePageV75(), "V75-", game + "-"), "14 dec 2024 16:20:00 uppdaterad", dateLine);
 }
 
 // The tab layout: every leg marker on a line of its own and every horse one
@@ -135,10 +136,9 @@ inline std::string TabPage(const std::string& game, const std::string& driverTai
 // runs in the other pages here.
 inline std::string AnotherDaysTabPage() {
     std::string page = TabPage("GS75", "");
-    for (auto [from, to] : {std::pair<std::string, std::string>{"7 DEC 2024", "30 NOV 2024"}, {"Horse ", "Other "},
-                            {"Ultion Face", "Oslo Face"}, {"Brave Heart", "Bold Heart"}, {"Gone Fishing", "Gone West"}})
-        for (std::size_t at = page.find(from); at != std::string::npos; at = page.find(from, at + to.size()))
-            page.replace(at, from.size(), to);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"7 DEC 2024", "30 NOV 2024"}, {"Horse ", "Other "},
+                                   {"Ultion Face", "Oslo Face"}, {"Brave Heart", "Bold Heart"}, {"Gone Fishing", "Gone West"}})
+        page = ReplacedAll(page, from, to);
     return page;
 }
 
