@@ -58,12 +58,18 @@ bool ScoringInUse(const SystemTables& t, int c) {
     return false;
 }
 
-// The tables as a save and a load give them back: reals exactly, the sum
-// limits of a scoring condition out of use to their reset values, and a
-// bet-file day saved year-month-day (an earlier version's guess) as none.
-SystemTables AsSaved(const SystemTables& t) {
+// The tables of a loaded file as a save and a load give them back: reals
+// exactly, the sum limits of a scoring condition out of use to their reset
+// values, a bet-file day saved year-month-day (an earlier version's guess)
+// as none, and no game kind (an earlier version's file) as the game its
+// captions name.
+SystemTables AsSaved(const LoadedSystem& loaded) {
+    const SystemTables& t = *loaded.tables;
     SystemTables s = t;
     if (IsYearMonthDayDate(s.BetFileDate)) s.BetFileDate.clear();
+    if (s.GameKind == 0)
+        s.GameKind = GameKindOfCaptions(
+            {loaded.window.mainCaption, loaded.window.boardCaption, loaded.window.graphCaption});
     for (int c = 1; c <= kConditions; ++c)
         if (!ScoringInUse(t, c)) {
             s.ScoringSumMax[c] = 700;
@@ -151,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> saved = ApplyAndSave(first);
     LoadedSystem second;
     FUZZ_CHECK(Read(saved, second).ok());
-    FUZZ_CHECK(AsSaved(*first.tables) == *second.tables);
+    FUZZ_CHECK(AsSaved(first) == *second.tables);
     FUZZ_CHECK(first.window == second.window);
     FUZZ_CHECK(first.coupons == second.coupons);
 
