@@ -1,5 +1,6 @@
 #include "startlists/BoardOrder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "conditions/ScoringFile.h"
@@ -140,6 +141,27 @@ void ShowOwnOrder(SystemTables& d, PanelTops& tops) {
     d.MoveDirection = 0;
     d.RelayoutAllLegs = 1;
     RebuildOwnOrder(d, tops);
+}
+
+void CloseUpShownRows(PanelTops& tops, const std::function<bool(int, int)>& shown) {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        LegOrder order{};
+        for (int h = 1; h <= kHorses; ++h) order[std::size_t(h)] = h;
+        const auto& top = tops[std::size_t(leg)];
+        std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) {
+            const bool hiddenA = !shown(leg, a), hiddenB = !shown(leg, b);
+            if (hiddenA != hiddenB) return hiddenB;
+            return top[std::size_t(a)] < top[std::size_t(b)];
+        });
+        PlaceLeg(tops, leg, order);
+    }
+}
+
+LegOrder SlotOrder(const PanelTops& tops, int leg) {
+    LegOrder order{};
+    for (int h = 1; h <= kHorses; ++h)
+        if (const int s = SlotAt(tops[std::size_t(leg)][std::size_t(h)]); s != 0) order[std::size_t(s)] = h;
+    return order;
 }
 
 void SnapshotBoardOrder(SystemTables& d, const PanelTops& tops) {

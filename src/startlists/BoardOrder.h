@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,16 @@ DropOutcome DropHorsePanel(SystemTables& d, PanelTops& tops);
 void RebuildOwnOrder(SystemTables& d, PanelTops& tops);
 // Every leg placed by the own order as it stands, as "Oma" does.
 void ShowOwnOrder(SystemTables& d, PanelTops& tops);
+
+// ---- After a load ------------------------------------------------------------------
+
+// Every leg's shown rows (`shown(leg, start number)`) moved up into the first
+// slots in the order they stand, the hidden rows below them in theirs: the
+// board shows the horses it holds from the top down, with no empty row
+// between them, whatever slots another list's order had left them in.
+void CloseUpShownRows(PanelTops& tops, const std::function<bool(int, int)>& shown);
+// The start number standing in each slot 1..16 of `leg`; 0 where none does.
+LegOrder SlotOrder(const PanelTops& tops, int leg);
 
 // HorseDisplaySlot from the panel tops; a panel in no slot keeps its value.
 void SnapshotBoardOrder(SystemTables& d, const PanelTops& tops);

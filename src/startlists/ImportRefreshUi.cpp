@@ -34,9 +34,9 @@ void SetBoardOrderLabel(const QString& text) {
 }
 
 void ApplyImportCaptions(const ImportCaptions& captions) {
-    if (!captions.main.empty()) Forms().V75x->setCaption(QString::fromStdString(captions.main));
-    if (!captions.board.empty()) Forms().Data->setCaption(QString::fromStdString(captions.board));
-    if (!captions.graph.empty()) Forms().Grafik->setCaption(QString::fromStdString(captions.graph));
+    Forms().V75x->setCaption(QString::fromStdString(captions.main));
+    Forms().Data->setCaption(QString::fromStdString(captions.board));
+    Forms().Grafik->setCaption(QString::fromStdString(captions.graph));
 }
 
 }  // namespace trabol

@@ -21,7 +21,9 @@ void ShowImportMessages(const ImportReport& report);
 void SetGraphLegHeadings(const std::string& game);
 // The board's label of its current order.
 void SetBoardOrderLabel(const QString& text);
-// Writes the captions that are not empty.
+// Writes all three captions: every road that brings a list names it on the
+// main window, the board and the graph window, so that none of them goes on
+// naming the list brought before.
 void ApplyImportCaptions(const ImportCaptions& captions);
 
 }  // namespace trabol

@@ -192,6 +192,19 @@ void ReadTabHeadings(SystemData& d, const PageLines& lines, PageGame game) {
     }
 }
 
+// The pool turnover of the tab layout: what follows "OMSÄTTNING" on the line
+// that ends the list; none when the page shows none.  A list's captions name
+// its own turnover or none, never that of a list brought before it.
+std::string TabPageTurnover(const PageLines& lines) {
+    const PageString word = P("OMSÄTTNING");
+    for (const PageString& line : lines) {
+        const PageString head = TrimLeadingBlanks(line);
+        if (Copy(head, 1, (long long)word.size()) == word)
+            return FromPage(TrimTrailingBlanks(TrimLeadingBlanks(CopyFrom(head, (long long)word.size() + 1))));
+    }
+    return {};
+}
+
 // The next tab-ended field of a row, tab included; the rest of the row when
 // no tab ends it.
 PageString TakeField(PageString& row) {
@@ -415,6 +428,7 @@ ImportReport ReadTabPage(SystemData& d, const PageString& text, const StartListB
     }
     d.AllLegsHavePercentages = 1;
     FinishPercentages(d);
+    d.TurnoverText = TabPageTurnover(SplitPageLines(text));
     d.StartListEverImported = 1;
     d.PercentagesExist = 1;
     d.BrowserBoardReloadPending = 1;
@@ -451,6 +465,8 @@ ImportCaptions TabPageCaptions(const SystemData& d, const std::string& makerAddr
     ImportCaptions c;
     c.main = "Trabol för V75 " + d.VersionText + std::string(10, ' ') + what + std::string(10, ' ') + makerAddress;
     c.board = "Startlistor, streck och odds för " + what + std::string(7, ' ') + d.TurnoverText;
+    // The graph window names the list as the line layout's does.
+    c.graph = "Trabol T7 " + d.VersionText + std::string(10, ' ') + what + "  " + d.TurnoverText;
     return c;
 }
 

@@ -41,13 +41,35 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
+// The day a page's heading names, as day "." month: the characters around
+// its first "." ("la 14.12." gives "14.12"); empty when they are none.
+std::string HeadingDay(const PageString& marker) {
+    PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
+    if (date.size() == 5 && date[4] == U'.') date.pop_back();
+    if (!date.empty() && date[0] == U' ') date.erase(0, 1);
+    return FromPage(date);
+}
+
+// A day as the captions name it ("14.12", "2024-12-14") or a page's heading
+// gives it, as day "." month without leading zeros; empty when it is none.
+std::string SameDayForm(const std::string& date) {
+    if (IsYearMonthDayDate(date)) return DayMonthOfDate(date);
+    const std::size_t point = date.find('.');
+    if (point == std::string::npos) return {};
+    return ListCaptionDate({}, std::string_view(date).substr(point + 1), std::string_view(date).substr(0, point));
+}
+
 // Before a page writes.  The first Toto 75 page after a list of another
 // source (an operator's page, the export, a system loaded with one) clears
 // that list whole, with its headings, track and date: a page fills only what
 // it names, and what it does not name would otherwise stand beside it from
-// another race day.
-void BeginTotoSet(SystemData& d) {
-    if (d.ListSource == StartListSource::Other) {
+// another race day.  So does a page whose heading names another day than
+// the set held: it begins a set of its own, which this returns.
+bool BeginTotoSet(SystemData& d, const PageString& marker) {
+    const std::string heldDay = SameDayForm(d.StartListDate), pageDay = SameDayForm(HeadingDay(marker));
+    const bool anotherDay = d.ListSource == StartListSource::Toto75 && !heldDay.empty() && !pageDay.empty() &&
+                            heldDay != pageDay;
+    if (d.ListSource == StartListSource::Other || anotherDay) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
             for (std::string& line : d.RaceInfoLines[leg]) line.clear();
@@ -63,6 +85,21 @@ void BeginTotoSet(SystemData& d) {
         d.BoardReloadPending = 1;
     }
     d.ListSource = StartListSource::Toto75;
+    return anotherDay;
+}
+
+// The set's day from a page's heading, which gives the day and the month,
+// no year.
+void ReadSetDay(SystemData& d, const PageString& marker) {
+    SetListRaceDate(d, HeadingDay(marker));
+    d.StartListDate = SameDayForm(d.RaceDateDayMonth);
+}
+
+// The track and the day of a set, from the heading of its first page.
+void ReadSetHeading(SystemData& d, const PageString& marker) {
+    const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
+    d.TrackName = FromPage(Copy(marker, from, (long long)Pos(U"(", marker) - from));
+    ReadSetDay(d, marker);
 }
 
 }  // namespace
@@ -77,7 +114,8 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (const int n = NamedStartNumber(lines[i], 2)) rows.emplace_back(n, &lines[i]);
     if (rows.empty()) return Refused("Fel i kopieringen.");
-    BeginTotoSet(d);
+    // The distribution of another day begins a set of that day.
+    if (BeginTotoSet(d, lines[0])) ReadSetDay(d, lines[0]);
     for (const auto& [n, line] : rows) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             d.PercentTexts[leg][n] = FromPage(Copy(*line, 5 * leg + 3, 2));
@@ -107,27 +145,14 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
 
     const StartListBackup before(d);
-    BeginTotoSet(d);
+    const bool setOfItsOwn = BeginTotoSet(d, lines[0]);
     // No page lists a sixteenth horse: what stands there is left from
     // another source's list and must go with it.
     ClearHorse(d, left, kHorses);
     if (right > 0) ClearHorse(d, right, kHorses);
-    if (pageCode == 12) {
-        const PageString& marker = lines[0];
-        const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
-        d.TrackName = FromPage(Copy(marker, from, (long long)Pos(U"(", marker) - from));
-        PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
-        if (date.size() == 5 && date[4] == U'.') date.pop_back();
-        if (!date.empty() && date[0] == U' ') date.erase(0, 1);
-        const std::string dayMonth = FromPage(date);
-        SetListRaceDate(d, dayMonth);
-        // The page gives the day and the month, no year.
-        const std::size_t point = dayMonth.find('.');
-        d.StartListDate = point == std::string::npos
-                              ? std::string()
-                              : ListCaptionDate({}, std::string_view(dayMonth).substr(point + 1),
-                                                std::string_view(dayMonth).substr(0, point));
-    }
+    // "L 1-2" names the set's track and day; so does any page that begins a
+    // set of another day, which later pages of that day then keep.
+    if (pageCode == 12 || setOfItsOwn) ReadSetHeading(d, lines[0]);
     int rows = 0;
     for (long long i = 5; i <= 21; ++i) {
         const PageString& line = LineAt(lines, i);

@@ -157,11 +157,15 @@ void TATGBrowser::ImportTabs(PageGame game) {
     ShowImportMessages(report);
     if (report.refused) return;
     SetGraphLegHeadings(d.StartListGame);
+    Forms().Grafik->RepaintGraph();
     Forms().Data->RefreshStartListBoard();
     ApplyImportCaptions(TabPageCaptions(d, TV75x::MakerAddress().toStdString()));
     LabelKlar->show();
     Button3->show();
+    // The board shows the list by percentage, and its label says so.
     Forms().Data->SortByStreck();
+    SetBoardOrderLabel(QStringLiteral("prosentti"));
+    d.OwnOrderMode = 0;
     Close();
     Forms().Data->Show();
 }

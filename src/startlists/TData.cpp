@@ -372,12 +372,32 @@ void TData::RefreshBoardAfterLoad() {
     d.BoardReloadPending = 0;
     d.BrowserBoardReloadPending = 0;
     RefreshStartListBoard();
-    // A board that shows the own order shows the one the file brought.
-    if (d.OwnOrderMode == 1) {
-        PanelTops tops = CurrentTops();
-        ShowOwnOrder(d, tops);
-        ApplyTops(tops);
-    }
+    ShowLoadedRowsInLabelsOrder();
+}
+
+// The loaded horses from the first slot down, in the order the label names
+// (the own order being the one the file brought): the slots another list's
+// order left them in would show the loaded list with empty rows between its
+// horses, in an order that is none.
+void TData::ShowLoadedRowsInLabelsOrder() {
+    SystemData& d = Sys();
+    const QString order = Lordning->text();
+    const bool own = order == QLatin1String("oma");
+    PanelTops tops = CurrentTops();
+    if (order == QLatin1String("prosentti")) SortEveryLeg(d, tops, SortKey::Percent);
+    else if (order == QLatin1String("odds")) SortEveryLeg(d, tops, SortKey::Odds);
+    else if (order == QString::fromUtf8("poäng")) SortEveryLeg(d, tops, SortKey::Points);
+    else if (order == QLatin1String("n:o")) tops = StartNumberTops();
+    else if (own) ShowOwnOrder(d, tops);
+    CloseUpShownRows(tops, [this](int leg, int h) { return !HorsePanel[leg][h]->isHidden(); });
+    // The own order is what the board shows under "oma", so that a drag
+    // moves the horse the user sees.
+    if (own)
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            const LegOrder shown = SlotOrder(tops, leg);
+            for (int s = 1; s <= kHorses; ++s) d.OwnOrder[leg][s] = shown[std::size_t(s)];
+        }
+    ApplyTops(tops);
 }
 
 void TData::ShowPoints() {

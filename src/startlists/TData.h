@@ -143,6 +143,7 @@ private:
     void BuildOutsideControls();
     void ApplyColumnSettingsFile();
     void SetOrder(const char* name, bool ownOrder);
+    void ShowLoadedRowsInLabelsOrder();
     // The row of a watched child of a horse panel: leg and start number.
     bool RowOf(const QWidget* w, int& leg, int& h) const;
 

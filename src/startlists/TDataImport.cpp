@@ -45,14 +45,16 @@ void TData::Button27Click() {
 void TData::Button28Click() { PasteTotoDistribution(); }
 
 // The pasted percentages show on the board at once, in the order it has; a
-// paste that cleared a list of another source takes that list off the windows.
+// paste that cleared a list of another source, or a set of another day,
+// takes that list off the windows.
 void TData::PasteTotoDistribution() {
     SystemData& d = Sys();
     const bool clearsAnotherList = d.ListSource == StartListSource::Other;
+    const std::string dayBefore = d.StartListDate;
     const ImportReport report = PasteTotoDistributionText(d, PastedText());
     ShowImportMessages(report);
     if (report.refused) return;
-    if (clearsAnotherList) ShowTotoLists();
+    if (clearsAnotherList || d.StartListDate != dayBefore) ShowTotoLists();
     else if (d.BoardFilled == 1) ShowPercentTexts();
 }
 

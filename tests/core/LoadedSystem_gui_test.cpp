@@ -96,14 +96,18 @@ TEST_F(LoadedSystemWindows, TheBoardOfANewRunShowsTheLoadedOwnOrder) {
     SystemData& d = Sys();
     const int own[] = {3, 1, 4, 2};  // by percentage leg 1 is 2, 1, 3
     for (int s = 1; s <= 4; ++s) d.OwnOrder[1][s] = own[s - 1];
-    const auto saved = d.OwnOrder;
+    // The board shows the loaded horses from the top in that order, the
+    // absent horse 4 after them, and the own order is the one shown.
+    auto shown = d.OwnOrder;
+    const int closedUp[] = {3, 1, 2, 4};
+    for (int s = 1; s <= 4; ++s) shown[1][s] = closedUp[s - 1];
     SaveAndLoadInANewRun();
 
     TData* board = Forms().Data;
-    EXPECT_EQ(Sys().OwnOrder, saved);
+    EXPECT_EQ(Sys().OwnOrder, shown);
     EXPECT_EQ(board->Lordning->text(), "oma");
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(board->HorsePanel[1][own[s - 1]]->y(), SlotTop(s)) << s;
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(board->HorsePanel[1][closedUp[s - 1]]->y(), SlotTop(s)) << s;
     // The next refresh keeps it too.
     board->RefreshStartListBoard();
-    EXPECT_EQ(Sys().OwnOrder, saved);
+    EXPECT_EQ(Sys().OwnOrder, shown);
 }

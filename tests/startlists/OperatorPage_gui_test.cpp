@@ -114,7 +114,7 @@ TEST_F(CaptureWindowTest, TabLayoutClosesTheWindowAndShowsTheBoard) {
     EXPECT_EQ(Sys().BoardFilled, 1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(Forms().Data->isVisible());
-    EXPECT_EQ(Forms().Data->caption(), QStringLiteral("Startlistor, streck och odds för GS75 SOLVALLA 2024-12-07       "));
+    EXPECT_EQ(Forms().Data->caption(), QStringLiteral("Startlistor, streck och odds för GS75 SOLVALLA 2024-12-07       41 234 567 KR"));
     EXPECT_TRUE(Forms().V75x->caption().startsWith(QStringLiteral("Trabol för V75 v. 10.14          GS75 SOLVALLA 2024-12-07")));
 }
 

@@ -294,7 +294,8 @@ TEST(OperatorTabPage, ReadsEveryLegOfACopiedPage) {
 
     ImportCaptions c = TabPageCaptions(*d, "");
     EXPECT_EQ(c.main, "Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          ");
-    EXPECT_EQ(c.board, "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07       ");
+    EXPECT_EQ(c.board, "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07       41 234 567 KR");
+    EXPECT_EQ(c.graph, "Trabol T7 v. 10.14          V75 SOLVALLA 2024-12-07  41 234 567 KR");
 }
 
 TEST(OperatorTabPage, GS75DriverKeepsItsTab) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AnotherRaceStandIn.h"
 #include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
@@ -20,6 +21,7 @@
 #include "startlists/BoardOrder.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "views/TGrafik.h"
 
 using namespace trabol;
 using trabol::test::Dialogs;
@@ -293,4 +295,119 @@ TEST_F(TotoSetTest, ALoadedSetTakesTheLaterPercentagesAndKeepsItsList) {
         }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(changed, expected);
+}
+
+// ---- Pages of another day than the set held ------------------------------------------
+
+namespace {
+
+// The set held before the pages of 14.12: Saturday 21.12's, three horses a
+// leg, pasted in a program started afresh or left by another race.
+void HoldSetOf2112(const QString& folder, bool afresh) {
+    if (afresh) {
+        void (TData::*pages[])() = {&TData::Button24Click, &TData::Button25Click, &TData::Button26Click,
+                                    &TData::Button27Click};
+        for (int p = 0; p < 4; ++p) {
+            QApplication::clipboard()->setText(QString::fromStdString(test::AnotherDaysTotoPage(1 + 2 * p)));
+            (Forms().Data->*pages[p])();
+        }
+    } else {
+        test::ShowAnotherRace(folder, test::AnotherRace::Toto75);
+    }
+    ASSERT_NE(Sys().HorseLabels[7][3].find("Varsa"), std::string::npos);
+    ASSERT_TRUE(Forms().V75x->caption().contains(QStringLiteral("21.12")));
+}
+
+void PastePage(int left) {
+    QApplication::clipboard()->setText(QString::fromStdString(TotoStartListPage(left)));
+    TData* board = Forms().Data;
+    if (left == 1) board->Button24Click();
+    if (left == 3) board->Button25Click();
+    if (left == 5) board->Button26Click();
+    if (left == 7) board->Button27Click();
+}
+
+// The tables and the board hold the horses of the pages of 14.12 pasted
+// (`pages`: their left legs) and no other; `distribution`: with its
+// percentages.
+void ExpectOnlyTheHorsesOf1412(const std::vector<int>& pages, bool distribution) {
+    const SystemData& d = Sys();
+    for (int leg = 1; leg <= 7; ++leg) {
+        const bool pasted = std::find(pages.begin(), pages.end(), leg % 2 == 0 ? leg - 1 : leg) != pages.end();
+        for (int h = 1; h <= kHorses; ++h) {
+            SCOPED_TRACE("leg " + std::to_string(leg) + " start number " + std::to_string(h));
+            const bool named = pasted && h <= kTotoHorses;
+            EXPECT_EQ(d.HorseLabels[leg][h], named ? TotoRowPart(leg, h) : "");
+            EXPECT_EQ(d.HorsePresent[leg][h], named ? 1 : 0);
+            EXPECT_EQ(Forms().Data->HorsePanel[leg][h]->isHidden(), !named);
+            if (distribution) {
+                EXPECT_EQ(d.LegPercentages[leg][h], h <= kTotoHorses ? TotoPercent(leg, h) : 0);
+            }
+        }
+    }
+}
+
+// Whether the three captions name 14.12 and not 21.12.
+::testing::AssertionResult CaptionsName1412() {
+    for (Form* w : std::initializer_list<Form*>{Forms().V75x, Forms().Data, Forms().Grafik}) {
+        const QString c = w->caption();
+        if (!c.contains(QStringLiteral(" 14.12")) || c.contains(QStringLiteral("21.12")))
+            return ::testing::AssertionFailure() << w->objectName().toStdString() << ": " << c.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// Runs `bring` on the set of 21.12 held in a program started afresh and in
+// one left by another race.
+static void OnTheSetOf2112(const std::function<void()>& bring) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another race");
+        test::FreshProgram();
+        HoldSetOf2112(dir.path(), afresh);
+        bring();
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    }
+}
+
+// The pages of 14.12 pasted on the set of 21.12 begin a set of their own:
+// the legs they do not name hold no horse of 21.12, and the captions name
+// 14.12.
+TEST_F(TotoSetTest, PagesOfAnotherDayBeginASetOfTheirOwn) {
+    for (const std::vector<int>& pages : {std::vector<int>{3, 5, 7}, std::vector<int>{1}}) {
+        SCOPED_TRACE(pages.size() == 1 ? "L 1-2" : "L 3-4 .. L 7");
+        OnTheSetOf2112([&pages] {
+            for (int left : pages) PastePage(left);
+            ExpectOnlyTheHorsesOf1412(pages, false);
+            EXPECT_TRUE(CaptionsName1412());
+        });
+    }
+}
+
+// The first page of another day names the set's track and day, whichever
+// page it is; the later pages of that day are added to it.
+TEST_F(TotoSetTest, TheFirstPageOfAnotherDayNamesTheSetsDay) {
+    OnTheSetOf2112([] {
+        PastePage(3);
+        EXPECT_TRUE(CaptionsName1412());
+        EXPECT_EQ(Sys().TrackName, "Vermo ");
+        EXPECT_EQ(Sys().BetFileDate, "14.12");
+        PastePage(5);
+        EXPECT_EQ(Sys().HorseLabels[3][1], TotoRowPart(3, 1));
+        EXPECT_EQ(Sys().HorseLabels[6][8], TotoRowPart(6, 8));
+        EXPECT_TRUE(CaptionsName1412());
+    });
+}
+
+// The distribution of another day begins a set of that day too: its
+// percentages are given to no horse of 21.12.
+TEST_F(TotoSetTest, ADistributionOfAnotherDayBeginsASetOfItsOwn) {
+    OnTheSetOf2112([] {
+        PasteDistribution();
+        ExpectOnlyTheHorsesOf1412({}, true);
+        EXPECT_TRUE(CaptionsName1412());
+    });
 }
