@@ -6,14 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "AnotherRaceStandIn.h"
+#include "another_race.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -113,11 +112,8 @@ protected:
     }
     void Bring(Before b) {
         test::FreshProgram();
-        // Each other race writes its bet file into a folder of its own.
-        const QString folder = dir.filePath(QString::number(++races));
-        ASSERT_TRUE(QDir().mkpath(folder));
         if (b != Before::Afresh)
-            test::ShowAnotherRace(folder, b == Before::Gs75Race ? test::AnotherRace::Gs75 : test::AnotherRace::Toto75);
+            test::ShowAnotherRace(dir.path(), b == Before::Gs75Race ? test::AnotherRace::Gs75 : test::AnotherRace::Toto75);
         Forms().Data->Show();
     }
     void Load() {
@@ -128,7 +124,6 @@ protected:
     QString path() const { return dir.filePath(QStringLiteral("lauantai.Tr7")); }
 
     QTemporaryDir dir;
-    int races = 0;
 };
 
 TEST_F(BoardOrderAfterLoad, TheLoadedHorsesStandFromTheTopInTheOrderTheLabelNames) {

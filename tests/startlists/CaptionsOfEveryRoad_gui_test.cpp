@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AnotherRaceStandIn.h"
+#include "another_race.h"
 #include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
@@ -100,16 +99,12 @@ const Before kBefore[] = {
 class CaptionsOfEveryRoad : public test::FreshProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    // The program started afresh and brought into `before`'s state; each
-    // other race writes its bet file into a folder of its own.
+    // The program started afresh and brought into `before`'s state.
     void Start(const Before& before) {
         test::FreshProgram();
-        const QString folder = dir.filePath(QString::number(++races));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        before.show(folder);
+        before.show(dir.path());
     }
     QTemporaryDir dir;
-    int races = 0;
 };
 
 TEST_F(CaptionsOfEveryRoad, EveryRoadNamesItsOwnListOnAllThreeWindows) {

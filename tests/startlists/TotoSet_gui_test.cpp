@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AnotherRaceStandIn.h"
+#include "another_race.h"
 #include "StartlistImportFixtures.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
