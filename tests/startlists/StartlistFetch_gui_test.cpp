@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "StartlistHttpServer.h"
 #include "StartlistImportFixtures.h"
+#include "another_race.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
@@ -342,5 +344,46 @@ TEST_F(FetchTest, ARefusedTeletextFetchLeavesTheGame) {
         EXPECT_EQ(d.GameKind, 2) << c.name;
         EXPECT_EQ(d.GameCode, "v75") << c.name;
         EXPECT_EQ(d.HorseLabels[1][1], "1 Ultion Face") << c.name;
+    }
+}
+
+// The export and the teletext pages name their own list on the main window,
+// the board and the graph window, whatever race the program held before.
+TEST_F(FetchTest, TheFetchesNameTheirOwnListOnAllThreeWindows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        std::function<void()> fetch;
+    } roads[] = {
+        {"export",
+         [this] {
+             server.Set("/tsexport.txt", ExportLine(1, 1, "Alfa") + ExportLine(1, 2, "Beta"));
+             Sys().GameCode = "gs75";
+             Forms().Data->Button23Click();
+         }},
+        {"teletext",
+         [this] {
+             ServeTeletext(10, 9, 8, 12);
+             QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
+             Find<QPushButton>(Forms().V75x, "Button35")->click();
+             ASSERT_TRUE(last.wait(20000));
+             QApplication::processEvents();
+         }},
+    };
+    const test::AnotherRace others[] = {test::AnotherRace::Gs75, test::AnotherRace::Toto75};
+    for (const auto& road : roads) {
+        QStringList afresh;
+        for (int before = 0; before <= 2; ++before) {
+            SCOPED_TRACE(std::string(road.name) + (before == 0 ? " afresh" : " after another race"));
+            test::FreshProgram();
+            SetUp();
+            if (before > 0) test::ShowAnotherRace(dir.path(), others[before - 1]);
+            road.fetch();
+            EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+            const QStringList shown = {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
+            if (before == 0) afresh = shown;
+            else EXPECT_EQ(shown.join("\n").toStdString(), afresh.join("\n").toStdString());
+        }
     }
 }
