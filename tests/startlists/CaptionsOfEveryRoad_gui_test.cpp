@@ -132,7 +132,8 @@ TEST_F(CaptionsOfEveryRoad, EveryRoadNamesItsOwnListOnAllThreeWindows) {
 }
 
 // The tab layout names its list on the graph window as the line layout
-// does, with the turnover its page gives.
+// does, with the turnover its page gives; the board's label names the order
+// the board is sorted in.
 TEST_F(CaptionsOfEveryRoad, TheTabLayoutNamesItsListAndTurnoverOnTheGraphWindow) {
     for (const Before& before : kBefore) {
         SCOPED_TRACE(before.name);
@@ -143,6 +144,8 @@ TEST_F(CaptionsOfEveryRoad, TheTabLayoutNamesItsListAndTurnoverOnTheGraphWindow)
                   "Trabol T7 v. 10.14          V75 SOLVALLA 2024-12-07  41 234 567 KR");
         EXPECT_EQ(Forms().Data->caption().toStdString(),
                   "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07       41 234 567 KR");
+        // The board is sorted by percentage, and its label says so.
+        EXPECT_EQ(Forms().Data->Lordning->text().toStdString(), "prosentti");
     }
 }
 
