@@ -106,7 +106,8 @@ TEST_F(ListDateTest, EveryListsCaptionsNameItsOwnDay) {
              test::Press(Forms().ATGBrowser->KnV75);
          },
          "Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          ",
-         "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07 ", nullptr},
+         "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07 ",
+         "Trabol T7 v. 10.14          V75 SOLVALLA 2024-12-07  "},
         {"Toto 75 page L 1-2 of la 14.12.",
          [] {
              Copy(test::StartListPage(1, 2, 3, 3));
