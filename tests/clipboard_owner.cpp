@@ -1,11 +1,13 @@
 // Another program on the X desktop that owns the clipboard and the primary
 // selection, for the tests of what a paste takes from them:
-//   clipboard_owner text TEXT     offers TEXT as UTF-8 text
+//   clipboard_owner text TEXT [SELECTION]
+//                                 offers TEXT as UTF-8 text; with
+//                                 CLIPBOARD or PRIMARY, in that one only
 //   clipboard_owner image         offers only a PNG image, and names it
 //                                 when asked what it offers
 //   clipboard_owner bare-image    offers only a PNG image, and answers no
 //                                 question of what it offers, as some do
-// It says "ready" on its output once it owns both, and quits, giving them
+// It says "ready" on its output once it owns them, and quits, giving them
 // up with its window, when its input ends or has a line.
 #include <poll.h>
 #include <unistd.h>
@@ -38,7 +40,7 @@ const unsigned char kPng[] = {
 int main(int argc, char** argv) {
     const std::string kind = argc > 1 ? argv[1] : "";
     if (argc < 2 || (kind == "text" && argc < 3) || (kind != "text" && kind != "image" && kind != "bare-image")) {
-        std::fprintf(stderr, "usage: clipboard_owner text TEXT | image | bare-image\n");
+        std::fprintf(stderr, "usage: clipboard_owner text TEXT [CLIPBOARD|PRIMARY] | image | bare-image\n");
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
     }
     const bool namesTargets = kind != "bare-image";
 
-    const xcb_atom_t selections[] = {Atom(c, "CLIPBOARD"), XCB_ATOM_PRIMARY};
+    std::vector<xcb_atom_t> selections{Atom(c, "CLIPBOARD"), XCB_ATOM_PRIMARY};
+    if (kind == "text" && argc > 3) selections = {Atom(c, argv[3])};
     for (xcb_atom_t s : selections) xcb_set_selection_owner(c, window, s, XCB_CURRENT_TIME);
     for (xcb_atom_t s : selections) {
         xcb_get_selection_owner_reply_t* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, s), nullptr);

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/FormsUi.h"
 #include "gui_support.h"
@@ -39,22 +40,24 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 // (tests/clipboard_owner.cpp); it quits, giving them up, when let go.
 class OtherOwner {
 public:
-    // Starts it offering `kind` ("text", "image" or "bare-image"), and
-    // waits until this program has heard of the new owner in both.
+    // Starts it with `args` (see there), and waits until this program has
+    // heard of the new owner.
     bool Start(const QStringList& args) {
         Changes heard;
         process_.start(QStringLiteral(TRABOL_CLIPBOARD_OWNER), args);
         if (!process_.waitForStarted()) return false;
         while (!process_.canReadLine())
             if (!process_.waitForReadyRead(10000)) return false;
-        return process_.readLine() == "ready\n" && heard.OfBoth();
+        if (args.size() > 2)
+            modes_ = {args[2] == QLatin1String("PRIMARY") ? QClipboard::Selection : QClipboard::Clipboard};
+        return process_.readLine() == "ready\n" && heard.Of(modes_);
     }
     // Lets it quit, and waits until this program has heard that the
     // clipboard and the selection have no owner.
     bool Quit() {
         Changes heard;
         process_.closeWriteChannel();
-        return process_.waitForFinished(10000) && heard.OfBoth() && NoOwner();
+        return process_.waitForFinished(10000) && heard.Of(modes_) && NoOwner();
     }
     ~OtherOwner() {
         if (process_.state() != QProcess::NotRunning) Quit();
@@ -78,13 +81,20 @@ private:
             });
         }
         ~Changes() { QObject::disconnect(connection_); }
-        bool OfBoth() const { return QTest::qWaitFor([this] { return clipboard_ && selection_; }); }
+        bool Of(const std::vector<QClipboard::Mode>& modes) const {
+            return QTest::qWaitFor([&] {
+                return std::all_of(modes.begin(), modes.end(), [this](QClipboard::Mode m) {
+                    return m == QClipboard::Clipboard ? clipboard_ : selection_;
+                });
+            });
+        }
 
     private:
         QMetaObject::Connection connection_;
         bool clipboard_ = false, selection_ = false;
     };
     QProcess process_;
+    std::vector<QClipboard::Mode> modes_{QClipboard::Clipboard, QClipboard::Selection};  // what it owns
 };
 
 // What the clipboard and the primary selection hold when a paste comes.
@@ -142,17 +152,21 @@ bool Drop(QWidget* port, const QMimeData* data) {
 // clipboard holds).
 struct Road {
     const char* name;
+    QClipboard::Mode from;
     std::function<void(TEgentext*)> take;
 };
 const Road kRoads[] = {
-    {"TheButton", [](TEgentext* w) { w->Klistra->click(); }},  // "Liitä leikepöydältä"
-    {"CtrlV", [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_V, Qt::ControlModifier); }},
-    {"ShiftInsert", [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
-    {"CtrlShiftInsert",  // the selection's paste key on X
+    {"TheButton", QClipboard::Clipboard, [](TEgentext* w) { w->Klistra->click(); }},  // "Liitä leikepöydältä"
+    {"CtrlV", QClipboard::Clipboard,
+     [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_V, Qt::ControlModifier); }},
+    {"ShiftInsert", QClipboard::Clipboard,
+     [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
+    {"CtrlShiftInsert", QClipboard::Selection,  // the selection's paste key on X
      [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); }},
-    {"AMiddleClick",
+    {"AMiddleClick", QClipboard::Selection,
      [](TEgentext* w) { QTest::mouseClick(w->Memo1->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5)); }},
-    {"ADrop", [](TEgentext* w) { Drop(w->Memo1->viewport(), Clipboard()->mimeData(QClipboard::Clipboard)); }},
+    {"ADrop", QClipboard::Clipboard,
+     [](TEgentext* w) { Drop(w->Memo1->viewport(), Clipboard()->mimeData(QClipboard::Clipboard)); }},
 };
 
 class PasteX11 : public FreshProgramTest {
@@ -210,6 +224,25 @@ TEST_F(PasteX11, TheTextOfferedIsPastedByEveryRoad) {
         road.take(w);
         EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("liitetty rivi"));
         EXPECT_EQ(Dialogs().messages, QStringList{});
+    }
+}
+
+// Text on the clipboard but none on the selection, or the other way round:
+// each road takes from its own, and brings nothing when that has none.
+TEST_F(PasteX11, EachRoadTakesFromItsOwnSide) {
+    for (const QClipboard::Mode holding : {QClipboard::Clipboard, QClipboard::Selection}) {
+        for (const Road& road : kRoads) {
+            SCOPED_TRACE(std::string(road.name) + (holding == QClipboard::Clipboard ? " with the clipboard"
+                                                                                    : " with the selection"));
+            ASSERT_TRUE(ClearBoth());
+            OtherOwner owner;
+            const QString side = holding == QClipboard::Clipboard ? QStringLiteral("CLIPBOARD") : QStringLiteral("PRIMARY");
+            ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("liitetty "), side}));
+            w->Memo1->setPlainText(QStringLiteral("rivi"));
+            w->Memo1->moveCursor(QTextCursor::Start);
+            road.take(w);
+            EXPECT_EQ(w->Memo1->toPlainText(), road.from == holding ? QStringLiteral("liitetty rivi") : QStringLiteral("rivi"));
+        }
     }
 }
 
