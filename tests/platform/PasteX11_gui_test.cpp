@@ -132,9 +132,8 @@ bool Hold(Holding h, OtherOwner& owner) {
     return false;
 }
 
-// A drag that brings `data` into `port` and lets it go there; whether the
-// drop was taken.
-bool Drop(QWidget* port, const QMimeData* data) {
+// A drag that brings `data` into `port` and lets it go there.
+void Drop(QWidget* port, const QMimeData* data) {
     const QPoint at(5, 5);
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
     QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
@@ -144,7 +143,6 @@ bool Drop(QWidget* port, const QMimeData* data) {
     // Let go even where the move was refused: the data may go between the two.
     QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(port, &drop);
-    return drop.isAccepted();
 }
 
 // The roads into the notes memo that take from the clipboard (the
@@ -179,7 +177,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->Memo1->setFocus();
     }
-    void TearDown() override { ClearBoth(); }
+    void TearDown() override {
+        if (!IsSkipped()) ClearBoth();
+    }
 
     TEgentext* w = Forms().Egentext;
 };
@@ -210,25 +210,10 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, NothingToPasteX11,
                              return Name(std::get<0>(info.param)) + "_" + kRoads[std::get<1>(info.param)].name;
                          });
 
-// The text another program offers comes in by every road, where the caret
-// is (where the pointer is, for a middle click and a drop).
-TEST_F(PasteX11, TheTextOfferedIsPastedByEveryRoad) {
-    for (const Road& road : kRoads) {
-        SCOPED_TRACE(road.name);
-        ASSERT_TRUE(ClearBoth());
-        OtherOwner owner;
-        ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("liitetty ")}));
-        w->Memo1->setPlainText(QStringLiteral("rivi"));
-        w->Memo1->moveCursor(QTextCursor::Start);
-        Dialogs().clear();
-        road.take(w);
-        EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("liitetty rivi"));
-        EXPECT_EQ(Dialogs().messages, QStringList{});
-    }
-}
-
 // Text on the clipboard but none on the selection, or the other way round:
-// each road takes from its own, and brings nothing when that has none.
+// each road takes the text from its own side, where the caret is (where the
+// pointer is, for a middle click and a drop), and brings nothing when that
+// side has none.
 TEST_F(PasteX11, EachRoadTakesFromItsOwnSide) {
     for (const QClipboard::Mode holding : {QClipboard::Clipboard, QClipboard::Selection}) {
         for (const Road& road : kRoads) {
@@ -236,12 +221,15 @@ TEST_F(PasteX11, EachRoadTakesFromItsOwnSide) {
                                                                                     : " with the selection"));
             ASSERT_TRUE(ClearBoth());
             OtherOwner owner;
-            const QString side = holding == QClipboard::Clipboard ? QStringLiteral("CLIPBOARD") : QStringLiteral("PRIMARY");
-            ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("liitetty "), side}));
+            const char* side = holding == QClipboard::Clipboard ? "CLIPBOARD" : "PRIMARY";
+            ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("liitetty "), QString::fromLatin1(side)}));
             w->Memo1->setPlainText(QStringLiteral("rivi"));
             w->Memo1->moveCursor(QTextCursor::Start);
+            Dialogs().clear();
             road.take(w);
-            EXPECT_EQ(w->Memo1->toPlainText(), road.from == holding ? QStringLiteral("liitetty rivi") : QStringLiteral("rivi"));
+            const bool takes = road.from == holding;
+            EXPECT_EQ(w->Memo1->toPlainText(), takes ? QStringLiteral("liitetty rivi") : QStringLiteral("rivi"));
+            EXPECT_EQ(Dialogs().messages, QStringList{});
         }
     }
 }
