@@ -17,6 +17,8 @@ if [ "${1:-all}" != "program" ]; then
     locales
     # a virtual X server for the window tests that need a real one
     xvfb xauth
+    # the other program that owns the X clipboard in the paste tests
+    libxcb1-dev
   )
 fi
 

@@ -20,6 +20,7 @@
 #include "output/PaperSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/LinesClipboard.h"
+#include "platform/PasteGuard.h"
 
 namespace trabol {
 namespace {
@@ -369,7 +370,7 @@ TEgentext::TEgentext()
     Tillbaka = MakeButton(this, "Tillbaka", "Paluu", 494, row3, 110, 25);
     connect(Tecken, &QPushButton::clicked, this, [this] { TeckenClick(); });
     connect(Kopiera, &QPushButton::clicked, Memo1, &QPlainTextEdit::copy);
-    connect(Klistra, &QPushButton::clicked, Memo1, &QPlainTextEdit::paste);
+    connect(Klistra, &QPushButton::clicked, Memo1, [this] { PasteInto(Memo1); });
     connect(Radera, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Spara, &QPushButton::clicked, this, [this] { SparaClick(); });

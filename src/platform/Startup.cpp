@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "platform/Fonts.h"
+#include "platform/PasteGuard.h"
 #include "platform/Translations.h"
 
 namespace trabol {
@@ -14,6 +15,7 @@ void StartApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Trabol T7"));
     InstallFontSubstitutions();
+    InstallPasteGuard();
     const QLocale desktop = QLocale::system();
     InstallQtTranslations(desktop);
     SetDecimalSeparator(desktop.decimalPoint() == QStringLiteral(".") ? '.' : ',');

@@ -5,8 +5,9 @@
 namespace trabol {
 
 // After the QApplication is made (it takes the C library's locale from the
-// desktop): one style, the fonts the windows name, Qt's own dialogs in the
-// desktop's language and numbers with the desktop's decimal separator.
+// desktop): one style, the fonts the windows name, the guard that lets only
+// text into a text area, Qt's own dialogs in the desktop's language and
+// numbers with the desktop's decimal separator.
 void StartApplication();
 
 }  // namespace trabol

@@ -1,0 +1,272 @@
+// What a paste, a middle click or a drop puts into a text area on a real X
+// desktop, where the clipboard and the primary selection belong to other
+// programs: the text they offer, or nothing when they offer none (no owner,
+// an owner of an image only, an owner that quit after copying), the program
+// going on.  Qt's own text areas fall over on a clipboard that offers no
+// format at all.  The window tests run these in an entry of their own under
+// a virtual X server and skip them on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/FormsUi.h"
+#include "gui_support.h"
+#include "output/TEgentext.h"
+
+using namespace trabol;
+using namespace trabol::test;
+
+namespace {
+
+QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+// Another program that owns the clipboard and the primary selection
+// (tests/clipboard_owner.cpp); it quits, giving them up, when let go.
+class OtherOwner {
+public:
+    // Starts it with `args` (see there), and waits until this program has
+    // heard of the new owner.
+    bool Start(const QStringList& args) {
+        Changes heard;
+        process_.start(QStringLiteral(TRABOL_CLIPBOARD_OWNER), args);
+        if (!process_.waitForStarted()) return false;
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(10000)) return false;
+        if (args.size() > 2)
+            modes_ = {args[2] == QLatin1String("PRIMARY") ? QClipboard::Selection : QClipboard::Clipboard};
+        return process_.readLine() == "ready\n" && heard.Of(modes_);
+    }
+    // Lets it quit, and waits until this program has heard that the
+    // clipboard and the selection have no owner.
+    bool Quit() {
+        Changes heard;
+        process_.closeWriteChannel();
+        return process_.waitForFinished(10000) && heard.Of(modes_) && NoOwner();
+    }
+    ~OtherOwner() {
+        if (process_.state() != QProcess::NotRunning) Quit();
+    }
+
+    static bool NoOwner() {
+        return QTest::qWaitFor([] {
+            return Clipboard()->mimeData(QClipboard::Clipboard)->formats().isEmpty() &&
+                   Clipboard()->mimeData(QClipboard::Selection)->formats().isEmpty();
+        });
+    }
+
+private:
+    // The changes of owner this program hears of from its making on.
+    class Changes {
+    public:
+        Changes() {
+            connection_ = QObject::connect(Clipboard(), &QClipboard::changed, [this](QClipboard::Mode m) {
+                clipboard_ |= m == QClipboard::Clipboard;
+                selection_ |= m == QClipboard::Selection;
+            });
+        }
+        ~Changes() { QObject::disconnect(connection_); }
+        bool Of(const std::vector<QClipboard::Mode>& modes) const {
+            return QTest::qWaitFor([&] {
+                return std::all_of(modes.begin(), modes.end(), [this](QClipboard::Mode m) {
+                    return m == QClipboard::Clipboard ? clipboard_ : selection_;
+                });
+            });
+        }
+
+    private:
+        QMetaObject::Connection connection_;
+        bool clipboard_ = false, selection_ = false;
+    };
+    QProcess process_;
+    std::vector<QClipboard::Mode> modes_{QClipboard::Clipboard, QClipboard::Selection};  // what it owns
+};
+
+// What the clipboard and the primary selection hold when a paste comes.
+enum class Holding { NoOwner, Image, BareImage, OwnerQuit };
+std::string Name(Holding h) {
+    switch (h) {
+    case Holding::NoOwner: return "NoOwner";
+    case Holding::Image: return "AnImageOnly";
+    case Holding::BareImage: return "AnImageOnlyOfAnOwnerNamingNoFormat";
+    case Holding::OwnerQuit: return "AnOwnerThatQuitAfterCopying";
+    }
+    return "";
+}
+void PrintTo(Holding h, std::ostream* os) { *os << Name(h); }
+
+// Nothing of this program on either, and no other owner.
+bool ClearBoth() {
+    Clipboard()->clear(QClipboard::Clipboard);
+    Clipboard()->clear(QClipboard::Selection);
+    return OtherOwner::NoOwner();
+}
+
+// Puts `h` in place; `owner` is the other program, when it stays.
+bool Hold(Holding h, OtherOwner& owner) {
+    if (!ClearBoth()) return false;
+    switch (h) {
+    case Holding::NoOwner: return true;
+    case Holding::Image: return owner.Start({QStringLiteral("image")});
+    case Holding::BareImage: return owner.Start({QStringLiteral("bare-image")});
+    case Holding::OwnerQuit:
+        return owner.Start({QStringLiteral("text"), QStringLiteral("kopioitu")}) &&
+               Clipboard()->text(QClipboard::Clipboard) == QStringLiteral("kopioitu") &&
+               Clipboard()->text(QClipboard::Selection) == QStringLiteral("kopioitu") && owner.Quit();
+    }
+    return false;
+}
+
+// A drag that brings `data` into `port` and lets it go there.
+void Drop(QWidget* port, const QMimeData* data) {
+    const QPoint at(5, 5);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    // Let go even where the move was refused: the data may go between the two.
+    QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &drop);
+}
+
+// The roads into the notes memo that take from the clipboard (the
+// selection for Ctrl+Shift+Insert and a middle click; a drop brings what the
+// clipboard holds).
+struct Road {
+    const char* name;
+    QClipboard::Mode from;
+    std::function<void(TEgentext*)> take;
+};
+const Road kRoads[] = {
+    {"TheButton", QClipboard::Clipboard, [](TEgentext* w) { w->Klistra->click(); }},  // "Liitä leikepöydältä"
+    {"CtrlV", QClipboard::Clipboard,
+     [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_V, Qt::ControlModifier); }},
+    {"ShiftInsert", QClipboard::Clipboard,
+     [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_Insert, Qt::ShiftModifier); }},
+    {"CtrlShiftInsert", QClipboard::Selection,  // the selection's paste key on X
+     [](TEgentext* w) { QTest::keyClick(w->Memo1, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); }},
+    {"AMiddleClick", QClipboard::Selection,
+     [](TEgentext* w) { QTest::mouseClick(w->Memo1->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5)); }},
+    {"ADrop", QClipboard::Clipboard,
+     [](TEgentext* w) { Drop(w->Memo1->viewport(), Clipboard()->mimeData(QClipboard::Clipboard)); }},
+};
+
+class PasteX11 : public FreshProgramTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: the gui_tests_x11 entry runs it under xvfb-run";
+        ASSERT_TRUE(Clipboard()->supportsSelection());
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->Memo1->setFocus();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) ClearBoth();
+    }
+
+    TEgentext* w = Forms().Egentext;
+};
+
+// No text on the clipboard or the selection: each road leaves the notes as
+// they were, without a word, and the program goes on.  One case a test, so
+// that a case that ends the program is named.
+class NothingToPasteX11 : public PasteX11, public ::testing::WithParamInterface<std::tuple<Holding, int>> {};
+
+TEST_P(NothingToPasteX11, LeavesTheNotesAsTheyWere) {
+    const auto [holding, road] = GetParam();
+    const QString notes = QStringLiteral("Muistiinpanot\nja toinen rivi");
+    OtherOwner owner;
+    ASSERT_TRUE(Hold(holding, owner));
+    w->Memo1->setPlainText(notes);
+    w->Memo1->moveCursor(QTextCursor::End);
+    Dialogs().clear();
+    kRoads[road].take(w);
+    EXPECT_EQ(w->Memo1->toPlainText(), notes);
+    EXPECT_EQ(Dialogs().messages, QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, NothingToPasteX11,
+                         ::testing::Combine(::testing::Values(Holding::NoOwner, Holding::Image, Holding::BareImage,
+                                                              Holding::OwnerQuit),
+                                            ::testing::Range(0, int(std::size(kRoads)))),
+                         [](const auto& info) {
+                             return Name(std::get<0>(info.param)) + "_" + kRoads[std::get<1>(info.param)].name;
+                         });
+
+// Text on the clipboard but none on the selection, or the other way round:
+// each road takes the text from its own side, where the caret is (where the
+// pointer is, for a middle click and a drop), and brings nothing when that
+// side has none.
+TEST_F(PasteX11, EachRoadTakesFromItsOwnSide) {
+    for (const QClipboard::Mode holding : {QClipboard::Clipboard, QClipboard::Selection}) {
+        for (const Road& road : kRoads) {
+            SCOPED_TRACE(std::string(road.name) + (holding == QClipboard::Clipboard ? " with the clipboard"
+                                                                                    : " with the selection"));
+            ASSERT_TRUE(ClearBoth());
+            OtherOwner owner;
+            const char* side = holding == QClipboard::Clipboard ? "CLIPBOARD" : "PRIMARY";
+            ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("liitetty "), QString::fromLatin1(side)}));
+            w->Memo1->setPlainText(QStringLiteral("rivi"));
+            w->Memo1->moveCursor(QTextCursor::Start);
+            Dialogs().clear();
+            road.take(w);
+            const bool takes = road.from == holding;
+            EXPECT_EQ(w->Memo1->toPlainText(), takes ? QStringLiteral("liitetty rivi") : QStringLiteral("rivi"));
+            EXPECT_EQ(Dialogs().messages, QStringList{});
+        }
+    }
+}
+
+// Every text area and field of every window (and one made anew, as a
+// window yet to come would make it) takes Ctrl+V and a middle click with
+// nothing on the clipboard, unchanged.
+TEST_F(PasteX11, EveryTextAreaSurvivesAPasteOfNothing) {
+    ASSERT_TRUE(ClearBoth());
+    QPlainTextEdit newArea;
+    QTextEdit newRichArea;
+    std::vector<QWidget*> areas{&newArea, &newRichArea};
+    for (Form* form : Forms().all) {
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            if (!e->isReadOnly()) areas.push_back(e);
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>())
+            if (!e->isReadOnly()) areas.push_back(e);
+        for (QTextEdit* e : form->findChildren<QTextEdit*>())
+            if (!e->isReadOnly()) areas.push_back(e);
+    }
+    EXPECT_NE(std::find(areas.begin(), areas.end(), w->Memo1), areas.end());
+    EXPECT_GT(areas.size(), 200u);
+    for (QWidget* area : areas) {
+        SCOPED_TRACE(area->objectName().toStdString() + " on " +
+                     (area->window() ? area->window()->objectName().toStdString() : std::string()));
+        const auto text = [area] {
+            if (auto* e = qobject_cast<QLineEdit*>(area)) return e->text();
+            if (auto* e = qobject_cast<QPlainTextEdit*>(area)) return e->toPlainText();
+            return static_cast<QTextEdit*>(area)->toPlainText();
+        };
+        auto* scrollArea = qobject_cast<QAbstractScrollArea*>(area);
+        QWidget* clicked = scrollArea ? scrollArea->viewport() : area;
+        const QString before = text();
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(clicked, Qt::MiddleButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(text(), before);
+    }
+}
+
+}  // namespace
