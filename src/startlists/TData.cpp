@@ -349,6 +349,26 @@ void TData::RefreshStartListBoard() {
     }
 }
 
+void TData::ShowRowsAsAtStart() {
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        for (int h = 1; h <= kHorses; ++h) {
+            Label* name = HLabel[leg][h];
+            name->setStrikeOut(false);
+            name->setFontColor(clBlack);
+            name->setText(QString::number(h));
+            if (KLabel[leg][h]) KLabel[leg][h]->setText(QString());
+            SetPoCaption(PoLabel[leg][h], QStringLiteral("   "));
+            OLabel[leg][h]->setText(QStringLiteral("999"));
+            PLabel[leg][h]->setText(QStringLiteral("0"));
+            HorsePanel[leg][h]->move(HorsePanel[leg][h]->x(), SlotTop(h));
+            HorsePanel[leg][h]->setVisible(h < kHorses);
+        }
+        PsLabel[leg]->setText(QString());
+    }
+    SetOrder("oma", true);
+    Sys().BoardFilled = 0;
+}
+
 void TData::ShowPercentTexts() {
     const SystemData& d = Sys();
     for (int leg = 1; leg <= kLegs; ++leg)
@@ -365,6 +385,12 @@ void TData::RefreshBoardAfterLoad() {
     d.BoardPanelGap = kSlotTops[2] - kSlotTops[1] - d.BoardPanelHeight;
     Maxrader->setText(Forms().V75x->Maxrader->text());
     Lantalraderutan->setText(Forms().V75x->Lantalraderutan->text());
+    // A system of no start list leaves the board as a program that never
+    // had one shows it, whatever list it showed before.
+    if (d.StartListsExist == 0) {
+        ShowRowsAsAtStart();
+        return;
+    }
     // The loaded tables replace whatever list the board showed; the loaded
     // own order stays as the file seeded it, so no reload is asked for.
     FillRows();
@@ -372,31 +398,24 @@ void TData::RefreshBoardAfterLoad() {
     d.BoardReloadPending = 0;
     d.BrowserBoardReloadPending = 0;
     RefreshStartListBoard();
-    ShowLoadedRowsInLabelsOrder();
+    ShowLoadedOwnOrder();
 }
 
-// The loaded horses from the first slot down, in the order the label names
-// (the own order being the one the file brought): the slots another list's
-// order left them in would show the loaded list with empty rows between its
-// horses, in an order that is none.
-void TData::ShowLoadedRowsInLabelsOrder() {
+// The loaded horses from the first slot down in the own order the file
+// brought, under "oma", as a loaded own-order file shows them: the order
+// belongs to the loaded race, not to the list shown before, whose slots
+// would leave empty rows between the loaded horses.  The own order becomes
+// the order shown, so that a drag moves the horse the user sees.
+void TData::ShowLoadedOwnOrder() {
     SystemData& d = Sys();
-    const QString order = Lordning->text();
-    const bool own = order == QLatin1String("oma");
+    SetOrder("oma", true);
     PanelTops tops = CurrentTops();
-    if (order == QLatin1String("prosentti")) SortEveryLeg(d, tops, SortKey::Percent);
-    else if (order == QLatin1String("odds")) SortEveryLeg(d, tops, SortKey::Odds);
-    else if (order == QString::fromUtf8("poäng")) SortEveryLeg(d, tops, SortKey::Points);
-    else if (order == QLatin1String("n:o")) tops = StartNumberTops();
-    else if (own) ShowOwnOrder(d, tops);
+    ShowOwnOrder(d, tops);
     CloseUpShownRows(tops, [this](int leg, int h) { return !HorsePanel[leg][h]->isHidden(); });
-    // The own order is what the board shows under "oma", so that a drag
-    // moves the horse the user sees.
-    if (own)
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            const LegOrder shown = SlotOrder(tops, leg);
-            for (int s = 1; s <= kHorses; ++s) d.OwnOrder[leg][s] = shown[std::size_t(s)];
-        }
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        const LegOrder shown = SlotOrder(tops, leg);
+        for (int s = 1; s <= kHorses; ++s) d.OwnOrder[leg][s] = shown[std::size_t(s)];
+    }
     ApplyTops(tops);
 }
 

@@ -143,7 +143,10 @@ private:
     void BuildOutsideControls();
     void ApplyColumnSettingsFile();
     void SetOrder(const char* name, bool ownOrder);
-    void ShowLoadedRowsInLabelsOrder();
+    void ShowLoadedOwnOrder();
+    // Every row as the board shows it before any list: the start numbers
+    // in their own slots, nothing else.
+    void ShowRowsAsAtStart();
     // The row of a watched child of a horse panel: leg and start number.
     bool RowOf(const QWidget* w, int& leg, int& h) const;
 

@@ -1,7 +1,8 @@
 // The board's rows after a system is loaded: the loaded horses from the first
-// slot down, with no empty row between them, in the order the board's label
-// names, in a program started afresh and in one that held another race's
-// list sorted its own way.
+// slot down, with no empty row between them, in the own order the file
+// brought under "oma", in a program started afresh and in one that held
+// another race's list sorted its own way; each order button then orders them
+// from the top.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -126,24 +127,38 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(BoardOrderAfterLoad, TheLoadedHorsesStandFromTheTopInTheOrderTheLabelNames) {
-    for (const Order& o : kOrders) {
+TEST_F(BoardOrderAfterLoad, TheLoadedHorsesStandFromTheTopInTheOwnOrderTheFileBrought) {
+    const Order& own = kOrders[0];
+    for (const Order& before : kOrders) {
         for (Before b : {Before::Afresh, Before::Gs75Race, Before::TotoRace}) {
-            SCOPED_TRACE(std::string(o.label) + ", " + Name(b));
+            SCOPED_TRACE(std::string("board ordered by ") + before.label + ", " + Name(b));
             Bring(b);
             TData* board = Forms().Data;
-            test::Press(Find<QPushButton>(board, o.button));
-            ASSERT_EQ(board->Lordning->text().toStdString(), o.label);
+            test::Press(Find<QPushButton>(board, before.button));
+            ASSERT_EQ(board->Lordning->text().toStdString(), before.label);
             Load();
+            EXPECT_EQ(board->Lordning->text().toStdString(), own.label);
+            for (int leg = 1; leg <= kLegs; ++leg)
+                EXPECT_EQ(ShownSlots(leg), FromTheTop(leg == 1 ? own.leg1 : own.otherLegs)) << "leg " << leg;
+        }
+    }
+}
+
+// After the load each order button orders the loaded horses from the top.
+TEST_F(BoardOrderAfterLoad, EveryOrderButtonOrdersTheLoadedHorsesFromTheTop) {
+    for (Before b : {Before::Afresh, Before::Gs75Race}) {
+        Bring(b);
+        TData* board = Forms().Data;
+        test::Press(Find<QPushButton>(board, "Button2"));
+        Load();
+        for (const Order& o : kOrders) {
+            SCOPED_TRACE(std::string(o.label) + ", " + Name(b));
+            test::Press(Find<QPushButton>(board, o.button));
             EXPECT_EQ(board->Lordning->text().toStdString(), o.label);
+            // "Odds" puts the rows without odds last, hidden ones among them.
+            if (std::string(o.label) == "odds") continue;
             for (int leg = 1; leg <= kLegs; ++leg)
                 EXPECT_EQ(ShownSlots(leg), FromTheTop(leg == 1 ? o.leg1 : o.otherLegs)) << "leg " << leg;
-            // The label's own button shows the same board again (but "Odds",
-            // which puts the rows without odds last, hidden ones among them).
-            if (std::string(o.label) == "odds") continue;
-            test::Press(Find<QPushButton>(board, o.button));
-            for (int leg = 1; leg <= kLegs; ++leg)
-                EXPECT_EQ(ShownSlots(leg), FromTheTop(leg == 1 ? o.leg1 : o.otherLegs)) << "again, leg " << leg;
         }
     }
 }
