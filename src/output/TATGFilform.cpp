@@ -218,16 +218,8 @@ void TATGFilform::FormActivate() {
 }
 
 void TATGFilform::Button1Click() {
-    // A date of blanks is no date.
-    if (Edit1->text().trimmed().isEmpty()) {
-        ShowMessage("Anna T75/V75/GS75 päivämäärä.");
-        return;
-    }
-    if (Edit3->text().trimmed().isEmpty()) {
-        ShowMessage("Valitse rata tai kirjoita ratatunnus.");
-        return;
-    }
-    if (const std::string problem = BetFileFieldProblem(Request()); !problem.empty()) {
+    const BetFileRequest request = Request();
+    if (const std::string problem = BetFileFieldProblem(request); !problem.empty()) {
         ShowMessage(problem);
         return;
     }
@@ -235,6 +227,12 @@ void TATGFilform::Button1Click() {
         ShowMessage("Kirjoita pienemmästä-suurempaan. Muuta.");
         return;
     }
+    // The fields show what the file gets: no blanks at the ends, a date
+    // typed year-month-day as its day and month.
+    const BetFileRequest written = WrittenBetFileFields(request);
+    for (const auto& [edit, text] : {std::pair{Edit1, &written.date}, std::pair{Editforstaavdelning, &written.firstLeg},
+                                     std::pair{Edit3, &written.track}})
+        if (edit->text() != Q(*text)) edit->setText(Q(*text));
     WriteUploadFile();
 }
 

@@ -119,14 +119,12 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
         PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
         if (date.size() == 5 && date[4] == U'.') date.pop_back();
         if (!date.empty() && date[0] == U' ') date.erase(0, 1);
-        const std::string dayMonth = FromPage(date);
-        SetListRaceDate(d, dayMonth);
         // The page gives the day and the month, no year.
-        const std::size_t point = dayMonth.find('.');
-        d.StartListDate = point == std::string::npos
-                              ? std::string()
-                              : ListCaptionDate({}, std::string_view(dayMonth).substr(point + 1),
-                                                std::string_view(dayMonth).substr(0, point));
+        const std::string dayMonth = FromPage(date);
+        const std::string_view text(dayMonth);
+        const std::size_t point = text.find('.');
+        SetListDay(d, {}, point == std::string_view::npos ? std::string_view() : text.substr(point + 1),
+                   text.substr(0, point));
     }
     int rows = 0;
     for (long long i = 5; i <= 21; ++i) {
