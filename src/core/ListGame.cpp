@@ -55,7 +55,6 @@ bool DayAndMonth(std::string_view day, std::string_view month, std::string_view 
     return dd >= 1 && dd <= (m == 2 && !leap ? 28 : kDays[m - 1]);
 }
 
-
 // A number of one or two digits, without a leading zero.
 std::string WithoutLeadingZero(std::string_view digits) {
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);

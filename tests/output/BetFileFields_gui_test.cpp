@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BetFileFixture.h"
+#include "another_race.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -52,30 +53,6 @@ void Retype(QLineEdit* edit, const QString& text) {
     ASSERT_EQ(edit->text(), text);
 }
 
-// The program after another race: the GS75 list of 30 November on the
-// board, sorted by percentage, the graph window open, and a bet file
-// written for it with a first leg and an own track code typed.
-void ShowAnotherRace(const QString& folder) {
-    Copy(test::AnotherDaysTabPage());
-    test::Press(Forms().ATGBrowser->KnGS75);
-    ASSERT_EQ(Sys().HorseLabels[1][1], "1 Oslo Face");
-    Forms().Data->Show();
-    test::Press(Find<QPushButton>(Forms().Data, QStringLiteral("Button2")));  // "Prosentti"
-    Forms().Grafik->Show();
-    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
-    TATGFilform* w = Forms().ATGFilform;
-    w->Show();
-    Retype(w->Edit1, QStringLiteral("30.11"));
-    Retype(w->Editforstaavdelning, QStringLiteral("6"));
-    Retype(w->Edit3, QStringLiteral("LP"));
-    const QString betFile = QDir(folder).filePath(QStringLiteral("toinen_kilpailu.txt"));
-    Dialogs().fileNames = {betFile};
-    w->Button1->click();
-    ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-    ASSERT_TRUE(test::Bytes(betFile).startsWith("LP;30.11;6;T75;"));
-    w->Close();
-}
-
 class BetFileFields : public test::FreshProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -89,7 +66,7 @@ protected:
         const QString folder = QStringLiteral("ajo%1").arg(++starts);
         ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
         here = dir.filePath(folder);
-        if (!afresh) ShowAnotherRace(here);
+        if (!afresh) test::ShowAnotherRace(here);
     }
     // A V75 system: the line layout's V75 list of 14 December 2024 and one
     // coupon of a single row.
@@ -103,6 +80,14 @@ protected:
     static void PressSave(const QString& path) {
         Dialogs().fileNames = {path};
         window()->Button1->click();
+    }
+    // "Tallenna " without a word: the fields of the file's first line, up to
+    // the legs.
+    QByteArray WrittenLineStart(const char* name) const {
+        PressSave(Path(name));
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        const QByteArray line = test::Bytes(Path(name));
+        return line.left(line.indexOf("T75;") + 4);
     }
     static void SaveSystem(const QString& path) {
         Dialogs().fileNames = {path};
@@ -184,19 +169,13 @@ TEST_F(BetFileFields, BlanksAndAYearAreNoPartOfWhatIsWritten) {
         Retype(window()->Edit1, QStringLiteral(" 14.12 "));
         Retype(window()->Editforstaavdelning, QStringLiteral(" 6"));
         Retype(window()->Edit3, QStringLiteral("LP "));
-        PressSave(Path("blanks.txt"));
-        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-        EXPECT_TRUE(test::Bytes(Path("blanks.txt")).startsWith("LP;14.12;6;T75;"))
-            << test::Bytes(Path("blanks.txt")).toStdString();
+        EXPECT_EQ(WrittenLineStart("blanks.txt"), "LP;14.12;6;T75;");
         EXPECT_EQ(window()->Edit1->text(), "14.12");
         EXPECT_EQ(window()->Editforstaavdelning->text(), "6");
         EXPECT_EQ(window()->Edit3->text(), "LP");
 
         Retype(window()->Edit1, QStringLiteral("2026-12-19"));
-        PressSave(Path("vuosi.txt"));
-        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-        EXPECT_TRUE(test::Bytes(Path("vuosi.txt")).startsWith("LP;19.12;6;T75;"))
-            << test::Bytes(Path("vuosi.txt")).toStdString();
+        EXPECT_EQ(WrittenLineStart("vuosi.txt"), "LP;19.12;6;T75;");
         EXPECT_EQ(window()->Edit1->text(), "19.12");
         window()->Close();
         const QString system = Path("vuosi.Tr7");
