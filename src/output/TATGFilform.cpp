@@ -140,6 +140,8 @@ void TATGFilform::BuildTracks() {
     // No track is known at start: none is selected and the code is empty
     // until a list, a load or the user names one.
     Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QString(), x + 22, y - 1, 60, 21);
+    // The name the refusals of a code give the field.
+    Edit3->setToolTip(QStringLiteral("Ratatunnus"));
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
     // another.

@@ -137,6 +137,9 @@ TEST_F(BetFileFields, AFieldTheToteCannotReadIsRefusedNamingIt) {
         Start(start == kStarts[0]);
         V75System();
         window()->Show();
+        // The code field, which stands beside a radio of no caption, bears
+        // the name the refusals give it.
+        EXPECT_EQ(window()->Edit3->toolTip(), "Ratatunnus");
         const QString betFile = Path("kupongit.txt");
         PressSave(betFile);
         ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
