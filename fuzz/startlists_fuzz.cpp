@@ -48,13 +48,23 @@ Program& TheProgram() {
 
 bool ValidUtf8(const std::string& s) { return FromPage(ToPage(s)) == s; }
 
-// The day the captions name, as a reader of a page leaves it: none,
-// year-month-day, or day "." month; never a text of the page taken whole.
+// The day the captions name, as a reader of a page or an export leaves it:
+// none, or a day of the calendar, year-month-day or day "." month; never a
+// text of the page taken whole.
 bool CaptionDate(std::string_view date) {
-    if (date.empty() || IsYearMonthDayDate(date)) return true;
+    if (date.empty()) return true;
+    if (IsYearMonthDayDate(date)) return IsDayOfTheCalendar(date);
     const std::size_t point = date.find('.');
     return point != std::string_view::npos &&
            ListCaptionDate({}, date.substr(point + 1), date.substr(0, point)) == date;
+}
+
+// The race date the bet file is written for: a day of the calendar the
+// captions name too, or none where they name none.
+bool RaceDate(const SystemTables& d) {
+    if (d.RaceDateDayMonth != d.BetFileDate) return false;
+    if (d.RaceDateDayMonth.empty()) return d.StartListDate.empty();
+    return !d.StartListDate.empty() && BetFileDayMonth(d.RaceDateDayMonth) == d.RaceDateDayMonth;
 }
 
 void CheckTables(const SystemTables& d) {
@@ -123,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reader != 7) FUZZ_CHECK(static_cast<const SystemTables&>(d) == static_cast<const SystemTables&>(*p.before));
     }
     CheckTables(d);
-    // The export's day is the date field of its game line, as it stands.
-    if (reader != 7) FUZZ_CHECK(CaptionDate(d.StartListDate));
+    FUZZ_CHECK(CaptionDate(d.StartListDate));
+    if (!report.refused && reader < 8) FUZZ_CHECK(RaceDate(d));
     if (!report.refused) ShowStartLists(d);
     static_cast<SystemTables&>(d) = static_cast<const SystemTables&>(*p.before);
     return 0;

@@ -60,13 +60,13 @@ bool ScoringInUse(const SystemTables& t, int c) {
 
 // The tables of a loaded file as a save and a load give them back: reals
 // exactly, the sum limits of a scoring condition out of use to their reset
-// values, a bet-file day saved year-month-day (an earlier version's guess)
-// as none, and no game kind (an earlier version's file) as the game its
+// values, a bet-file day as a load takes it (one saved year-month-day, an
+// earlier version's guess, or no day of the calendar as none), and no game kind (an earlier version's file) as the game its
 // captions name.
 SystemTables AsSaved(const LoadedSystem& loaded) {
     const SystemTables& t = *loaded.tables;
     SystemTables s = t;
-    if (IsYearMonthDayDate(s.BetFileDate)) s.BetFileDate.clear();
+    s.BetFileDate = SavedBetFileDate(s.BetFileDate);
     if (s.GameKind == 0)
         s.GameKind = GameKindOfCaptions(
             {loaded.window.mainCaption, loaded.window.boardCaption, loaded.window.graphCaption});

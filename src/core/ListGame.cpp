@@ -43,11 +43,16 @@ bool Digits(std::string_view s, std::size_t most) {
 
 bool IsYear(std::string_view year) { return year.size() == 4 && Digits(year, 4); }
 
-// A day 1..31 and a month 1..12, each of one or two digits.
-bool DayAndMonth(std::string_view day, std::string_view month) {
-    std::int32_t m = 0, dd = 0;
-    return Digits(month, 2) && Digits(day, 2) && ParseInt32(month, m) && ParseInt32(day, dd) && m >= 1 && m <= 12 &&
-           dd >= 1 && dd <= 31;
+// A day and a month, each of one or two digits, that make a day of the
+// calendar in `year` (four digits), or in some year when it is empty: 29
+// February only in a leap year, or where no year is given.
+bool DayAndMonth(std::string_view day, std::string_view month, std::string_view year = {}) {
+    std::int32_t m = 0, dd = 0, y = 0;
+    if (!Digits(month, 2) || !Digits(day, 2) || !ParseInt32(month, m) || !ParseInt32(day, dd) || m < 1 || m > 12)
+        return false;
+    const bool leap = year.empty() || (ParseInt32(year, y) && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
+    constexpr std::int32_t kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return dd >= 1 && dd <= (m == 2 && !leap ? 28 : kDays[m - 1]);
 }
 
 // A number of one or two digits, without a leading zero.
@@ -57,6 +62,12 @@ std::string WithoutLeadingZero(std::string_view digits) {
 }
 
 }  // namespace
+
+std::string_view WithoutEndBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
 
 int32 GameKindOfCaptions(std::initializer_list<std::string_view> captions) {
     for (const auto& [word, kind] : {std::pair{std::string_view("GS75"), kGs75GameKind}, std::pair{std::string_view("V75"), kV75GameKind}})
@@ -86,20 +97,42 @@ std::string DayMonthOfDate(std::string_view date) {
     const std::string_view year = date.substr(0, first);
     const std::string_view month = date.substr(first + 1, second - first - 1);
     const std::string_view day = date.substr(second + 1);
-    if (!Digits(year, 4) || !DayAndMonth(day, month)) return {};
+    if (!IsYear(year) || !DayAndMonth(day, month, year)) return {};
     return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
 }
 
 std::string ListCaptionDate(std::string_view year, std::string_view month, std::string_view day) {
-    if (!DayAndMonth(day, month)) return {};
-    if (!IsYear(year)) return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
+    if (!IsYear(year)) year = {};
+    if (!DayAndMonth(day, month, year)) return {};
+    if (year.empty()) return WithoutLeadingZero(day) + "." + WithoutLeadingZero(month);
     auto twoDigits = [](std::string_view s) { return std::string(s.size() < 2 ? 1 : 0, '0') + std::string(s); };
     return std::string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+}
+
+void SetListDay(SystemTables& d, std::string_view year, std::string_view month, std::string_view day) {
+    d.StartListDate = ListCaptionDate(year, month, day);
+    SetListRaceDate(d, d.StartListDate.empty() ? std::string() : std::string(day) + "." + WithoutLeadingZero(month));
 }
 
 bool IsYearMonthDayDate(std::string_view date) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
     return Digits(date.substr(0, 4), 4) && Digits(date.substr(5, 2), 2) && Digits(date.substr(8, 2), 2);
+}
+
+bool IsDayOfTheCalendar(std::string_view date) {
+    if (IsYearMonthDayDate(date)) return DayAndMonth(date.substr(8, 2), date.substr(5, 2), date.substr(0, 4));
+    const std::size_t point = date.find('.');
+    return point != std::string_view::npos && DayAndMonth(date.substr(0, point), date.substr(point + 1));
+}
+
+std::string BetFileDayMonth(std::string_view text) {
+    text = WithoutEndBlanks(text);
+    if (IsYearMonthDayDate(text)) return DayMonthOfDate(text);
+    return IsDayOfTheCalendar(text) ? std::string(text) : std::string();
+}
+
+std::string SavedBetFileDate(std::string_view date) {
+    return IsYearMonthDayDate(WithoutEndBlanks(date)) ? std::string() : BetFileDayMonth(date);
 }
 
 bool CaptionShowsTotoList(std::string_view mainCaption) {

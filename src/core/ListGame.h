@@ -61,11 +61,36 @@ std::string DayMonthOfDate(std::string_view date);
 // give.
 std::string ListCaptionDate(std::string_view year, std::string_view month, std::string_view day);
 
+// The day a list's page gives, from its year (when it gives one), month and
+// day: the date its captions show (ListCaptionDate) and its race date, day
+// "." month as the page writes the day; neither where they make no day of
+// the calendar ("31 feb 2024", "la 31.2.").
+void SetListDay(SystemTables& d, std::string_view year, std::string_view month, std::string_view day);
+
 // Whether a date is written year "-" month "-" day (four digits, two, two).
 // No list and no user gives a bet-file date in that form ("pv.kk"): a
 // system file of an earlier version holds it only where the program's
 // guess of the coming Saturday was saved as the race day.
 bool IsYearMonthDayDate(std::string_view date);
+
+// Whether a date, year "-" month "-" day (four digits, two, two) or day "."
+// month (one or two digits each), names a day of the calendar: "31.2",
+// "2024-02-30" and "2023-02-29" do not; "29.2" does, in a leap year.
+bool IsDayOfTheCalendar(std::string_view date);
+
+// A field without the blanks at either end, which are no part of it.
+std::string_view WithoutEndBlanks(std::string_view text);
+
+// The race date as the bet file takes it ("pv.kk"), from a date typed into
+// the bet-file window: the blanks at either end dropped, day "." month of a
+// day of the calendar as it stands, a year-month-day of such a day as its
+// day and month ("2026-12-19" -> "19.12"); empty for any other text.
+std::string BetFileDayMonth(std::string_view text);
+
+// The bet-file date a system file brings, as BetFileDayMonth takes it; none
+// for a year-month-day (what an earlier version guessed at start, never a
+// day of the list or of the user) and for a text that is no day.
+std::string SavedBetFileDate(std::string_view date);
 
 // The captions of the Toto 75 lists: the main and graph captions of a pasted
 // set start "Trabol T7 ", name the game after ten blanks; those of the

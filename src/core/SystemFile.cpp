@@ -561,9 +561,10 @@ void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window)
     // The race is the saved one, never the race of a list brought before.
     d.StartListTrack = d.TrackName;
     // A day written year-month-day is the Saturday an earlier version
-    // guessed at start and saved as the race day: the system has no day,
-    // and the bet-file window asks for one.
-    if (IsYearMonthDayDate(d.BetFileDate)) d.BetFileDate.clear();
+    // guessed at start and saved as the race day, and a text that is no day
+    // of the calendar can't go to the tote: the system has no day, and the
+    // bet-file window asks for one.
+    d.BetFileDate = SavedBetFileDate(d.BetFileDate);
     d.RaceDateDayMonth = d.BetFileDate;
 }
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Cp1252Text.h"
 #include "core/LineFile.h"
 #include "core/ListGame.h"
 #include "core/NumberText.h"
+#include "core/Utf8.h"
 #include "output/ReservePairs.h"
 
 namespace trabol {
@@ -72,36 +74,119 @@ bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s) { retu
 
 void PrepareBetFile(SystemTables& d, const BetFileRequest& r) {
     if (r.syndicate.on) d.SyndicateSharesForSale = d.SyndicateShares - d.SyndicateOwnShares;
-    d.BetFileDate = r.date;
+    d.BetFileDate = WrittenBetFileFields(r).date;
 }
 
 namespace {
 
-// What of a field's text the file can't carry, as the message says it; null
-// when nothing.  The text is UTF-8: C1 controls are U+0080..U+009F, the
-// line and paragraph separators U+2028 and U+2029.
-const char* UnwritableInField(std::string_view text) {
-    const char* control = nullptr;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const unsigned char third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
-        if (c == ';') return "puolipiste (;), joka erottaa tiedoston kentät";
-        if (c == '\r' || c == '\n' || (c == 0xC2 && next == 0x85) || (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)))
-            return "rivinvaihto";
-        if (c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F))
-            control = "ohjausmerkki, jota tiedostoon ei voi kirjoittaa";
-    }
-    return control;
+// Characters that show as nothing or as a blank: the no-break and other
+// spaces of Unicode, the zero-width ones, the soft hyphen, direction marks,
+// the byte-order mark, variation selectors and tags.  A field that looks
+// right but holds one reads as another field to the tote.
+bool IsInvisible(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x202A, 0x202F}, {0x205F, 0x206F},
+        {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& [first, last] : kRanges)
+        if (c >= first && c <= last) return true;
+    return false;
 }
+
+// The code point of the well-formed UTF-8 character of `length` bytes at
+// text[i].
+char32_t CodePoint(std::string_view text, std::size_t i, std::size_t length) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
+// What of a field's text the file can't carry, as the message says it;
+// empty when nothing.  The separator and a line break are named before the
+// rest, wherever they stand: they would make another field or line.
+std::string UnwritableInField(std::string_view text) {
+    std::string found;
+    int rank = 0;  // of `found`: 3 control, 2 invisible, 1 a character Windows-1252 lacks
+    auto note = [&](int r, std::string what) {
+        if (r <= rank) return;
+        rank = r;
+        found = std::move(what);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            note(3, "merkki, jota tiedostoon ei voi kirjoittaa");
+            ++i;
+            continue;
+        }
+        const char32_t c = CodePoint(text, i, length);
+        if (c == ';') return "puolipiste (;), joka erottaa tiedoston kentät";
+        if (c == '\r' || c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029) return "rivinvaihto";
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) note(3, "ohjausmerkki, jota tiedostoon ei voi kirjoittaa");
+        else if (IsInvisible(c)) note(2, "näkymätön merkki, kuten sitova tai leveydetön välilyönti");
+        else if (c >= 0x80 && !CharactersCp1252Lacks(text.substr(i, length), 1).empty())
+            note(1, "merkki \"" + std::string(text.substr(i, length)) + "\", jota tiedostoon ei voi kirjoittaa");
+        i += length;
+    }
+    return found;
+}
+
+// A race number: one or two digits, 1 and up.
+bool IsRaceNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           text.find_first_not_of('0') != std::string_view::npos;
+}
+
+// A track code as the tote's are: capital letters A-Z.
+bool IsTrackCode(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+}
+
+struct FieldRule {
+    const char* name;   // as the window labels it
+    const char* takes;  // what the field takes, as the message says it
+    const char* isNot;  // what a text of another form is not
+    std::string BetFileRequest::*field;
+    bool (*sound)(std::string_view written);
+};
+
+bool IsBetFileDate(std::string_view written) { return !written.empty() && BetFileDayMonth(written) == written; }
+
+constexpr FieldRule kFieldRules[] = {
+    {"Ravipäivä", "päivä ja kuukausi muodossa pv.kk, esimerkiksi 14.12", "päivämäärä", &BetFileRequest::date,
+     IsBetFileDate},
+    {"Lähtö", "lähdön numero 1–99, esimerkiksi 5", "lähdön numero", &BetFileRequest::firstLeg, IsRaceNumber},
+    {"Ratatunnus", "radan tunnus isoin kirjaimin A–Z, esimerkiksi H tai SV", "ratatunnus", &BetFileRequest::track,
+     IsTrackCode},
+};
 
 }  // namespace
 
-std::string BetFileFieldProblem(const BetFileRequest& r) {
-    for (const auto& [name, text] : {std::pair{"Ravipäivä", &r.date}, std::pair{"Lähtö", &r.firstLeg},
-                                     std::pair{"Ratatunnus", &r.track}}) {
-        if (const char* what = UnwritableInField(*text))
-            return std::string("Kentässä \"") + name + "\" on " + what + ". Korjaa kenttä ennen tallennusta.";
+BetFileRequest WrittenBetFileFields(BetFileRequest r) {
+    for (std::string* field : {&r.date, &r.firstLeg, &r.track}) *field = std::string(WithoutEndBlanks(*field));
+    if (const std::string dayMonth = BetFileDayMonth(r.date); !dayMonth.empty()) r.date = dayMonth;
+    return r;
+}
+
+std::string BetFileFieldProblem(const BetFileRequest& request) {
+    const BetFileRequest r = WrittenBetFileFields(request);
+    // The window's own words for a field left empty.
+    if (r.date.empty()) return "Anna T75/V75/GS75 päivämäärä.";
+    for (const FieldRule& rule : kFieldRules) {
+        const std::string& text = r.*rule.field;
+        if (rule.field == &BetFileRequest::track && text.empty()) return "Valitse rata tai kirjoita ratatunnus.";
+        std::string problem;
+        if (const std::string what = UnwritableInField(text); !what.empty())
+            problem = std::string("Kentässä \"") + rule.name + "\" on " + what + ".";
+        else if (text.empty())
+            problem = std::string("Kenttä \"") + rule.name + "\" on tyhjä.";
+        else if (!rule.sound(text))
+            problem = std::string("Kentässä \"") + rule.name + "\" on \"" + text + "\", joka ei ole " + rule.isNot + ".";
+        if (!problem.empty())
+            return problem + " Kenttään käy " + rule.takes + ". Korjaa kenttä ennen tallennusta.";
     }
     return {};
 }
@@ -109,7 +194,8 @@ std::string BetFileFieldProblem(const BetFileRequest& r) {
 std::vector<std::string> BetFileLines(const SystemData& d, const BetFileRequest& r) {
     std::vector<std::string> lines;
     const auto [first, last] = BetFileRange(d, r);
-    const std::string fixed = r.track + ";" + r.date + ";" + r.firstLeg + ";T75;";
+    const BetFileRequest fields = WrittenBetFileFields(r);
+    const std::string fixed = fields.track + ";" + fields.date + ";" + fields.firstLeg + ";T75;";
     const std::string stake = BetMoney(r.stakeCents);
     std::int64_t rows = 0;
     for (int32 c = first; c <= last; ++c) {
@@ -178,9 +264,7 @@ std::string Lowered(std::string_view text) {
 // The track a name names: its text before any "(", without the blanks
 // around it, in any case.
 const BetTrack* TrackNamed(std::string_view name) {
-    name = name.substr(0, name.find('('));
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    name = WithoutEndBlanks(name.substr(0, name.find('(')));
     if (name.empty()) return nullptr;
     const std::string wanted = Lowered(name);
     for (const BetTrack& t : kTracks)

@@ -25,9 +25,9 @@ struct SyndicateChoice {
 struct BetFileRequest {
     bool allCoupons = true;         // else coupons first..last
     int32 first = 1, last = 1;
-    std::string track;              // track code, written as typed
-    std::string date;               // race date, written as typed
-    std::string firstLeg;           // race number of the first leg, written as typed
+    std::string track;              // track code as typed
+    std::string date;               // race date as typed
+    std::string firstLeg;           // race number of the first leg as typed
     int32 stakeCents = 0;           // stake per row
     SyndicateChoice syndicate;
 };
@@ -62,11 +62,19 @@ bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s);
 // bet-file date.  The start lists' date stays the list's own.
 void PrepareBetFile(SystemTables& d, const BetFileRequest& r);
 
-// Why the fields of a request can't go into the file as they stand: a
-// race date, first leg or track code holding the file's separator ";", a
-// line break or another control character would make another line or
-// another field of it, and the tote would read another race.  The message
-// names the field; empty when every field is sound.
+// The fields as the file carries them: the blanks at either end are no
+// part of a field, and a race date typed year-month-day of a day of the
+// calendar goes as its day and month ("2026-12-19" -> "19.12").
+BetFileRequest WrittenBetFileFields(BetFileRequest r);
+
+// Why the fields of a request can't go into the file as they stand, as the
+// window tells the user before anything is written: the race date is a day
+// of the calendar as day "." month, the first leg a race number 1..99, the
+// track code capital letters A-Z as the codes of the tracks; the file's
+// separator ";", a line break, a control, an invisible character and one
+// Windows-1252 lacks are named as such.  The message names the field as
+// the window labels it and says what it takes; empty when every field is
+// sound.
 std::string BetFileFieldProblem(const BetFileRequest& r);
 
 // Every line of the file, in order.

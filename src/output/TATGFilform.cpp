@@ -140,6 +140,8 @@ void TATGFilform::BuildTracks() {
     // No track is known at start: none is selected and the code is empty
     // until a list, a load or the user names one.
     Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QString(), x + 22, y - 1, 60, 21);
+    // The name the refusals of a code give the field.
+    Edit3->setToolTip(QStringLiteral("Ratatunnus"));
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
     // another.
@@ -218,16 +220,8 @@ void TATGFilform::FormActivate() {
 }
 
 void TATGFilform::Button1Click() {
-    // A date of blanks is no date.
-    if (Edit1->text().trimmed().isEmpty()) {
-        ShowMessage("Anna T75/V75/GS75 päivämäärä.");
-        return;
-    }
-    if (Edit3->text().trimmed().isEmpty()) {
-        ShowMessage("Valitse rata tai kirjoita ratatunnus.");
-        return;
-    }
-    if (const std::string problem = BetFileFieldProblem(Request()); !problem.empty()) {
+    const BetFileRequest request = Request();
+    if (const std::string problem = BetFileFieldProblem(request); !problem.empty()) {
         ShowMessage(problem);
         return;
     }
@@ -235,6 +229,12 @@ void TATGFilform::Button1Click() {
         ShowMessage("Kirjoita pienemmästä-suurempaan. Muuta.");
         return;
     }
+    // The fields show what the file gets: no blanks at the ends, a date
+    // typed year-month-day as its day and month.
+    const BetFileRequest written = WrittenBetFileFields(request);
+    for (const auto& [edit, text] : {std::pair{Edit1, &written.date}, std::pair{Editforstaavdelning, &written.firstLeg},
+                                     std::pair{Edit3, &written.track}})
+        if (edit->text() != Q(*text)) edit->setText(Q(*text));
     WriteUploadFile();
 }
 

@@ -118,7 +118,10 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
     }
     if (!lines.empty()) {
         const auto f = SplitFields(lines[0]);
-        d.StartListDate = FromPage(f[0]);
+        // The export writes its day year-month-day; any other text, or a
+        // date that is no day of the calendar, gives the list no day.
+        const std::string date = FromPage(f[0]);
+        d.StartListDate = IsYearMonthDayDate(date) && IsDayOfTheCalendar(date) ? date : std::string();
         d.StartListTrack = FromPage(f[2]);
         d.StartListFetchedAt = FromPage(f[4]);
     } else {

@@ -139,14 +139,13 @@ void ReadDateAndTrack(SystemData& d, const PageLines& section) {
     std::string month;
     for (int m = 0; m < 12; ++m)
         if (ContainsAfterStart(head, P(kLowerMonths[m]))) month = std::to_string(m + 1);
-    SetListRaceDate(d, FromPage(day) + "." + month);
     PageString rest = date;
     DropFirstWord(rest);
     DropFirstWord(rest);
     // The line goes on with the year: the captions show the list's own day.
     const std::size_t yearEnd = Pos(U" ", rest);
     const PageString year = yearEnd == 0 ? rest : Copy(rest, 1, (long long)yearEnd - 1);
-    d.StartListDate = ListCaptionDate(FromPage(year), month, FromPage(day));
+    SetListDay(d, FromPage(year), month, FromPage(day));
     d.StartListFetchedAt = FromPage(Copy(rest, (long long)yearEnd + 1, 8));
     d.TrackName = FromPage(LineAt(section, 2));
     d.StartListTrack = d.TrackName;
@@ -179,10 +178,7 @@ void ReadTabHeadings(SystemData& d, const PageLines& lines, PageGame game) {
         if (next > 0) year = Copy(after, (long long)next + 1, 4);
     }
     if (day.size() == 1) day.insert(day.begin(), U'0');
-    d.StartListDate = ListCaptionDate(FromPage(year), month, FromPage(day));
-    std::string shortMonth = month;
-    if (!shortMonth.empty() && shortMonth[0] == '0') shortMonth.erase(0, 1);
-    SetListRaceDate(d, FromPage(day) + "." + shortMonth);
+    SetListDay(d, FromPage(year), month, FromPage(day));
     d.StartListTrack = FromPage(LineAt(lines, at + 2));
     for (int leg = 1; leg <= kLegs; ++leg) {
         if (leg > 1) at = FindMarkerLine(lines, at + 1, Marker(game, leg));

@@ -91,8 +91,11 @@ bool BeginTotoSet(SystemData& d, const PageString& marker) {
 // The set's day from a page's heading, which gives the day and the month,
 // no year.
 void ReadSetDay(SystemData& d, const PageString& marker) {
-    SetListRaceDate(d, HeadingDay(marker));
-    d.StartListDate = SameDayForm(d.RaceDateDayMonth);
+    const std::string dayMonth = HeadingDay(marker);
+    const std::string_view text(dayMonth);
+    const std::size_t point = text.find('.');
+    SetListDay(d, {}, point == std::string_view::npos ? std::string_view() : text.substr(point + 1),
+               text.substr(0, point));
 }
 
 // The track and the day of a set, from the heading of its first page.

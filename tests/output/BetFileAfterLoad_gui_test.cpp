@@ -280,14 +280,14 @@ TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
 }
 
 // A field holding the file's separator, a line break or a control character
-// is refused with a message that names the field, and nothing is written; a
-// date of blanks is no date.  Afresh and after another list alike.
+// is refused with a message that names the field and says what it takes,
+// and nothing is written; a date of blanks is no date.  Afresh and after
+// another list alike.
 TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
     const QString semicolon = QStringLiteral("on puolipiste (;), joka erottaa tiedoston kentät");
     const QString control = QStringLiteral("on ohjausmerkki, jota tiedostoon ei voi kirjoittaa");
     auto refusal = [](const char* field, const QString& what) {
-        return QStringLiteral("Kentässä \"") + QString::fromUtf8(field) + QStringLiteral("\" ") + what +
-               QStringLiteral(". Korjaa kenttä ennen tallennusta.");
+        return QString::fromStdString(test::FieldRefusal(field, what.toStdString()));
     };
     const struct Case {
         QString date, firstLeg, ownCode;  // no own code: the list's track
@@ -321,11 +321,10 @@ TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
     }
 }
 
-// A date line that a damaged system file or an odd page brings reaches the
-// window as it stands, and is refused there before anything is written.
+// A date line that a damaged system file or an odd page brings is no day:
+// the window asks for one, and nothing is written.
 TEST_F(BetFileAfterLoad, ADamagedFilesOrAnOddPagesDateIsRefused) {
-    const QString message = QStringLiteral(
-        "Kentässä \"Ravipäivä\" on puolipiste (;), joka erottaa tiedoston kentät. Korjaa kenttä ennen tallennusta.");
+    const QString message = QStringLiteral("Anna T75/V75/GS75 päivämäärä.");
     PasteTotoList();
     OneCoupon();
     SaveSystem("toto.Tr7");
@@ -343,7 +342,7 @@ TEST_F(BetFileAfterLoad, ADamagedFilesOrAnOddPagesDateIsRefused) {
         if (!afresh) BringV75List();
         LoadSystem("vaurio.Tr7");
         window()->Show();
-        EXPECT_EQ(window()->Edit1->text(), "14.12;5");
+        EXPECT_EQ(window()->Edit1->text(), "");
         EXPECT_EQ(WriteBetFile("vaurio.txt"), "");
         EXPECT_EQ(Dialogs().messages, QStringList{message});
         EXPECT_FALSE(QFile::exists(Path("vaurio.txt")));
@@ -353,7 +352,7 @@ TEST_F(BetFileAfterLoad, ADamagedFilesOrAnOddPagesDateIsRefused) {
     ASSERT_FALSE(ImportLinePage(Sys(), test::LinePage("V75", "14;5 dec 2024 16:20:00"), PageGame::V75).refused);
     OneCoupon();
     window()->Show();
-    EXPECT_EQ(window()->Edit1->text(), "14;5.12");
+    EXPECT_EQ(window()->Edit1->text(), "");
     EXPECT_EQ(WriteBetFile("sivu.txt"), "");
     EXPECT_EQ(Dialogs().messages, QStringList{message});
     EXPECT_FALSE(QFile::exists(Path("sivu.txt")));

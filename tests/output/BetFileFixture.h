@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/SystemData.h"
@@ -33,6 +34,17 @@ inline std::vector<int32> ExampleCoupon() {
 // Every leg a single horse: one row.
 inline std::vector<int32> SingleRowCoupon(int horse) {
     return std::vector<int32>(7, LegMask({horse}));
+}
+
+// The bet-file window's refusal of a field, by the name the window gives it:
+// what is wrong with it ("on tyhjä", "on \"x9\", joka ei ole lähdön
+// numero", ...), then what the field takes.
+inline std::string FieldRefusal(const std::string& field, const std::string& what) {
+    const std::string takes = field == "Ravipäivä" ? "päivä ja kuukausi muodossa pv.kk, esimerkiksi 14.12"
+                              : field == "Lähtö"   ? "lähdön numero 1–99, esimerkiksi 5"
+                                                   : "radan tunnus isoin kirjaimin A–Z, esimerkiksi H tai SV";
+    return (what == "on tyhjä" ? "Kenttä \"" : "Kentässä \"") + field + "\" " + what + ". Kenttään käy " + takes +
+           ". Korjaa kenttä ennen tallennusta.";
 }
 
 }  // namespace trabol::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "BetFileFixture.h"
 
@@ -163,7 +164,7 @@ TEST(BetFilePrepare, SharesForSaleAndDates) {
 
 // A field holding the file's separator, a line break or another control
 // character would make another field or line of the file: refused, naming
-// the field.  Letters of every kind, blanks and "€" are no problem.
+// the field.
 TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
     const std::string semicolon = "on puolipiste (;), joka erottaa tiedoston kentät";
     const std::string lineBreak = "on rivinvaihto";
@@ -174,8 +175,6 @@ TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
         std::string what;
     } cases[] = {
         {"14.12", "5", "SV", nullptr, ""},
-        {"14.12", "5", "ÖS", nullptr, ""},
-        {"14.12 €", " 5", "A B", nullptr, ""},
         {"14.12;5", "5", "SV", "Ravipäivä", semicolon},
         {"14.12", "5;", "SV", "Lähtö", semicolon},
         {"14.12", "5", ";SV", "Ratatunnus", semicolon},
@@ -196,9 +195,102 @@ TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
         r.date = c.date;
         r.firstLeg = c.firstLeg;
         r.track = c.track;
-        const std::string expected =
-            c.field ? "Kentässä \"" + std::string(c.field) + "\" " + c.what + ". Korjaa kenttä ennen tallennusta." : "";
-        EXPECT_EQ(BetFileFieldProblem(r), expected) << c.date << "|" << c.firstLeg << "|" << c.track;
+        EXPECT_EQ(BetFileFieldProblem(r), c.field ? test::FieldRefusal(c.field, c.what) : "")
+            << c.date << "|" << c.firstLeg << "|" << c.track;
+    }
+}
+
+// What the tote reads: a race date that is a day of the calendar, day and
+// month; a race number 1..99; a track code of capital letters, as the codes
+// of the window's tracks.  Blanks at either end are no part of a field, and
+// a date typed year-month-day goes as its day and month.  Anything else is
+// refused before anything is written, with the field named and what it
+// takes; a character that shows as nothing or as a blank, or one the
+// Windows-1252 file can't hold, is named as such.
+TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
+    const std::string invisible = "on näkymätön merkki, kuten sitova tai leveydetön välilyönti";
+    const struct {
+        std::string date, firstLeg, track;
+        const char* field;    // refused, or nullptr
+        std::string what;     // as the message says it, or the file's line start
+    } cases[] = {
+        // Written, as the file takes them.
+        {"14.12", "5", "SV", nullptr, "SV;14.12;5;T75;"},
+        {" 14.12 ", " 6 ", " LP ", nullptr, "LP;14.12;6;T75;"},
+        {"2026-12-19", "5", "SV", nullptr, "SV;19.12;5;T75;"},
+        {"2024-02-29", "12", "ABY", nullptr, "ABY;29.2;12;T75;"},
+        {"29.2", "1", "H", nullptr, "H;29.2;1;T75;"},           // a day of a leap year
+        {"07.01", "99", "ORE", nullptr, "ORE;07.01;99;T75;"},
+        {"31.12", "05", "TK", nullptr, "TK;31.12;05;T75;"},
+        // The measured cases of a V75 system.
+        {"14.12\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},  // zero-width space
+        {"\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},
+        {"14.12\xC2\xA0", "5", "SV", "Ravipäivä", invisible},      // no-break space
+        {"31.2", "5", "SV", "Ravipäivä", "on \"31.2\", joka ei ole päivämäärä"},
+        {"14.12", "x9", "SV", "Lähtö", "on \"x9\", joka ei ole lähdön numero"},
+        {"14.12", "", "SV", "Lähtö", "on tyhjä"},
+        {"14.12", "0", "SV", "Lähtö", "on \"0\", joka ei ole lähdön numero"},
+        {"14.12", "5", "S\xE2\x80\x8B", "Ratatunnus", invisible},
+        {"14.12", "5", "S\xCE\xA9", "Ratatunnus", "on merkki \"\xCE\xA9\", jota tiedostoon ei voi kirjoittaa"},
+        // No day of the calendar, or not day and month.
+        {"2023-02-29", "5", "SV", "Ravipäivä", "on \"2023-02-29\", joka ei ole päivämäärä"},
+        {"30.2", "5", "SV", "Ravipäivä", "on \"30.2\", joka ei ole päivämäärä"},
+        {"31.4", "5", "SV", "Ravipäivä", "on \"31.4\", joka ei ole päivämäärä"},
+        {"0.12", "5", "SV", "Ravipäivä", "on \"0.12\", joka ei ole päivämäärä"},
+        {"14.13", "5", "SV", "Ravipäivä", "on \"14.13\", joka ei ole päivämäärä"},
+        {"14.12.", "5", "SV", "Ravipäivä", "on \"14.12.\", joka ei ole päivämäärä"},
+        {"014.12", "5", "SV", "Ravipäivä", "on \"014.12\", joka ei ole päivämäärä"},
+        {"14", "5", "SV", "Ravipäivä", "on \"14\", joka ei ole päivämäärä"},
+        {"14 .12", "5", "SV", "Ravipäivä", "on \"14 .12\", joka ei ole päivämäärä"},
+        {"14.12 €", "5", "SV", "Ravipäivä", "on \"14.12 €\", joka ei ole päivämäärä"},
+        {"１４.12", "5", "SV", "Ravipäivä", "on merkki \"１\", jota tiedostoon ei voi kirjoittaa"},
+        // No race number.
+        {"14.12", "100", "SV", "Lähtö", "on \"100\", joka ei ole lähdön numero"},
+        {"14.12", "00", "SV", "Lähtö", "on \"00\", joka ei ole lähdön numero"},
+        {"14.12", "-5", "SV", "Lähtö", "on \"-5\", joka ei ole lähdön numero"},
+        {"14.12", "5 6", "SV", "Lähtö", "on \"5 6\", joka ei ole lähdön numero"},
+        {"14.12", "   ", "SV", "Lähtö", "on tyhjä"},
+        // No code of capital letters A-Z.
+        {"14.12", "5", "sv", "Ratatunnus", "on \"sv\", joka ei ole ratatunnus"},
+        {"14.12", "5", "ÖS", "Ratatunnus", "on \"ÖS\", joka ei ole ratatunnus"},
+        {"14.12", "5", "A B", "Ratatunnus", "on \"A B\", joka ei ole ratatunnus"},
+        {"14.12", "5", "S1", "Ratatunnus", "on \"S1\", joka ei ole ratatunnus"},
+        // A control outweighs an invisible character, that one a character
+        // the file lacks.
+        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B\t", "Ratatunnus", "on ohjausmerkki, jota tiedostoon ei voi kirjoittaa"},
+        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B", "Ratatunnus", invisible},
+    };
+    auto d = Fresh();
+    test::AddCoupon(*d, test::SingleRowCoupon(3));
+    for (const auto& c : cases) {
+        BetFileRequest r = ExampleRequest();
+        r.date = c.date;
+        r.firstLeg = c.firstLeg;
+        r.track = c.track;
+        SCOPED_TRACE(c.date + "|" + c.firstLeg + "|" + c.track);
+        if (c.field) {
+            EXPECT_EQ(BetFileFieldProblem(r), test::FieldRefusal(c.field, c.what));
+            continue;
+        }
+        EXPECT_EQ(BetFileFieldProblem(r), "");
+        EXPECT_TRUE(BetFileLines(*d, r).front().starts_with(c.what)) << BetFileLines(*d, r).front();
+        PrepareBetFile(*d, r);  // the system's race date is the one written
+        const std::size_t date = c.what.find(';') + 1;
+        EXPECT_EQ(d->BetFileDate, c.what.substr(date, c.what.find(';', date) - date));
+    }
+}
+
+// An empty date or track code gets the window's own words.
+TEST(BetFileFields, AnEmptyDateOrTrackIsAskedFor) {
+    BetFileRequest r = ExampleRequest();
+    for (const char* date : {"", "   "}) {
+        r.date = date;
+        EXPECT_EQ(BetFileFieldProblem(r), "Anna T75/V75/GS75 päivämäärä.");
+    }
+    r.date = "14.12";
+    for (const char* track : {"", "  "}) {
+        r.track = track;
+        EXPECT_EQ(BetFileFieldProblem(r), "Valitse rata tai kirjoita ratatunnus.");
     }
 }
 

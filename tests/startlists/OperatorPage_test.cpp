@@ -229,7 +229,7 @@ TEST(OperatorLinePage, DateLineWithoutMonthAndMissingTurnover) {
     std::string t = OneLegLinePage("A\n\tDrv\t5%\t3,10\n");
     t.replace(t.find("1 jan"), 5, "1 xxx");
     ImportLinePage(*d, t, PageGame::V75);
-    EXPECT_EQ(d->RaceDateDayMonth, "1.");
+    EXPECT_EQ(d->RaceDateDayMonth, "");  // no month: no day the tote could read
     EXPECT_EQ(d->TurnoverText, "");
 }
 

@@ -209,7 +209,8 @@ TEST(RaceOfTheList, DayAndMonthOfAnExportsDate) {
         const char* dayMonth;
     } cases[] = {{"2024-12-07", "7.12"}, {"2024-01-31", "31.1"}, {"2025-10-10", "10.10"},
                  {"", ""},               {"2024-13-01", ""},     {"2024-12", ""},
-                 {"14.12", ""},          {"2024-1x-01", ""}};
+                 {"14.12", ""},          {"2024-1x-01", ""},     {"2024-02-31", ""},
+                 {"2024-02-29", "29.2"}, {"2023-02-29", ""},     {"2024-11-31", ""}};
     for (const auto& c : cases) EXPECT_EQ(DayMonthOfDate(c.date), c.dayMonth) << c.date;
 }
 
@@ -266,7 +267,7 @@ TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
         {"line layout without a month",
          [](SystemData& d) { return !ImportLinePage(d, test::LinePage("V75", "14 xyz 2024"), PageGame::V75).refused; },
          [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "",
-         " Solvalla           x", "14."},
+         " Solvalla           x", ""},
         {"tab layout", [](SystemData& d) { return !ImportTabPage(d, test::TabPage("V75", ""), PageGame::V75).refused; },
          [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "2024-12-07",
          " SOLVALLA 2024-12-07          x", "07.12"},
@@ -329,9 +330,118 @@ TEST(RaceOfTheList, TheCaptionDateOfThePartsAPageGives) {
         {"2024", "", "14", ""},             {"2024", "12", "", ""},           {"2024", "13", "1", ""},
         {"2024", "12", "32", ""},           {"2024", "12", "0", ""},          {"2024", "12", "1;", ""},
         {"", "", "", ""},
+        // Only a day of the calendar: 29 February in a leap year, or where
+        // the page gives no year.
+        {"2024", "2", "31", ""},            {"2024", "02", "30", ""},         {"2024", "2", "29", "2024-02-29"},
+        {"2023", "2", "29", ""},            {"1900", "2", "29", ""},          {"2000", "2", "29", "2000-02-29"},
+        {"2024", "4", "31", ""},            {"2024", "4", "30", "2024-04-30"}, {"", "2", "29", "29.2"},
+        {"", "2", "30", ""},                {"", "2", "31", ""},              {"", "11", "31", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListCaptionDate(c.year, c.month, c.day), c.date) << c.year << " " << c.month << " " << c.day;
+}
+
+// A day of the calendar, as a page, a system file or the bet-file window
+// gives it; and the race date the bet file takes of a text typed or saved.
+TEST(RaceOfTheList, ADayOfTheCalendarAndTheRaceDateOfAText) {
+    const struct {
+        const char* text;
+        bool day;            // a day of the calendar
+        const char* typed;   // the bet file's date of the text typed
+        const char* saved;   // of the text a system file brings
+    } cases[] = {
+        {"14.12", true, "14.12", "14.12"},
+        {"7.1", true, "7.1", "7.1"},
+        {"07.01", true, "07.01", "07.01"},
+        {" 14.12 ", false, "14.12", "14.12"},
+        {"29.2", true, "29.2", "29.2"},
+        {"31.12", true, "31.12", "31.12"},
+        {"2026-12-19", true, "19.12", ""},  // an earlier version's guess when saved
+        {"2024-02-29", true, "29.2", ""},
+        {"31.2", false, "", ""},
+        {"30.2", false, "", ""},
+        {"31.11", false, "", ""},
+        {"0.1", false, "", ""},
+        {"1.0", false, "", ""},
+        {"32.1", false, "", ""},
+        {"1.13", false, "", ""},
+        {"123.1", false, "", ""},
+        {"1.123", false, "", ""},
+        {"14.12.", false, "", ""},
+        {".12", false, "", ""},
+        {"14.", false, "", ""},
+        {"14", false, "", ""},
+        {"2024-02-31", false, "", ""},
+        {"2023-02-29", false, "", ""},
+        {"2026-12-1", false, "", ""},
+        {"14.12\xE2\x80\x8B", false, "", ""},
+        {"\xC2\xA0" "14.12", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsDayOfTheCalendar(c.text), c.day) << c.text;
+        EXPECT_EQ(BetFileDayMonth(c.text), c.typed) << c.text;
+        EXPECT_EQ(SavedBetFileDate(c.text), c.saved) << c.text;
+    }
+}
+
+// A page or an export whose date is no day of the calendar gives the list no
+// day: the captions name none, and the bet file asks for one.
+TEST(RaceOfTheList, APageOfNoDayOfTheCalendarGivesNoDay) {
+    const struct Case {
+        const char* name;
+        std::function<bool(SystemData&)> bring;
+        std::function<ImportCaptions(const SystemData&)> captions;
+        const char* mainCaptionEnd;
+    } cases[] = {
+        {"line layout of 31 feb 2024",
+         [](SystemData& d) {
+             return !ImportLinePage(d, test::LinePage("V75", "31 feb 2024 16:20:00 uppdaterad"), PageGame::V75).refused;
+         },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "V75 Solvalla           x"},
+        {"line layout of 29 feb 2023",
+         [](SystemData& d) {
+             return !ImportLinePage(d, test::LinePage("V75", "29 feb 2023 16:20:00 uppdaterad"), PageGame::V75).refused;
+         },
+         [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "V75 Solvalla           x"},
+        {"tab layout of 31 NOV 2024",
+         [](SystemData& d) {
+             return !ImportTabPage(d, test::ReplacedAll(test::TabPage("V75", ""), "7 DEC 2024", "31 NOV 2024"),
+                                   PageGame::V75)
+                         .refused;
+         },
+         [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "V75 SOLVALLA           x"},
+        {"Toto 75 page L 1-2 of la 31.2.",
+         [](SystemData& d) {
+             return !PasteTotoStartListText(
+                         d, test::ReplacedAll(test::StartListPage(1, 2, 3, 3), "la 14.12.", "la 31.2."), 12)
+                         .refused;
+         },
+         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "Toto 75            x"},
+        {"export of 2024-02-31",
+         [](SystemData& d) {
+             return !ImportStartListExport(d, test::ReplacedAll(ExportBody(), "2024-12-07", "2024-02-31"), "x").refused;
+         },
+         [](const SystemData& d) { return ExportCaptions(d, "x"); }, " Solvalla           x"},
+        {"export of 14.12.2024",
+         [](SystemData& d) {
+             return !ImportStartListExport(d, test::ReplacedAll(ExportBody(), "2024-12-07", "14.12.2024"), "x").refused;
+         },
+         [](const SystemData& d) { return ExportCaptions(d, "x"); }, " Solvalla           x"},
+    };
+    for (const Case& c : cases) {
+        for (auto* start : {FreshProgram, AfterABetFileForAnotherList}) {
+            SCOPED_TRACE(std::string(c.name) + (start == FreshProgram ? " afresh" : " after another list"));
+            auto d = start();
+            d->GameCode = kV75GameCode;
+            ASSERT_TRUE(c.bring(*d));
+            EXPECT_EQ(d->StartListDate, "");
+            EXPECT_EQ(d->RaceDateDayMonth, "");
+            EXPECT_EQ(d->BetFileDate, "");
+            const std::string main = c.captions(*d).main;
+            EXPECT_TRUE(main.ends_with(c.mainCaptionEnd)) << main;
+        }
+    }
 }
 
 // An earlier version saved the Saturday it guessed at start, year-month-day,
@@ -342,7 +452,7 @@ TEST(RaceOfTheList, AGuessedDayOfAnEarlierVersionIsNoRaceDay) {
     const struct {
         const char *saved, *loaded;
     } cases[] = {{"2026-12-19", ""}, {"2024-12-07", ""}, {"14.12", "14.12"}, {"7.1", "7.1"}, {"", ""},
-                 {"2026-12-1", "2026-12-1"}};
+                 {"2026-12-1", ""},   {"31.2", ""},       {" 14.12 ", "14.12"}, {"x9", ""}};
     for (const auto& c : cases) {
         auto saved = FreshProgram();
         ASSERT_FALSE(PasteTotoStartListText(*saved, test::StartListPage(1, 2, 3, 3), 12).refused);
