@@ -227,7 +227,9 @@ TEST_F(RaceOfTheFile, ALoadedSystemWritesItsOwnFirstLegNotAnotherRaces) {
         test::AnotherRace other;
         const char* line;
     } cases[] = {
-        {"Toto 75 of 14.12", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75,
+        {"Toto 75 of 14.12, the other race a Toto 75 set of 21.12", [] { PasteToto(1, "14.12"); },
+         test::AnotherRace::Toto75, "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"Toto 75 of 14.12, the other race GS75", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75,
          "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
         {"V75 of 14.12", BringV75LinePage, test::AnotherRace::Toto75, "SV;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
     };
