@@ -485,7 +485,8 @@ std::string LoadedListDay(SystemFileWindowState& w, const std::string& betFileDa
     if (RaceDayMonth(captionDay) == betDay) return captionDay;
     w.mainCaption = WithListDay(w.mainCaption, betDay);
     for (std::string* caption : {&w.boardCaption, &w.graphCaption}) *caption = WithCaptionDay(*caption, captionDay, betDay);
-    return betDay;
+    // What they name now, as a file of this version names it.
+    return CaptionListDay(w.mainCaption);
 }
 
 }  // namespace
