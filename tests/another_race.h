@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTest>
 #include <string>
@@ -110,6 +111,7 @@ inline AnotherRaceShown ShowAnotherRace(const QString& folder, AnotherRace race 
     another_race_detail::Retype(w->Editforstaavdelning, shown.firstLeg);
     another_race_detail::Retype(w->Edit3, shown.ownCode);
     const QString betFile = QDir(folder).filePath(QStringLiteral("toinen_kilpailu.txt"));
+    QFile::remove(betFile);
     Dialogs().fileNames = {betFile};
     w->Button1->click();
     if (!Dialogs().messages.isEmpty()) ADD_FAILURE() << Dialogs().messages.join("|").toStdString();
