@@ -143,8 +143,7 @@ void TATGFilform::BuildTracks() {
     Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QString(), x + 22, y - 1, 60, 21);
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
-    // another.
-    // The code is the race's own (RememberTypedFields) and the system's
+    // another.  It is the race's own (RememberTypedFields) and the system's
     // track until a list or a load brings one.
     auto ownCode = [this] {
         if (!cbx->isChecked()) cbx->setChecked(true);
