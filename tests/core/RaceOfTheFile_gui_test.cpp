@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,12 +56,8 @@ void BringV75TabPage() {
     test::Press(Forms().ATGBrowser->KnV75);
 }
 
-void Retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+// Typed as the user types: select all, delete, type.
+using test::another_race_detail::Retype;
 
 class RaceOfTheFile : public test::FreshProgramTest {
 protected:
@@ -72,10 +67,7 @@ protected:
     // A program started afresh, or one left after another race.
     void StartAs(bool afresh, test::AnotherRace other = test::AnotherRace::Gs75) {
         test::FreshProgram();
-        // Each time in a folder of its own, where its bet file is new.
-        const QString folder = Path("toinen" + std::to_string(++others));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        if (!afresh) test::ShowAnotherRace(folder, other);
+        if (!afresh) test::ShowAnotherRace(dir.path(), other);
     }
     // Files written again are written anew, without the question.
     void SaveSystem(const std::string& name) {
@@ -129,7 +121,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    int others = 0;
 };
 
 // An earlier version saved the Saturday it guessed at start as the list's
