@@ -59,6 +59,16 @@ bool SystemSeeds(const fs::path& dir) {
     SystemFileWindowState window;
     test::BuildRichSystem(*rich, window);
     ok &= Write(dir / "rich.Tr7", WriteSystemFile(*rich, window));
+    // An earlier version's file: captions naming the day it guessed at
+    // start, and no mark in the spare text.
+    const std::string gap(10, ' ');
+    window.mainCaption = "Trabol T7 v. 10.14" + gap + "V75 Vermo 2026-12-19" + gap;
+    window.boardCaption = "Lähtölistat ja pelijakauma   Vermo 2026-12-19  ";
+    window.graphCaption = "Trabol T7 v. 10.14" + gap + "V75 Vermo 2026-12-19  ";
+    std::vector<std::string> earlier = WriteSystemFile(*rich, window);
+    for (std::string& line : earlier)
+        if (line.starts_with("T7-lista;")) line.clear();
+    ok &= Write(dir / "earlier_guessed_day.Tr7", earlier);
     return ok;
 }
 

@@ -1,7 +1,9 @@
 // The system file reader (*.Tr7).  Any bytes either load as a complete,
 // valid system or are refused with a message, and a refused file leaves the
 // program's system as it was.  A loaded system saved and loaded again gives
-// the same tables, and its file saved once more gives the same lines.
+// the same tables, captions (an earlier version's guessed day set right by
+// the first load), list day and typed bet-file fields, and its file saved
+// once more gives the same lines.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -160,6 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(AsSaved(first) == *second.tables);
     FUZZ_CHECK(first.window == second.window);
     FUZZ_CHECK(first.coupons == second.coupons);
+    // A save is of this version: its captions name the list's day as the
+    // load took it (an earlier version's guess already gone), and its
+    // spare text line carries the typed bet-file fields.
+    FUZZ_CHECK(second.thisVersion);
+    FUZZ_CHECK(second.listDay == first.listDay);
+    FUZZ_CHECK(second.listDay == CaptionListDay(second.window.mainCaption));
 
     // Through the bytes of a file: a second save writes the same file.
     const std::vector<std::string> written = fuzz::ThroughFile(saved);

@@ -1,5 +1,7 @@
 #include "core/ListGame.h"
 
+#include <utility>
+
 #include "core/NumberText.h"
 
 namespace trabol {
@@ -133,6 +135,72 @@ std::string BetFileDayMonth(std::string_view text) {
 
 std::string SavedBetFileDate(std::string_view date) {
     return IsYearMonthDayDate(WithoutEndBlanks(date)) ? std::string() : BetFileDayMonth(date);
+}
+
+std::string RaceDayMonth(std::string_view day) {
+    if (IsYearMonthDayDate(day)) return DayMonthOfDate(day);
+    const std::size_t point = day.find('.');
+    if (point == std::string_view::npos) return {};
+    const std::string_view dd = day.substr(0, point), month = day.substr(point + 1);
+    if (!DayAndMonth(dd, month)) return {};
+    return WithoutLeadingZero(dd) + "." + WithoutLeadingZero(month);
+}
+
+namespace {
+
+// Where the list's day stands in a main caption: its offset and length, or
+// npos when the caption names none.
+std::pair<std::size_t, std::size_t> ListDayIn(std::string_view mainCaption) {
+    constexpr std::pair<std::size_t, std::size_t> none{std::string_view::npos, 0};
+    if (mainCaption.starts_with(kTeletextCaptionStart)) return none;
+    const std::size_t gap = mainCaption.find(kCaptionGameGap);
+    if (gap == std::string_view::npos) return none;
+    const std::size_t from = gap + kCaptionGameGap.size();
+    const std::size_t end = mainCaption.find(kCaptionGameGap, from);
+    if (end == std::string_view::npos) return none;
+    std::string_view list = mainCaption.substr(from, end - from);
+    while (!list.empty() && list.back() == ' ') list.remove_suffix(1);
+    const std::size_t word = list.rfind(' ') + 1;
+    if (RaceDayMonth(list.substr(word)).empty()) return none;
+    return {from + word, list.size() - word};
+}
+
+}  // namespace
+
+std::string CaptionListDay(std::string_view mainCaption) {
+    const auto [at, size] = ListDayIn(mainCaption);
+    return at == std::string_view::npos ? std::string() : std::string(mainCaption.substr(at, size));
+}
+
+std::string WithListDay(std::string_view mainCaption, std::string_view newDay) {
+    std::string text(mainCaption);
+    const auto [at, size] = ListDayIn(mainCaption);
+    return at == std::string_view::npos ? text : text.replace(at, size, newDay);
+}
+
+std::string WithCaptionDay(std::string_view caption, std::string_view day, std::string_view newDay) {
+    std::string text(caption);
+    if (day.empty()) return text;
+    for (std::size_t at = text.rfind(day); at != std::string::npos; at = at == 0 ? std::string::npos : text.rfind(day, at - 1)) {
+        const std::size_t end = at + day.size();
+        if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' '))
+            return text.replace(at, day.size(), newDay);
+    }
+    return text;
+}
+
+std::string RaceOfList(const SystemTables& d) {
+    return std::to_string(d.GameKind) + " " + RaceDayMonth(d.StartListDate);
+}
+
+TypedBetFields TypedBetFieldsOf(const SystemTables& d) {
+    const auto typed = d.TypedBetFieldsByRace.find(RaceOfList(d));
+    return typed == d.TypedBetFieldsByRace.end() ? TypedBetFields() : typed->second;
+}
+
+void SetTypedBetFields(SystemTables& d, const TypedBetFields& fields) {
+    if (fields.empty()) d.TypedBetFieldsByRace.erase(RaceOfList(d));
+    else d.TypedBetFieldsByRace[RaceOfList(d)] = fields;
 }
 
 bool CaptionShowsTotoList(std::string_view mainCaption) {

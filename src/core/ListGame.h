@@ -92,6 +92,37 @@ std::string BetFileDayMonth(std::string_view text);
 // day of the list or of the user) and for a text that is no day.
 std::string SavedBetFileDate(std::string_view date);
 
+// A race day as day "." month without leading zeros, from a day written
+// either way ("2024-12-07" or "07.12" give "7.12"); empty when the text is
+// no day.
+std::string RaceDayMonth(std::string_view day);
+
+// The day a list's main caption names: the last word of the list's part of
+// the caption (between the two ten-blank gaps that follow the program's
+// name and precede the maker's address) where that word is a day, written
+// year-month-day or day.month; empty where the caption names none (the
+// start-up caption, a teletext list's).
+std::string CaptionListDay(std::string_view mainCaption);
+
+// A main caption with the day it names (CaptionListDay) replaced by
+// `newDay`; unchanged when it names none.
+std::string WithListDay(std::string_view mainCaption, std::string_view newDay);
+
+// A board or graph caption with its last word `day` replaced by `newDay` (an empty newDay
+// leaves the blank before it, as a list of no day shows); unchanged when
+// `day` is empty or stands in it as no word.
+std::string WithCaptionDay(std::string_view caption, std::string_view day, std::string_view newDay);
+
+// The race a held list is of, as far as the bet file goes: its game and its
+// day.  A typed first leg and own track code belong to it (SystemTables::
+// TypedBetFieldsByRace).
+std::string RaceOfList(const SystemTables& d);
+
+// What the user typed in the bet-file window for the race of the list held.
+TypedBetFields TypedBetFieldsOf(const SystemTables& d);
+// Records it for that race; empty fields forget it.
+void SetTypedBetFields(SystemTables& d, const TypedBetFields& fields);
+
 // The captions of the Toto 75 lists: the main and graph captions of a pasted
 // set start "Trabol T7 ", name the game after ten blanks; those of the
 // teletext pages start "Trabol T76 ".

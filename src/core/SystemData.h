@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -90,6 +91,15 @@ struct CouponGradeRecord {
 // A loaded system's lists count as the Toto 75 pages' when its saved caption
 // shows they came from there, else as from elsewhere.
 enum class StartListSource : byte { None, Toto75, Other };
+
+// What the user typed in the bet-file window for a race; empty = nothing
+// typed, the window shows the game's own first leg and the list's track.
+struct TypedBetFields {
+    std::string firstLeg;
+    std::string ownTrackCode;
+    bool empty() const { return firstLeg.empty() && ownTrackCode.empty(); }
+    bool operator==(const TypedBetFields&) const = default;
+};
 
 // Everything but the three big row tables.
 struct SystemTables {
@@ -285,6 +295,10 @@ struct SystemTables {
     std::string ProgramDir;
     std::string BetFileDate;
     std::string SystemFileSpareText;
+    // The first leg and the own track code the user typed in the bet-file
+    // window, by the race they were typed for (RaceOfList): a race that
+    // comes back brings them back, another race never sees them.
+    std::map<std::string, TypedBetFields> TypedBetFieldsByRace;
 
     // ---- Flags of the computed system ------------------------------------------
     flag SystemExists = 0;

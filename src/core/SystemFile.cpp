@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "core/DrawWeights.h"
 #include "core/LineFile.h"
@@ -110,6 +111,9 @@ public:
     }
     void Real(const double& v) { lines.push_back(FormatReal(v)); }
     void Filler(const char* text) { lines.emplace_back(text); }
+    void SpareText(const TypedBetFields& typed, const std::string& spare) {
+        lines.push_back(OneLine(SpareTextLine(typed, spare)));
+    }
     void Choice(const int& n, const std::string& prefix, int) { lines.push_back(prefix + std::to_string(n)); }
     void Coupons(std::int32_t n) {
         for (int leg = 1; leg <= kLegs; ++leg)
@@ -176,6 +180,10 @@ public:
         if (line && !ParseReal(*line, v)) Fail(SystemFileError::Kind::NotANumber);
     }
     void Filler(const char*) { Next(); }
+    void SpareText(TypedBetFields& typed, std::string& spare) {
+        if (const std::string* line = Next()) thisVersion = ReadSpareTextLine(*line, typed, spare);
+    }
+    bool thisVersion = false;
     // prefix + one digit 1..count chooses that number; any other text none (0).
     void Choice(int& n, const std::string& prefix, int count) {
         const std::string* line = Next();
@@ -331,7 +339,7 @@ void Transfer(IO& io, Tables& t, Window& w) {
 
     io.Text(t.TrackName);
     io.Text(t.BetFileDate);
-    io.Text(t.SystemFileSpareText);
+    io.SpareText(w.betFields, t.SystemFileSpareText);
     for (int leg = 1; leg <= kLegs; ++leg) {
         io.Text(t.RaceInfoLines[leg][1]);
         io.Text(t.RaceInfoLines[leg][2]);
@@ -440,9 +448,71 @@ bool HoldsWholeOwnOrder(const SystemTables& t) {
     return true;
 }
 
+// The mark that opens the spare text line of this version's files.
+constexpr std::string_view kSpareTextMark = "T7-lista;";
+
+// A field of the spare text line: its separator and the escape itself
+// written as "%" and two hex digits.
+std::string EscapedField(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '%') out += "%25";
+        else if (c == ';') out += "%3B";
+        else out += c;
+    }
+    return out;
+}
+
+std::string UnescapedField(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 3) == "%25") out += '%', i += 2;
+        else if (text.substr(i, 3) == "%3B") out += ';', i += 2;
+        else out += text[i];
+    }
+    return out;
+}
+
+// The day of a loaded list.  This version's captions name the list's own
+// day.  An earlier version's could name the Saturday it guessed at start:
+// their day stands where the bet-file date agrees with it; else the bet-file
+// date is the list's day, or there is none (a year-month-day bet-file date
+// is the same guess), and the captions are made to say so.
+std::string LoadedListDay(SystemFileWindowState& w, const std::string& betFileDate, bool thisVersion) {
+    const std::string captionDay = CaptionListDay(w.mainCaption);
+    if (thisVersion || captionDay.empty()) return captionDay;
+    const std::string betDay = IsYearMonthDayDate(betFileDate) ? std::string() : RaceDayMonth(betFileDate);
+    if (RaceDayMonth(captionDay) == betDay) return captionDay;
+    w.mainCaption = WithListDay(w.mainCaption, betDay);
+    for (std::string* caption : {&w.boardCaption, &w.graphCaption}) *caption = WithCaptionDay(*caption, captionDay, betDay);
+    // What they name now, as a file of this version names it.
+    return CaptionListDay(w.mainCaption);
+}
+
 }  // namespace
 
-bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded) {
+std::string SpareTextLine(const TypedBetFields& typed, const std::string& spareText) {
+    return std::string(kSpareTextMark) + EscapedField(typed.firstLeg) + ";" + EscapedField(typed.ownTrackCode) + ";" +
+           spareText;
+}
+
+bool ReadSpareTextLine(const std::string& line, TypedBetFields& typed, std::string& spareText) {
+    typed = {};
+    spareText = line;
+    if (!line.starts_with(kSpareTextMark)) return false;
+    const std::string_view fields = std::string_view(line).substr(kSpareTextMark.size());
+    const std::size_t first = fields.find(';');
+    const std::size_t second = first == std::string_view::npos ? first : fields.find(';', first + 1);
+    if (second == std::string_view::npos) return false;
+    typed.firstLeg = UnescapedField(fields.substr(0, first));
+    typed.ownTrackCode = UnescapedField(fields.substr(first + 1, second - first - 1));
+    spareText = std::string(fields.substr(second + 1));
+    return true;
+}
+
+bool HoldsSameStartLists(const SystemTables& held, const LoadedSystem& file) {
+    const SystemTables& loaded = *file.tables;
+    if (RaceDayMonth(held.StartListDate) != RaceDayMonth(file.listDay)) return false;
     for (int leg = 1; leg <= kLegs; ++leg) {
         if (held.RaceInfoLines[leg][1] != loaded.RaceInfoLines[leg][1] ||
             held.RaceInfoLines[leg][2] != loaded.RaceInfoLines[leg][2])
@@ -504,6 +574,8 @@ SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const Syst
     // Every single row of the coupons must fit the row tables.
     if (CouponRowCount(reader.coupons, std::size_t(tables->CouponCount)) > kRowCapacity)
         return {SystemFileError::Kind::OutOfRange, kCouponCountLine};
+    out.thisVersion = reader.thisVersion;
+    out.listDay = LoadedListDay(window, tables->BetFileDate, reader.thisVersion);
     out.tables = std::move(tables);
     out.coupons = std::move(reader.coupons);
     out.window = std::move(window);
@@ -531,14 +603,23 @@ void ResetSystemDataBeforeLoad(SystemTables& t) {
 }
 
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
-    const bool sameLists = HoldsSameStartLists(d, *loaded.tables);
+    const bool sameLists = HoldsSameStartLists(d, loaded);
     static_cast<SystemTables&>(d) = *loaded.tables;
     if (!sameLists) ClearListDetailsNotSaved(d);
     d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
+    // The list's day is the one its captions name, never the bet-file date.
+    d.StartListDate = loaded.listDay;
     ApplyLoadedRaceIdentity(d, loaded.window);
-    // The held list's own day stays where it is the loaded list; else the
-    // captions show the saved race day, or none.
-    if (!sameLists) d.StartListDate = d.BetFileDate;
+    // The fields typed for the race come back with it.  A file without them
+    // leaves the first leg typed for the same race in this run, and its own
+    // track code where the file's track is that code; a race without a day
+    // can't be told from another's.
+    TypedBetFields typed = loaded.window.betFields;
+    if (typed.empty() && !RaceDayMonth(d.StartListDate).empty()) {
+        typed = TypedBetFieldsOf(d);
+        if (typed.ownTrackCode != d.TrackName) typed.ownTrackCode.clear();
+    }
+    SetTypedBetFields(d, typed);
     CheckAllLegsHavePercentages(d);
     // The saved own order is the board's own order: the board's next sort by
     // percentage must not seed it afresh.

@@ -38,6 +38,10 @@ struct SystemFileWindowState {
     std::array<std::string, 5> labels;
     // Texts of the grading window's payout edits for 7, 6 and 5 right.
     std::array<std::string, 3> payoutTexts;
+    // The first leg and the own track code typed in the bet-file window for
+    // the system's race.  The file keeps them in its spare text, behind a
+    // mark that also tells a file of this version from an earlier one.
+    TypedBetFields betFields;
 
     bool operator==(const SystemFileWindowState&) const = default;
 };
@@ -68,6 +72,14 @@ struct LoadedSystem {
     // Coupon masks: coupons[leg][k] for leg 1..7, k = 0..CouponCount-1.
     std::array<std::vector<int32>, 8> coupons;
     SystemFileWindowState window;
+    // Whether the file was written by this version: its captions name the
+    // list's own day.  An earlier version's could name the day it guessed at
+    // start.
+    bool thisVersion = false;
+    // The day of the loaded list: the day its captions name, where an
+    // earlier version's file has them agree with its bet-file date (the
+    // captions are set to name that date, or none, where they do not).
+    std::string listDay;
 };
 
 // Reads `lines` over a copy of `current`.  On success fills `out`; on any
@@ -87,25 +99,36 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 // the saved system, whether every leg has percentages, and that the saved own
 // order is the board's.  Where the file brings another list than the one
 // held, the details it does not keep are emptied (ClearListDetailsNotSaved).
+// The list's day is the loaded one (LoadedSystem::listDay), and the first
+// leg and own track code typed for the race come back with it.
 // CorrectRow is left to the grading window, which takes LoadedCorrectRow.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 
 // What a load makes of the race the system is for: the game from the saved
 // game kind (from the saved captions when it is 0), its game code and name;
-// the track and the race date of the list from the saved TrackName and
-// BetFileDate, where a year-month-day BetFileDate (an earlier version's
-// guess) is no day.  Nothing of another list in memory stays.
+// the track of the list from the saved TrackName and the bet file's date
+// from the saved BetFileDate, where a year-month-day BetFileDate (an
+// earlier version's guess) is no day.  Nothing of another list in memory
+// stays.
 void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window);
 
 // Whether the start lists a file brings are the ones the program holds: the
-// same race lines and the same horse at every start number of every leg.
-bool HoldsSameStartLists(const SystemTables& held, const SystemTables& loaded);
+// same race lines and the same horse at every start number of every leg, on
+// the same day.
+bool HoldsSameStartLists(const SystemTables& held, const LoadedSystem& loaded);
+
+// The spare text line of the system file: the mark of this version with the
+// typed bet-file fields, then the spare text that passes through.
+std::string SpareTextLine(const TypedBetFields& typed, const std::string& spareText);
+// Reads such a line back; false (the line all spare text, no fields) for a
+// line of an earlier version.
+bool ReadSpareTextLine(const std::string& line, TypedBetFields& typed, std::string& spareText);
 
 // What the file does not keep of a start list belongs to the list it was
 // taken from: drivers, odds, points, the fetch time and the texts of the
 // pages.  A load of another list empties them, and the leg headings become
 // the loaded race lines, so that no window shows another day's race beside
-// the loaded horses.  (The list's date becomes the saved race day: see
+// the loaded horses.  (The list's date becomes the loaded one: see
 // ApplyLoadedSystem.)
 void ClearListDetailsNotSaved(SystemTables& t);
 

@@ -21,6 +21,7 @@
 #include "core/DecimalText.h"
 #include "core/FormsUi.h"
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/MainCommands.h"
 #include "core/SaveFile.h"
 #include "core/SystemData.h"
@@ -97,6 +98,7 @@ SystemFileWindowState TV75x::FileWindowState() const {
     const Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) w.labels[i] = S(labels[i]->text());
     w.payoutTexts = {S(f.Retta2->Utd7Edit->text()), S(f.Retta2->Utd6Edit->text()), S(f.Retta2->Utd5Edit->text())};
+    w.betFields = TypedBetFieldsOf(Sys());
     return w;
 }
 

@@ -78,14 +78,11 @@ TATGFilform::TATGFilform()
             if (!on) return;
             Sys().GameKind = g.kind;
             Label6->setCaption(QString::fromUtf8(g.label));
-            Editforstaavdelning->setText(g.firstLeg ? QString::fromUtf8(g.firstLeg) : finnishFirstLeg_);
+            if (g.firstLeg) Editforstaavdelning->setText(QString::fromUtf8(g.firstLeg));
         });
     }
-    // The first leg of the Finnish game is the user's own: the fixed first
-    // legs of V75 and GS75 never carry over to it.
-    connect(Editforstaavdelning, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (RBSpelval1->isChecked()) finnishFirstLeg_ = t;
-    });
+    // A first leg the user types is the race's own (RememberTypedFields).
+    connect(Editforstaavdelning, &QLineEdit::textEdited, this, [this] { RememberTypedFields(); });
 
     BuildTracks();
 
@@ -130,8 +127,12 @@ void TATGFilform::BuildTracks() {
             if (on) Edit3->setText(code);
         });
         // The user's choice is the system's track until a list or a load
-        // brings one, and is saved with the system.
-        connect(radio, &QRadioButton::clicked, this, [caption = std::string(t.caption)] { Sys().TrackName = caption; });
+        // brings one, and is saved with the system; an own code typed for
+        // the race before gives way to it.
+        connect(radio, &QRadioButton::clicked, this, [this, caption = std::string(t.caption)] {
+            Sys().TrackName = caption;
+            RememberTypedFields();
+        });
         tracks_.push_back({radio, &t});
         ++i;
     }
@@ -144,17 +145,26 @@ void TATGFilform::BuildTracks() {
     Edit3->setToolTip(QStringLiteral("Ratatunnus"));
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
-    // another.
-    connect(Edit3, &QLineEdit::textEdited, this, [this] {
-        if (!cbx->isChecked()) cbx->setChecked(true);
-    });
+    // another.  It is the race's own (RememberTypedFields) and the system's
+    // track until a list or a load brings one.
     auto ownCode = [this] {
-        if (!cbx->isChecked()) return;
-        ownCode_ = S(Edit3->text());
-        Sys().TrackName = ownCode_;
+        if (!cbx->isChecked()) cbx->setChecked(true);
+        Sys().TrackName = S(Edit3->text());
+        RememberTypedFields();
     };
-    connect(cbx, &QRadioButton::toggled, this, ownCode);
-    connect(Edit3, &QLineEdit::textChanged, this, ownCode);
+    connect(Edit3, &QLineEdit::textEdited, this, ownCode);
+    connect(cbx, &QRadioButton::clicked, this, ownCode);
+}
+
+QString TATGFilform::GameFirstLeg() const {
+    return RBSpelval3->isChecked() ? QStringLiteral("4") : QStringLiteral("5");
+}
+
+void TATGFilform::RememberTypedFields() {
+    TypedBetFields typed;
+    if (Editforstaavdelning->text() != GameFirstLeg()) typed.firstLeg = S(Editforstaavdelning->text());
+    if (cbx->isChecked()) typed.ownTrackCode = S(Edit3->text());
+    SetTypedBetFields(Sys(), typed);
 }
 
 void TATGFilform::SelectTrack(QRadioButton* radio) {
@@ -187,29 +197,32 @@ QRadioButton* TATGFilform::TrackRadio(const QString& caption) const {
 
 void TATGFilform::FormShow() { move(CentredOnMainWindow(frameGeometry().size())); }
 
-void TATGFilform::SelectGame(QRadioButton* game, const QString& firstLeg) {
+void TATGFilform::SelectGame(QRadioButton* game) {
     game->setChecked(true);
     Label6->setCaption(game->text() + QStringLiteral("-1"));
-    Editforstaavdelning->setText(firstLeg);
 }
 
 void TATGFilform::FormActivate() {
     SystemData& d = Sys();
     Edit1->setText(Q(d.RaceDateDayMonth));
 
-    if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2, QStringLiteral("5"));
-    else if (d.GameCode == kGs75GameCode) SelectGame(RBSpelval3, QStringLiteral("4"));
-    else SelectGame(RBSpelval1, finnishFirstLeg_);
+    if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2);
+    else if (d.GameCode == kGs75GameCode) SelectGame(RBSpelval3);
+    else SelectGame(RBSpelval1);
+    // What the user typed for the race of the list, else the game's own first
+    // leg and the list's track: nothing typed for another race shows.
+    const TypedBetFields typed = TypedBetFieldsOf(d);
+    Editforstaavdelning->setText(typed.firstLeg.empty() ? GameFirstLeg() : Q(typed.firstLeg));
 
     labelalla->setCaption(QStringLiteral("kaikki kupongit, %1 kpl").arg(d.CouponCount));
     SpinEdit1->setRange(1, std::max(1, d.CouponCount));
     SpinEdit2->setRange(1, std::max(1, d.CouponCount));
 
     if (d.GameKind == kFinnishGameKind) d.TotoTrackNumber = static_cast<byte>(TotoTrackNumberOf(d.TrackName));
-    // The track of the system: the code the user typed for it, else the
-    // track the system names, else none (and "Tallenna " asks for one).
-    if (!ownCode_.empty() && d.TrackName == ownCode_) {
-        Edit3->setText(Q(ownCode_));
+    // The track of the system: the code the user typed for its race, else
+    // the track the system names, else none (and "Tallenna " asks for one).
+    if (!typed.ownTrackCode.empty()) {
+        Edit3->setText(Q(typed.ownTrackCode));
         cbx->setChecked(true);
     } else if (const BetTrack* track = BetFileTrackOf(d)) {
         for (const Track& t : tracks_)
@@ -235,6 +248,8 @@ void TATGFilform::Button1Click() {
     for (const auto& [edit, text] : {std::pair{Edit1, &written.date}, std::pair{Editforstaavdelning, &written.firstLeg},
                                      std::pair{Edit3, &written.track}})
         if (edit->text() != Q(*text)) edit->setText(Q(*text));
+    // The fields the file is written with are the race's.
+    RememberTypedFields();
     WriteUploadFile();
 }
 

@@ -58,13 +58,15 @@ private:
     // Selects a track's radio; nullptr selects none and empties the code.
     void SelectTrack(QRadioButton* radio);
     std::vector<QRadioButton*> TrackRadios() const;
-    void SelectGame(QRadioButton* game, const QString& firstLeg);
+    void SelectGame(QRadioButton* game);
+    // The first leg of the game the window shows: GS75 4, every other 5.
+    QString GameFirstLeg() const;
+    // Records the first leg and the own track code the window holds as
+    // typed for the race of the list held: a first leg other than the
+    // game's own, a code with the captionless radio.
+    void RememberTypedFields();
     BetFileRequest Request() const;
     std::vector<Track> tracks_;
-    // The code the user last typed with the captionless radio.
-    std::string ownCode_;
-    // The first leg of the Finnish game: what the user typed for it, else 5.
-    QString finnishFirstLeg_ = QStringLiteral("5");
 };
 
 }  // namespace trabol

@@ -112,6 +112,8 @@ inline void BuildRichSystem(SystemData& d, SystemFileWindowState& w) {
     d.StartListsExist = d.PercentagesExist = 1;
     d.TrackName = "Vermo";
     d.BetFileDate = "6.1";
+    d.SystemFileSpareText = "vapaa; teksti";
+    w.betFields = {"6", "LP"};
     d.RaceInfoLines[1][1] = "Lähtö 1  2100 m";
     d.RaceInfoLines[7][2] = "ryhmäajo";
     d.HorseLabels[1][1] = " 1 Pikku-Jussi";

@@ -8,6 +8,7 @@
 #include "conditions/AbcdDistributions.h"
 #include "core/FileEncoding.h"
 #include "core/LineFile.h"
+#include "core/ListGame.h"
 #include "core/NumberText.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
@@ -143,7 +144,11 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.StartListGame = "V75";                // and its name
     expected.StartListTrack = original->TrackName;  // the race of the saved system
     expected.RaceDateDayMonth = original->BetFileDate;
-    expected.StartListDate = original->BetFileDate;  // the saved race day, not the held list's
+    // The first leg and track code typed for its race, in a program that
+    // knew of none.
+    EXPECT_EQ(TypedBetFieldsOf(*loaded), (TypedBetFields{"6", "LP"}));
+    expected.TypedBetFieldsByRace = loaded->TypedBetFieldsByRace;
+    expected.StartListDate = "";  // the day its captions name: none, not the bet-file date nor the held list's
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
     // Another list than the fresh program's: the leg headings are the loaded race lines.
     for (int leg = 1; leg <= kLegs; ++leg) expected.LegHeadings[leg] = original->RaceInfoLines[leg][1];

@@ -1,6 +1,8 @@
 // The bet-file window of a loaded system, of a pasted Toto 75 set and of a
 // program started afresh: the date, the track and the game it shows are
 // those of the system it writes, and so is the file.
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "startlists/OperatorPage.h"
 #include "startlists/PastedToto.h"
 #include "startlists/StartlistImportFixtures.h"
+#include "startlists/TData.h"
 
 namespace trabol {
 namespace {
@@ -35,6 +38,12 @@ protected:
     static void BringV75List() { ASSERT_FALSE(ImportTabPage(Sys(), test::TabPage("V75", ""), PageGame::V75).refused); }
     static void PasteTotoList() {
         ASSERT_FALSE(PasteTotoStartListText(Sys(), test::StartListPage(1, 2, 3, 3), 12).refused);
+    }
+    // The same page pasted on the board, which names its day in the captions.
+    static void PasteTotoPageOnTheBoard() {
+        QApplication::clipboard()->setText(QString::fromStdString(test::StartListPage(1, 2, 3, 3)));
+        Forms().Data->Button24Click();
+        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     }
     // One coupon of a single row, at the stake of the start (0,05 €).
     static void OneCoupon() { test::AddCoupon(Sys(), test::SingleRowCoupon(3)); }
@@ -241,14 +250,14 @@ TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
         EXPECT_EQ(window()->Editforstaavdelning->text(), "4");
         window()->Close();
     };
-    PasteTotoList();
+    PasteTotoPageOnTheBoard();
     OneCoupon();
     SaveSystem("toto.Tr7");
     const struct Case {
         const char* name;
         std::function<void()> bringToto;
     } cases[] = {
-        {"pasted", [] { PasteTotoList(); }},
+        {"pasted", [] { PasteTotoPageOnTheBoard(); }},
         {"loaded", [this] { LoadSystem("toto.Tr7"); }},
     };
     for (const Case& c : cases) {

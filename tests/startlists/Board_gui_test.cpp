@@ -308,6 +308,7 @@ TEST_F(BoardTest, PointsFileFillsThePointsColumn) {
 TEST_F(BoardTest, RefreshAfterALoad) {
     SystemData& d = Sys();
     ImportLeg(1, 8);
+    d.StartListsExist = 1;  // the loaded system holds a list
     d.RaceInfoLines[2][1] = "2100 m";
     Forms().V75x->Lantalraderutan->setText("123");
     d.LegPopupOpen[5] = 1;

@@ -240,7 +240,7 @@ std::unique_ptr<SystemData> AfterABetFileForAnotherList() {
 // The day the captions show is the list's own: year-month-day where its page
 // gives a year, day and month where it gives none, nothing where it gives
 // none; never the day another list or a bet file left.  A load brings the
-// saved race day, or keeps the day of the very list it brings.
+// day the saved captions name.
 TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
     const struct Case {
         const char* name;
@@ -248,46 +248,44 @@ TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
         std::function<ImportCaptions(const SystemData&)> captions;
         const char* date;
         const char* mainCaptionEnd;
-        const char* loadedDate;
     } cases[] = {
         {"V75 line layout", [](SystemData& d) { return !ImportLinePage(d, test::LinePageV75(), PageGame::V75).refused; },
          [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "2024-12-14",
-         " Solvalla 2024-12-14          x", "14.12"},
+         " Solvalla 2024-12-14          x"},
         {"GS75 line layout",
          [](SystemData& d) {
              return !ImportLinePage(d, test::LinePage("GS75", "21 dec 2026 16:20:00 uppdaterad"), PageGame::GS75)
                          .refused;
          },
          [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "2026-12-21",
-         "GS75 Solvalla 2026-12-21          x", "21.12"},
+         "GS75 Solvalla 2026-12-21          x"},
         {"line layout without a year",
          [](SystemData& d) { return !ImportLinePage(d, test::LinePage("V75", "4 jan"), PageGame::V75).refused; },
          [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "4.1",
-         " Solvalla 4.1          x", "4.1"},
+         " Solvalla 4.1          x"},
         {"line layout without a month",
          [](SystemData& d) { return !ImportLinePage(d, test::LinePage("V75", "14 xyz 2024"), PageGame::V75).refused; },
          [](const SystemData& d) { return LinePageCaptions(d, "x"); }, "",
-         " Solvalla           x", ""},
+         " Solvalla           x"},
         {"tab layout", [](SystemData& d) { return !ImportTabPage(d, test::TabPage("V75", ""), PageGame::V75).refused; },
          [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "2024-12-07",
-         " SOLVALLA 2024-12-07          x", "07.12"},
+         " SOLVALLA 2024-12-07          x"},
         {"Toto 75 page L 1-2",
          [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(1, 2, 3, 3), 12).refused; },
          [](const SystemData& d) { return TotoCaptions(d, "x"); }, "14.12",
-         "Toto 75  14.12          x", "14.12"},
+         "Toto 75  14.12          x"},
         {"Toto 75 page L 3-4 alone",
          [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(3, 4, 3, 3), 34).refused; },
-         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "", "Toto 75            x",
-         ""},
+         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "", "Toto 75            x"},
         {"export", [](SystemData& d) { return !ImportStartListExport(d, ExportBody(), "x").refused; },
          [](const SystemData& d) { return ExportCaptions(d, "x"); }, "2024-12-07",
-         " Solvalla 2024-12-07          x", "7.12"},
+         " Solvalla 2024-12-07          x"},
         {"teletext pages",
          [](SystemData& d) {
              std::string message;
              return ReadTeletextStartListPage(d, 1, test::TeletextPageSource(true), message);
          },
-         nullptr, "", nullptr, ""},
+         nullptr, "", nullptr},
     };
     std::unique_ptr<SystemData> (*const starts[])() = {FreshProgram, HoldingAnotherDaysList, AfterABetFileForAnotherList};
     for (const Case& c : cases) {
@@ -303,18 +301,25 @@ TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
             }
 
             if (start != FreshProgram) continue;
-            // The saved system loaded where another list, or none, is held
-            // gives the saved race day; loaded over the very list it brings,
-            // the list's own day stays.
+            // The saved system loaded where another list, or none, is held,
+            // or over the very list it brings, gives the day its captions
+            // name: the list's own.
+            SystemFileWindowState window;
+            if (c.captions) {
+                const ImportCaptions captions = c.captions(*d);
+                window.mainCaption = captions.main;
+                window.boardCaption = captions.board;
+                window.graphCaption = captions.graph;
+            }
             for (auto* loadInto : {FreshProgram, HoldingAnotherDaysList}) {
                 auto program = loadInto();
-                SaveAndLoad(*d, {}, *program);
-                EXPECT_EQ(program->StartListDate, c.loadedDate);
+                SaveAndLoad(*d, window, *program);
+                EXPECT_EQ(program->StartListDate, c.date);
             }
             auto same = FreshProgram();
             same->GameCode = kV75GameCode;
             ASSERT_TRUE(c.bring(*same));
-            SaveAndLoad(*d, {}, *same);
+            SaveAndLoad(*d, window, *same);
             EXPECT_EQ(same->StartListDate, c.date);
         }
     }
@@ -457,12 +462,16 @@ TEST(RaceOfTheList, AGuessedDayOfAnEarlierVersionIsNoRaceDay) {
         auto saved = FreshProgram();
         ASSERT_FALSE(PasteTotoStartListText(*saved, test::StartListPage(1, 2, 3, 3), 12).refused);
         saved->BetFileDate = c.saved;
+        const ImportCaptions captions = TotoCaptions(*saved, "x");
+        SystemFileWindowState window;
+        window.mainCaption = captions.main;
         for (auto* start : kProgramStarts) {
             auto program = start();
-            SaveAndLoad(*saved, {}, *program);
+            SaveAndLoad(*saved, window, *program);
             EXPECT_EQ(program->BetFileDate, c.loaded) << c.saved;
             EXPECT_EQ(program->RaceDateDayMonth, c.loaded) << c.saved;
-            EXPECT_EQ(program->StartListDate, c.loaded) << c.saved;
+            // The list's day is the one its captions name, never the bet file's.
+            EXPECT_EQ(program->StartListDate, "14.12") << c.saved;
         }
     }
 }

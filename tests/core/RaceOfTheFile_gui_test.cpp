@@ -1,0 +1,337 @@
+// A loaded system's race is its own: the day its captions name (an earlier
+// version's guessed day giving way to its bet-file date), and the first leg
+// and own track code typed for it in the bet-file window.  Each runs in a
+// program started afresh and in one where another race was worked on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "another_race.h"
+#include "core/FormsUi.h"
+#include "core/SystemData.h"
+#include "core/TV75x.h"
+#include "gui_support.h"
+#include "output/BetFileFixture.h"
+#include "output/TATGFilform.h"
+#include "startlists/StartlistImportFixtures.h"
+#include "startlists/TATGBrowser.h"
+#include "startlists/TData.h"
+#include "views/TGrafik.h"
+
+namespace trabol {
+namespace {
+
+using test::Dialogs;
+using test::Find;
+
+void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+// A Toto 75 page of legs `left` and left + 1 of the day "d.m.", the horses
+// of test::StartListPage.
+std::string TotoPage(int left, const std::string& day) {
+    return test::ReplacedAll(test::StartListPage(left, left + 1, 3, 3), "la 14.12.", "la " + day + ".");
+}
+void PasteToto(int left, const std::string& day) {
+    Copy(TotoPage(left, day));
+    if (left == 1) Forms().Data->Button24Click();
+    else Forms().Data->Button25Click();
+    ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+}
+void BringV75LinePage() {
+    Copy(test::LinePageV75());
+    test::Press(Forms().ATGBrowser->LinuxV75);
+}
+void BringV75TabPage() {
+    Copy(test::TabPage("V75", ""));
+    test::Press(Forms().ATGBrowser->KnV75);
+}
+
+// Typed as the user types: select all, delete, type.
+using test::another_race_detail::Retype;
+
+class RaceOfTheFile : public test::FreshProgramTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)); }
+
+    // A program started afresh, or one left after another race.
+    void StartAs(bool afresh, test::AnotherRace other = test::AnotherRace::Gs75) {
+        test::FreshProgram();
+        if (!afresh) test::ShowAnotherRace(dir.path(), other);
+    }
+    // Files written again are written anew, without the question.
+    void SaveSystem(const std::string& name) {
+        QFile::remove(Path(name));
+        Dialogs().fileNames = {Path(name)};
+        test::Press(Find<QPushButton>(Forms().V75x, "Button9"));
+    }
+    void LoadSystem(const std::string& name) {
+        Dialogs().fileNames = {Path(name)};
+        test::Press(Find<QPushButton>(Forms().V75x, "Button8"));
+        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    }
+    // "Tallenna " of the bet-file window; the first line of the file.
+    QByteArray WriteBetFile(const std::string& name) {
+        QFile::remove(Path(name));
+        Dialogs().fileNames = {Path(name)};
+        window()->Button1->click();
+        return test::Bytes(Path(name)).split('\r').value(0);
+    }
+    // The file as an earlier version wrote it: each `from` as its `to`, and
+    // `spare` for the spare text that this version marks.
+    void AsEarlierVersion(const std::string& name, const std::vector<std::pair<QByteArray, QByteArray>>& changes,
+                          const QByteArray& spare = {}) {
+        QByteArray bytes = test::Bytes(Path(name));
+        bytes.replace("\r\nT7-lista;;;\r\n", "\r\n" + spare + "\r\n");
+        ASSERT_FALSE(bytes.contains("T7-lista;"));
+        for (const auto& [from, to] : changes) {
+            ASSERT_GT(bytes.count(from), 0) << from.toStdString();
+            bytes.replace(from, to);
+        }
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static TATGFilform* window() { return Forms().ATGFilform; }
+    static QString CheckedTrack() {
+        for (QRadioButton* r : window()->findChildren<QRadioButton*>())
+            if (r->isChecked() && r->parent()->objectName() == "GroupBoxRata") return r->objectName();
+        return QStringLiteral("(none)");
+    }
+    // The captions as they stand, each as long as the beginning it is to have.
+    static void ExpectCaptionsBegin(const std::string& main, const std::string& board, const std::string& graph) {
+        auto begin = [](const Form* f, const std::string& wanted) {
+            return f->caption().toStdString().substr(0, wanted.size());
+        };
+        EXPECT_EQ(begin(Forms().V75x, main), main);
+        EXPECT_EQ(begin(Forms().Data, board), board);
+        if (!graph.empty()) {
+            EXPECT_EQ(begin(Forms().Grafik, graph), graph);
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+// An earlier version saved the Saturday it guessed at start as the list's
+// day in the captions.  Loaded, the captions name the bet-file date where
+// the guess disagrees with it, none where that date is the guess too, and
+// keep a day that agrees; a save writes what they name.
+TEST_F(RaceOfTheFile, AnEarlierVersionsGuessedDayGivesWayToTheBetFileDate) {
+    const struct Case {
+        const char* name;
+        std::function<void()> bring;
+        std::vector<std::pair<QByteArray, QByteArray>> changes;  // what the earlier version wrote instead
+        std::string main, board, graph;
+    } cases[] = {
+        {"V75 line list of 14.12", BringV75LinePage, {{"2024-12-14", "2026-12-19"}},
+         "Trabol T7 v. 10.14          V75 Solvalla 14.12          ", "Lähtölistat ja pelijakauma   Solvalla 14.12  ",
+         "Trabol T7 v. 10.14          V75 Solvalla 14.12  "},
+        {"Toto 75 set of 14.12", [] { PasteToto(1, "14.12"); }, {{"14.12 ", "2026-12-19 "}},
+         "Trabol T7 v. 10.14          Toto 75  14.12          ", "Lähtölistat ja pelijakauma    14.12  ",
+         "Trabol T7 v. 10.14          Toto 75  14.12  "},
+        {"guessed bet-file date too", BringV75LinePage,
+         {{"\r\n14.12\r\n", "\r\n2026-12-19\r\n"}, {"2024-12-14", "2026-12-19"}},
+         "Trabol T7 v. 10.14          V75 Solvalla           ", "Lähtölistat ja pelijakauma   Solvalla   ",
+         "Trabol T7 v. 10.14          V75 Solvalla   "},
+        {"tab list of 7 December, bet-file date 07.12", BringV75TabPage, {},
+         "Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          ",
+         "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07 ", ""},
+    };
+    for (const Case& c : cases) {
+        test::FreshProgram();
+        c.bring();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        SaveSystem("vanha.Tr7");
+        AsEarlierVersion("vanha.Tr7", c.changes);
+        for (bool afresh : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after another race"));
+            StartAs(afresh);
+            LoadSystem("vanha.Tr7");
+            ExpectCaptionsBegin(c.main, c.board, c.graph);
+            SaveSystem("uusi.Tr7");
+            EXPECT_FALSE(test::Bytes(Path("uusi.Tr7")).contains("2026-12-19"));
+        }
+    }
+}
+
+// A Toto 75 set of 28.11 whose bet file was written for 14.12: loaded, its
+// captions and the next page of the set name 28.11, never the bet-file date.
+TEST_F(RaceOfTheFile, ALoadedListsDayIsTheCaptionsNotTheBetFileDate) {
+    PasteToto(1, "28.11");
+    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+    window()->Show();
+    Retype(window()->Edit1, QStringLiteral("14.12"));
+    ASSERT_TRUE(WriteBetFile("veto.txt").startsWith("H;14.12;5;T75;"));
+    window()->Close();
+    SaveSystem("toto.Tr7");
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another race");
+        StartAs(afresh);
+        LoadSystem("toto.Tr7");
+        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75  28.11", "Lähtölistat ja pelijakauma    28.11",
+                            "Trabol T7 v. 10.14          Toto 75  28.11");
+        PasteToto(3, "28.11");
+        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75 Vermo  28.11          ",
+                            "Lähtölistat ja pelijakauma   Vermo  28.11  ",
+                            "Trabol T7 v. 10.14          Toto 75 Vermo  28.11  ");
+        window()->Show();
+        EXPECT_EQ(window()->Edit1->text(), "14.12");
+        window()->Close();
+    }
+}
+
+// A held set of another day with the same horses is not the loaded
+// system's list: the next page names the loaded day.
+TEST_F(RaceOfTheFile, ASetOfAnotherDayWithTheSameHorsesIsNotTheLoadedList) {
+    PasteToto(1, "14.12");
+    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+    SaveSystem("toto.Tr7");
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another race");
+        StartAs(afresh);
+        PasteToto(1, "21.12");
+        LoadSystem("toto.Tr7");
+        PasteToto(3, "14.12");
+        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75 Vermo  14.12          ",
+                            "Lähtölistat ja pelijakauma   Vermo  14.12  ",
+                            "Trabol T7 v. 10.14          Toto 75 Vermo  14.12  ");
+    }
+}
+
+// A first leg and a track code typed for another race never reach a loaded
+// system of its own race: it writes the first leg of its game and its track.
+TEST_F(RaceOfTheFile, ALoadedSystemWritesItsOwnFirstLegNotAnotherRaces) {
+    const struct Case {
+        const char* name;
+        std::function<void()> bring;
+        test::AnotherRace other;
+        const char* line;
+    } cases[] = {
+        {"Toto 75 of 14.12, the other race a Toto 75 set of 21.12", [] { PasteToto(1, "14.12"); },
+         test::AnotherRace::Toto75, "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"Toto 75 of 14.12, the other race GS75", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75,
+         "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"V75 of 14.12", BringV75LinePage, test::AnotherRace::Toto75, "SV;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+    };
+    for (const Case& c : cases) {
+        test::FreshProgram();
+        c.bring();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        SaveSystem("oma.Tr7");
+        for (bool afresh : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after another race"));
+            StartAs(afresh, c.other);
+            LoadSystem("oma.Tr7");
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+            EXPECT_NE(CheckedTrack(), "cbx");
+            EXPECT_EQ(WriteBetFile(afresh ? "afresh.txt" : "after.txt"), c.line);
+            window()->Close();
+        }
+    }
+}
+
+// The date, first leg and own track code typed for a system are saved with
+// it and come back after a load in any program; another list brings its
+// own, and the system's come back with it.
+TEST_F(RaceOfTheFile, TheFirstLegAndTrackCodeTypedForARaceComeBackWithIt) {
+    const struct Case {
+        const char* name;
+        std::function<void()> bring;
+        test::AnotherRace other;
+        const char* firstLeg;
+        const char* line;
+    } cases[] = {
+        {"Toto 75", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75, "6", "LP;15.12;6;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"GS75", [] { Copy(test::LinePage("GS75", "14 dec 2024 16:20:00")); test::Press(Forms().ATGBrowser->LinuxGS75); },
+         test::AnotherRace::Toto75, "3", "LP;15.12;3;T75;1/1/1/1/1/1/1;0,05;0,05"},
+    };
+    for (const Case& c : cases) {
+        test::FreshProgram();
+        c.bring();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        window()->Show();
+        Retype(window()->Edit1, QStringLiteral("15.12"));
+        Retype(window()->Editforstaavdelning, QString::fromUtf8(c.firstLeg));
+        Retype(window()->Edit3, QStringLiteral("LP"));
+        ASSERT_EQ(WriteBetFile("kirjoitettu.txt"), c.line);
+        window()->Close();
+        SaveSystem("kirjoitettu.Tr7");
+        for (bool afresh : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after another race"));
+            StartAs(afresh, c.other);
+            LoadSystem("kirjoitettu.Tr7");
+            for (int shown = 0; shown < 2; ++shown) {  // and while the list is held
+                window()->Show();
+                EXPECT_EQ(window()->Edit1->text(), "15.12");
+                EXPECT_EQ(window()->Editforstaavdelning->text(), c.firstLeg);
+                EXPECT_EQ(CheckedTrack(), "cbx");
+                EXPECT_EQ(window()->Edit3->text(), "LP");
+                EXPECT_EQ(WriteBetFile(afresh ? "afresh.txt" : "after.txt"), c.line);
+                window()->Close();
+            }
+            BringV75TabPage();
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+            EXPECT_EQ(CheckedTrack(), "cbsolvalla");
+            window()->Close();
+            LoadSystem("kirjoitettu.Tr7");
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), c.firstLeg);
+            EXPECT_EQ(window()->Edit3->text(), "LP");
+            window()->Close();
+        }
+    }
+}
+
+// The window sets a Swedish game's own first leg at every activation only
+// where the user typed none for the race: one typed stays.
+TEST_F(RaceOfTheFile, AFirstLegTypedForASwedishListStaysThroughActivations) {
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another race");
+        StartAs(afresh, test::AnotherRace::Toto75);
+        BringV75TabPage();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        window()->Show();
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+        Retype(window()->Editforstaavdelning, QStringLiteral("7"));
+        window()->Close();
+        window()->Show();
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "7");
+        window()->Close();
+    }
+}
+
+// A file of an earlier version keeps no typed fields: it loads as before,
+// with its game's first leg, and its spare text passes through a save.
+TEST_F(RaceOfTheFile, AnEarlierVersionsFileLoadsWithItsGamesFirstLeg) {
+    PasteToto(1, "14.12");
+    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+    SaveSystem("vanha.Tr7");
+    AsEarlierVersion("vanha.Tr7", {}, "vapaa teksti");
+    ASSERT_EQ(test::Bytes(Path("vanha.Tr7")).count("\r\nvapaa teksti\r\n"), 1);
+    for (bool afresh : {true, false}) {
+        SCOPED_TRACE(afresh ? "afresh" : "after another race");
+        StartAs(afresh);
+        LoadSystem("vanha.Tr7");
+        window()->Show();
+        EXPECT_EQ(WriteBetFile("vanha.txt"), "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05");
+        window()->Close();
+        SaveSystem("uusi.Tr7");
+        EXPECT_EQ(test::Bytes(Path("uusi.Tr7")).count("\r\nT7-lista;;;vapaa teksti\r\n"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace trabol

@@ -1,0 +1,94 @@
+// What a system file tells of its race: the day its captions name, and the
+// first leg and own track code typed for it, which the spare text line
+// carries behind the mark of this version.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ListGame.h"
+#include "core/SystemData.h"
+#include "core/SystemFile.h"
+
+namespace trabol {
+namespace {
+
+const std::string kGap(10, ' ');
+
+TEST(RaceOfTheFile, TheCaptionNamesTheDayOfItsList) {
+    const struct Case {
+        std::string caption, day;
+    } cases[] = {
+        {"Trabol T7 v. 10.14" + kGap + "V75 Solvalla 2024-12-14" + kGap + "www.example.fi", "2024-12-14"},
+        {"Trabol T7 v. 10.14" + kGap + "Toto 75 Vermo  14.12" + kGap, "14.12"},
+        {"Trabol för V75 v. 10.14" + kGap + "V75 SOLVALLA 2024-12-07" + kGap, "2024-12-07"},
+        {"Trabol T7  v. 10.14" + kGap + "GS75 Solvalla 2024-12-14" + kGap + "7.12", "2024-12-14"},
+        // No day: a list of none, a day that is none, the caption at start
+        // (with the maker's address), a teletext list's.
+        {"Trabol T7 v. 10.14" + kGap + "V75 Solvalla " + kGap, ""},
+        {"Trabol T7 v. 10.14" + kGap + "Toto 75  31.13" + kGap, ""},
+        {"Trabol T7  v. 10.14" + kGap + "14.12", ""},
+        {"Trabol T76 v. 10.14     TOTO75 la 14.12.     12.45" + kGap + "14.12" + kGap, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(CaptionListDay(c.caption), c.day);
+    }
+    EXPECT_EQ(WithListDay("Trabol T7 v. 10.14" + kGap + "V75 Solvalla 2026-12-19" + kGap + "2026-12-19", "14.12"),
+              "Trabol T7 v. 10.14" + kGap + "V75 Solvalla 14.12" + kGap + "2026-12-19");
+    EXPECT_EQ(WithCaptionDay("Startlistor hämtade 2026-12-19 10:00    V75 Solvalla 2026-12-19", "2026-12-19", ""),
+              "Startlistor hämtade 2026-12-19 10:00    V75 Solvalla ");
+}
+
+// The spare text line carries the typed fields behind its mark; the spare
+// text itself still passes through, and an earlier version's line is all
+// spare text.
+TEST(RaceOfTheFile, TheSpareTextLineCarriesTheTypedFields) {
+    const struct Case {
+        TypedBetFields typed;
+        std::string spare, line;
+    } cases[] = {
+        {{}, "", "T7-lista;;;"},
+        {{"6", "LP"}, "", "T7-lista;6;LP;"},
+        {{"5;6", "%3B"}, "a;b", "T7-lista;5%3B6;%253B;a;b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(SpareTextLine(c.typed, c.spare), c.line);
+        TypedBetFields typed{"x", "y"};
+        std::string spare = "z";
+        EXPECT_TRUE(ReadSpareTextLine(c.line, typed, spare));
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_EQ(spare, c.spare);
+    }
+    for (const std::string earlier : {"", "vapaa teksti", "T7-lista;6"}) {
+        TypedBetFields typed{"x", "y"};
+        std::string spare;
+        EXPECT_FALSE(ReadSpareTextLine(earlier, typed, spare));
+        EXPECT_EQ(typed, TypedBetFields());
+        EXPECT_EQ(spare, earlier);
+    }
+}
+
+// The fields typed belong to the race of the list held, its game and day.
+TEST(RaceOfTheFile, TypedFieldsBelongToTheRaceOfTheList) {
+    SystemTables d;
+    d.GameKind = kFinnishGameKind;
+    d.StartListDate = "21.12";
+    SetTypedBetFields(d, {"6", "LP"});
+    d.StartListDate = "14.12";
+    EXPECT_EQ(TypedBetFieldsOf(d), TypedBetFields());
+    d.StartListDate = "21.12";
+    EXPECT_EQ(TypedBetFieldsOf(d), (TypedBetFields{"6", "LP"}));
+    d.GameKind = kGs75GameKind;
+    EXPECT_EQ(TypedBetFieldsOf(d), TypedBetFields());
+    d.GameKind = kV75GameKind;
+    d.StartListDate = "2024-12-14";
+    SetTypedBetFields(d, {"3", ""});
+    d.StartListDate = "14.12";
+    EXPECT_EQ(TypedBetFieldsOf(d).firstLeg, "3");
+    SetTypedBetFields(d, {});
+    EXPECT_TRUE(d.TypedBetFieldsByRace.count(RaceOfList(d)) == 0);
+}
+
+}  // namespace
+}  // namespace trabol
