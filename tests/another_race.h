@@ -127,4 +127,27 @@ inline AnotherRaceShown ShowAnotherRace(const QString& folder, AnotherRace race 
     return shown;
 }
 
+// Where a test of a load or an import starts: a program started afresh, or
+// one after each of the other races above.
+enum class StartState { Afresh, AfterGs75Race, AfterTotoRace };
+inline constexpr StartState kEveryStartState[] = {StartState::Afresh, StartState::AfterGs75Race,
+                                                  StartState::AfterTotoRace};
+
+inline const char* Describe(StartState s) {
+    switch (s) {
+    case StartState::Afresh: return "afresh";
+    case StartState::AfterGs75Race: return "after a GS75 race of 30.11";
+    case StartState::AfterTotoRace: return "after a Toto 75 race of 21.12";
+    }
+    return "";
+}
+
+// The program started afresh and brought into `state`; `folder` takes the
+// other race's bet file.
+inline void StartIn(StartState state, const QString& folder) {
+    FreshProgram();
+    if (state != StartState::Afresh)
+        ShowAnotherRace(folder, state == StartState::AfterGs75Race ? AnotherRace::Gs75 : AnotherRace::Toto75);
+}
+
 }  // namespace trabol::test

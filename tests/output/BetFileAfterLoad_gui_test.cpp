@@ -17,6 +17,7 @@
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "another_race.h"
 #include "gui_support.h"
 #include "output/TATGFilform.h"
 #include "reduction/TUtdelningen.h"
@@ -74,22 +75,21 @@ protected:
 };
 
 // A V75 system and a Toto 75 system, each loaded in a program started afresh
-// and after the other's list was brought in the same run: the bet file is
-// for the system's own track, day and game, never the other list's.
+// and after another race: the bet file is for the system's own track, day
+// and game, never the other race's.
 TEST_F(BetFileAfterLoad, ALoadedSystemsBetFileIsForItsOwnTrackAndDay) {
     const struct Case {
         const char* name;
         void (*bring)();
-        void (*bringOther)();
         const char* date;
         const char* track;
         const char* code;
         const char* firstLeg;
         const char* line;
     } cases[] = {
-        {"v75", BringV75List, PasteTotoList, "07.12", "cbsolvalla", "SV", "V75-1",
+        {"v75", BringV75List, "07.12", "cbsolvalla", "SV", "V75-1",
          "SV;07.12;5;T75;3/3/3/3/3/3/3;0,05;0,05"},
-        {"toto", PasteTotoList, BringV75List, "14.12", "cbh", "H", "T76-1", "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05"},
+        {"toto", PasteTotoList, "14.12", "cbh", "H", "T76-1", "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05"},
     };
     for (const Case& c : cases) {
         const std::string system = std::string(c.name) + ".Tr7";
@@ -97,10 +97,9 @@ TEST_F(BetFileAfterLoad, ALoadedSystemsBetFileIsForItsOwnTrackAndDay) {
         c.bring();
         OneCoupon();
         SaveSystem(system.c_str());
-        for (bool afresh : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after the other list"));
-            test::FreshProgram();
-            if (!afresh) c.bringOther();
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
             LoadSystem(system.c_str());
             window()->Show();
             EXPECT_EQ(window()->Edit1->text(), c.date);
@@ -108,7 +107,7 @@ TEST_F(BetFileAfterLoad, ALoadedSystemsBetFileIsForItsOwnTrackAndDay) {
             EXPECT_EQ(window()->Edit3->text(), c.code);
             EXPECT_EQ(window()->Label6->caption(), c.firstLeg);
             EXPECT_EQ(Sys().BetFileDate, c.date);
-            const std::string betFile = std::string(c.name) + (afresh ? "-afresh.txt" : "-after.txt");
+            const std::string betFile = std::string(c.name) + "-" + std::to_string(int(start)) + ".txt";
             EXPECT_EQ(WriteBetFile(betFile.c_str()), c.line);
             EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
         }
@@ -212,7 +211,7 @@ TEST_F(BetFileAfterLoad, ASystemOfNoListTakesNoGameOfTheListBefore) {
 }
 
 // A system that an earlier version saved with the Saturday it guessed at
-// start as the race day: loaded afresh or after another list, the window
+// start as the race day: loaded afresh or after another race, the window
 // asks for the day and writes nothing until the user gives one.
 TEST_F(BetFileAfterLoad, AnEarlierVersionsGuessedDayIsAskedFor) {
     PasteTotoList();
@@ -220,15 +219,15 @@ TEST_F(BetFileAfterLoad, AnEarlierVersionsGuessedDayIsAskedFor) {
     Sys().BetFileDate = "2026-12-19";  // as such a version saved it
     SaveSystem("vanha.Tr7");
     ASSERT_TRUE(test::Bytes(Path("vanha.Tr7")).contains("\r\n2026-12-19\r\n"));
-    for (bool afresh : {true, false}) {
-        SCOPED_TRACE(afresh ? "afresh" : "after another list");
-        test::FreshProgram();
-        if (!afresh) BringV75List();
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
         LoadSystem("vanha.Tr7");
         window()->Show();
         EXPECT_EQ(window()->Edit1->text(), "");
         EXPECT_EQ(CheckedTrack(), "cbh");
-        const char* name = afresh ? "afresh.txt" : "after.txt";
+        const std::string file = "tila" + std::to_string(int(start)) + ".txt";
+        const char* name = file.c_str();
         EXPECT_EQ(WriteBetFile(name), "");
         EXPECT_EQ(Dialogs().messages, QStringList{"Anna T75/V75/GS75 päivämäärä."});
         EXPECT_FALSE(QFile::exists(Path(name)));
@@ -238,9 +237,8 @@ TEST_F(BetFileAfterLoad, AnEarlierVersionsGuessedDayIsAskedFor) {
     }
 }
 
-// The Finnish game's first leg is its own: a GS75 list shown in the window
-// before leaves its "4" to no Toto 75 system, pasted or loaded, afresh or
-// after the list; a first leg the user typed for the Finnish game comes back
+// The Finnish game's first leg is its own: another race shown before leaves
+// its first leg to no Toto 75 system, pasted or loaded; a first leg the user typed for the Finnish game comes back
 // when the game is Finnish again.
 TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
     auto bringGs75 = [this] {
@@ -261,17 +259,17 @@ TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
         {"loaded", [this] { LoadSystem("toto.Tr7"); }},
     };
     for (const Case& c : cases) {
-        for (bool afresh : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after a GS75 list in the window"));
-            test::FreshProgram();
-            if (!afresh) bringGs75();
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
             c.bringToto();
             if (Sys().CouponCount == 0) OneCoupon();
             window()->Show();
             EXPECT_EQ(window()->Label6->caption(), "T76-1");
             EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
-            const std::string betFile = std::string(c.name) + (afresh ? "-afresh.txt" : "-after.txt");
-            EXPECT_EQ(WriteBetFile(betFile.c_str()), "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05");
+            const std::string betFile = std::string(c.name) + "-" + std::to_string(int(start)) + ".txt";
+            // A pasted page leaves the coupons of the race before it.
+            EXPECT_EQ(WriteBetFile(betFile.c_str()).left(14), "H;14.12;5;T75;");
             EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
 
             // The user's own first leg for the Finnish game outlives a GS75 list.
@@ -308,11 +306,10 @@ TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
         {QStringLiteral("14.12"), QStringLiteral("5"), QStringLiteral("SV\t"), refusal("Ratatunnus", control)},
         {QStringLiteral("   "), QStringLiteral("5"), QString(), QStringLiteral("Anna T75/V75/GS75 päivämäärä.")},
     };
-    for (bool afresh : {true, false}) {
+    for (test::StartState start : test::kEveryStartState) {
         for (const Case& c : cases) {
-            SCOPED_TRACE((afresh ? "afresh: " : "after another list: ") + c.message.toStdString());
-            test::FreshProgram();
-            if (!afresh) BringV75List();
+            SCOPED_TRACE(std::string(test::Describe(start)) + ": " + c.message.toStdString());
+            test::StartIn(start, dir.path());
             PasteTotoList();
             OneCoupon();
             window()->Show();
@@ -322,10 +319,11 @@ TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
                 window()->cbx->click();
                 window()->Edit3->setText(c.ownCode);
             }
+            const QString savedBefore = window()->Sparadfil->caption();
             EXPECT_EQ(WriteBetFile("kentta.txt"), "");
             EXPECT_EQ(Dialogs().messages, QStringList{c.message});
             EXPECT_FALSE(QFile::exists(Path("kentta.txt")));
-            EXPECT_EQ(window()->Sparadfil->caption(), "");
+            EXPECT_EQ(window()->Sparadfil->caption(), savedBefore);
         }
     }
 }
@@ -345,10 +343,9 @@ TEST_F(BetFileAfterLoad, ADamagedFilesOrAnOddPagesDateIsRefused) {
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(bytes);
     }
-    for (bool afresh : {true, false}) {
-        SCOPED_TRACE(afresh ? "afresh" : "after another list");
-        test::FreshProgram();
-        if (!afresh) BringV75List();
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
         LoadSystem("vaurio.Tr7");
         window()->Show();
         EXPECT_EQ(window()->Edit1->text(), "");

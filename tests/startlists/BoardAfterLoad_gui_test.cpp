@@ -13,6 +13,7 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "core/system_fixture.h"
+#include "another_race.h"
 #include "gui_support.h"
 #include "platform/QtPrintSurface.h"
 #include "platform/RecordingSurface.h"
@@ -109,12 +110,13 @@ protected:
 };
 
 // The saved day's list on a board that showed it, other lists of the same
-// run, or nothing.
+// run, another race worked on, or nothing.
 struct Before {
     const char* name;
     bool newRun;
     std::string page;       // imported in the new run before the load
     const char* button;
+    test::StartState state = test::StartState::Afresh;
 };
 
 const Before kBefore[] = {
@@ -122,6 +124,8 @@ const Before kBefore[] = {
     {"a program started afresh", true, "", nullptr},
     {"a GS75 list of the tab layout", true, test::TabPage("GS75", ""), "KnGS75"},
     {"a V75 list of the line layout", true, test::LinePageV75(), "LinuxV75"},
+    {"a GS75 race worked on", true, "", nullptr, test::StartState::AfterGs75Race},
+    {"a Toto 75 race worked on", true, "", nullptr, test::StartState::AfterTotoRace},
 };
 
 }  // namespace
@@ -145,7 +149,7 @@ TEST_F(BoardAfterLoad, TheBoardShowsTheLoadedListWhateverItShowedBefore) {
         ASSERT_FALSE(saved[1][1].driver.isEmpty());
         Save();
 
-        if (b.newRun) test::FreshProgram();
+        if (b.newRun) test::StartIn(b.state, dir.path());
         if (b.button) Capture(b.page, b.button);
         board = Forms().Data;
         board->Show();
@@ -168,7 +172,7 @@ TEST_F(BoardAfterLoad, TheBoardShowsTheLoadedListWhateverItShowedBefore) {
 TEST_F(BoardAfterLoad, TheCsvAndThePrintCarryNothingOfTheEarlierList) {
     RecordingSurface printer;
     for (const Before& b : kBefore) {
-        if (!b.button) continue;
+        if (!b.button && b.state == test::StartState::Afresh) continue;
         SCOPED_TRACE(b.name);
         test::FreshProgram();
         Capture(SavedDaysPage(), "KnV75");
@@ -177,10 +181,12 @@ TEST_F(BoardAfterLoad, TheCsvAndThePrintCarryNothingOfTheEarlierList) {
         const std::vector<std::string> savedCsv = BoardCsvLines(d);
         Save();
 
-        test::FreshProgram();
-        Capture(b.page, b.button);
+        test::StartIn(b.state, dir.path());
+        if (b.button) Capture(b.page, b.button);
         d.HorsePoints[1][1] = 9;   // a points file of the earlier list
-        ASSERT_NE(d.StartListFetchedAt + d.DriverNames[1][1], "");
+        if (b.button) {
+            ASSERT_NE(d.StartListFetchedAt + d.DriverNames[1][1], "");
+        }
         Load();
 
         std::vector<std::string> csv = BoardCsvLines(d);

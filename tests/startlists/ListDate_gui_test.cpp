@@ -12,6 +12,7 @@
 #include <string>
 
 #include "StartlistImportFixtures.h"
+#include "another_race.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -30,34 +31,11 @@ using test::Find;
 
 void Copy(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
 
-// The GS75 list of another day, 30 November, none of whose horses runs in
-// the lists brought after it.
-void BringAnotherDaysList() {
-    Copy(test::AnotherDaysTabPage());
-    test::Press(Forms().ATGBrowser->KnGS75);
-    ASSERT_EQ(Sys().HorseLabels[1][1], "1 Oslo Face");
-}
-
 class ListDateTest : public test::FreshProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
-    // Another day's list, a system of one coupon on it, and a bet file
-    // written for it on a day the user typed.
-    void AnotherListAndItsBetFile() {
-        BringAnotherDaysList();
-        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
-        TATGFilform* w = Forms().ATGFilform;
-        w->Show();
-        w->Edit1->setText(QStringLiteral("21.12"));
-        const QString betFile = Path("toinen") + QString::number(++betFiles) + QStringLiteral(".txt");
-        Dialogs().fileNames = {betFile};
-        w->Button1->click();
-        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-        ASSERT_TRUE(test::Bytes(betFile).startsWith("SV;21.12;4;T75;"));
-        w->Close();
-    }
     void SaveSystem(const char* name) {
         Dialogs().fileNames = {Path(name)};
         test::Press(Find<QPushButton>(Forms().V75x, "Button9"));
@@ -77,7 +55,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    int betFiles = 0;
 };
 
 TEST_F(ListDateTest, EveryListsCaptionsNameItsOwnDay) {
@@ -117,10 +94,9 @@ TEST_F(ListDateTest, EveryListsCaptionsNameItsOwnDay) {
          "Trabol T7 v. 10.14          Toto 75  14.12  "},
     };
     for (const Case& c : cases) {
-        for (bool afresh : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (afresh ? " afresh" : " after another list and its bet file"));
-            test::FreshProgram();
-            if (!afresh) AnotherListAndItsBetFile();
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
             c.bring();
             EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
             ExpectCaptionsBegin(c.main, c.board, c.graph);
@@ -135,10 +111,9 @@ TEST_F(ListDateTest, ALoadedTotoSystemsNextPageNamesTheSavedDay) {
     Forms().Data->Button24Click();
     test::AddCoupon(Sys(), test::SingleRowCoupon(1));
     SaveSystem("toto.Tr7");
-    for (bool afresh : {true, false}) {
-        SCOPED_TRACE(afresh ? "afresh" : "after another list and its bet file");
-        test::FreshProgram();
-        if (!afresh) AnotherListAndItsBetFile();
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
         LoadSystem("toto.Tr7");
         Copy(test::StartListPage(3, 4, 3, 3));
         Forms().Data->Button25Click();
