@@ -8,13 +8,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "another_race.h"
+#include "race_view.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -22,11 +21,9 @@
 #include "gui_support.h"
 #include "output/BetFileFixture.h"
 #include "output/TATGFilform.h"
-#include "startlists/BoardOrder.h"
 #include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
-#include "views/TGrafik.h"
 
 namespace trabol {
 namespace {
@@ -71,48 +68,6 @@ void TypeBetFileFields(const QString& folder, const QString& date, const QString
     w->Close();
 }
 
-// Everything a player sees of the race and what its bet file holds, a line
-// each, so that two states compare line by line.
-std::string WhatThePlayerSees(const QString& folder, int run) {
-    std::string seen;
-    auto add = [&seen](const std::string& what, const QString& value) { seen += what + ": " + value.toStdString() + "\n"; };
-    TData* board = Forms().Data;
-    board->Show();
-    Forms().Grafik->Show();
-    add("main window", Forms().V75x->caption());
-    add("board", board->caption());
-    add("graph window", Forms().Grafik->caption());
-    add("board order", board->Lordning->text());
-    for (int leg = 1; leg <= kLegs; ++leg) {
-        add("leg " + std::to_string(leg), board->S[leg]->text());
-        std::map<int, QString> bySlot;
-        for (int h = 1; h <= kHorses; ++h) {
-            if (board->HorsePanel[leg][h]->isHidden()) continue;
-            const int slot = SlotAt(board->HorsePanel[leg][h]->y());
-            bySlot[slot] += board->HLabel[leg][h]->text() + u' ' + board->PLabel[leg][h]->text() + u'|';
-        }
-        for (const auto& [slot, horses] : bySlot)
-            add("leg " + std::to_string(leg) + " slot " + std::to_string(slot), horses);
-    }
-
-    TATGFilform* w = Forms().ATGFilform;
-    w->Show();
-    add("bet-file date", w->Edit1->text());
-    add("bet-file first leg", w->Editforstaavdelning->text());
-    add("bet-file track code", w->Edit3->text());
-    for (QRadioButton* r : w->findChildren<QRadioButton*>())
-        if (r->isChecked()) add("bet-file choice", r->objectName());
-    const QString betFile = QDir(folder).filePath(QStringLiteral("kuponki%1.txt").arg(run));
-    Dialogs().messages.clear();
-    Dialogs().fileNames = {betFile};
-    w->Button1->click();
-    add("bet-file messages", Dialogs().messages.join(u'|'));
-    add("bet file", QString::fromLatin1(test::Bytes(betFile)));
-    Dialogs().messages.clear();
-    w->Close();
-    return seen;
-}
-
 struct SavedRace {
     const char* name;
     std::function<void(const QString& folder)> bring;
@@ -124,6 +79,7 @@ const SavedRace kSavedRaces[] = {
      [](const QString&) {
          Capture(test::LinePage("GS75", "14 dec 2026 16:20:00 uppdaterad"), &TATGBrowser::LinuxGS75);
      }},
+    {"GS75 of the tab layout", [](const QString&) { Capture(test::TabPage("GS75", ""), &TATGBrowser::KnGS75); }},
     {"V75 of the tab layout, sorted by number",
      [](const QString&) {
          Capture(test::TabPage("V75", ""), &TATGBrowser::KnV75);
@@ -162,27 +118,8 @@ TEST_F(LoadAfterAnotherRace, ASavedSystemLooksAndWritesAlikeAfreshAndAfterAnothe
         test::SetMark(Sys(), 2, 2, 1);
         test::AddCoupon(Sys(), test::SingleRowCoupon(1));
         const QString saved = dir.filePath(QStringLiteral("tallennettu%1.Tr7").arg(run));
-        Dialogs().messages.clear();
-        Dialogs().fileNames = {saved};
-        test::Press(Find<QPushButton>(Forms().V75x, QStringLiteral("Button9")));
-        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-
-        std::string afresh;
-        for (int state = 0; state < 3; ++state) {
-            test::FreshProgram();
-            if (state > 0) test::ShowAnotherRace(dir.path(), state == 1 ? test::AnotherRace::Gs75 : test::AnotherRace::Toto75);
-            Dialogs().messages.clear();
-            Dialogs().fileNames = {saved};
-            test::Press(Find<QPushButton>(Forms().V75x, QStringLiteral("Button8")));
-            ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-            std::string seen = WhatThePlayerSees(dir.path(), ++run);
-            if (state == 0) {
-                afresh = std::move(seen);
-                continue;
-            }
-            SCOPED_TRACE(state == 1 ? "after a GS75 race of 30.11" : "after a Toto 75 race of 21.12");
-            EXPECT_EQ(seen, afresh);
-        }
+        test::SaveSystemAs(saved);
+        test::ExpectTheSameRaceInEveryStart(dir.path(), saved, run);
     }
 }
 

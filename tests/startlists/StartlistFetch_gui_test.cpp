@@ -10,6 +10,8 @@
 #include "StartlistHttpServer.h"
 #include "StartlistImportFixtures.h"
 #include "another_race.h"
+#include "output/BetFileFixture.h"
+#include "race_view.h"
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
@@ -385,5 +387,43 @@ TEST_F(FetchTest, TheFetchesNameTheirOwnListOnAllThreeWindows) {
             if (before == 0) afresh = shown;
             else EXPECT_EQ(shown.join("\n").toStdString(), afresh.join("\n").toStdString());
         }
+    }
+}
+
+// A system of a fetched list, saved and loaded afresh and after another
+// race, shows and writes the same race.
+TEST_F(FetchTest, ASystemOfAFetchedListLoadsAlikeAfreshAndAfterAnotherRace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        std::function<void()> fetch;
+    } roads[] = {
+        {"export",
+         [this] {
+             server.Set("/tsexport.txt", ExportLine(1, 1, "Alfa") + ExportLine(1, 2, "Beta") + ExportLine(2, 3, "Gamma"));
+             Sys().GameCode = "gs75";
+             Forms().Data->Button23Click();
+         }},
+        {"teletext",
+         [this] {
+             ServeTeletext(10, 9, 8, 12);
+             QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
+             Find<QPushButton>(Forms().V75x, "Button35")->click();
+             ASSERT_TRUE(last.wait(20000));
+             QApplication::processEvents();
+         }},
+    };
+    int run = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        test::FreshProgram();
+        SetUp();
+        road.fetch();
+        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        const QString saved = dir.filePath(QStringLiteral("%1.Tr7").arg(QString::fromUtf8(road.name)));
+        test::SaveSystemAs(saved);
+        test::ExpectTheSameRaceInEveryStart(dir.path(), saved, run);
     }
 }
