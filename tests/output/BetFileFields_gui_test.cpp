@@ -21,6 +21,7 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
+#include "race_view.h"
 #include "output/TATGFilform.h"
 #include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
@@ -88,15 +89,6 @@ protected:
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
         const QByteArray line = test::Bytes(Path(name));
         return line.left(line.indexOf("T75;") + 4);
-    }
-    static void SaveSystem(const QString& path) {
-        Dialogs().fileNames = {path};
-        test::Press(Find<QPushButton>(Forms().V75x, "Button9"));
-    }
-    static void LoadSystem(const QString& path) {
-        Dialogs().fileNames = {path};
-        test::Press(Find<QPushButton>(Forms().V75x, "Button8"));
-        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     }
     static TATGFilform* window() { return Forms().ATGFilform; }
 
@@ -182,12 +174,12 @@ TEST_F(BetFileFields, BlanksAndAYearAreNoPartOfWhatIsWritten) {
         EXPECT_EQ(window()->Edit1->text(), "19.12");
         window()->Close();
         const QString system = Path("vuosi.Tr7");
-        SaveSystem(system);
+        test::SaveSystemAs(system);
 
         for (const char* loadInto : kStarts) {
             SCOPED_TRACE(std::string("loaded ") + loadInto);
             Start(loadInto == kStarts[0]);
-            LoadSystem(system);
+            test::LoadSystemFrom(system);
             window()->Show();
             EXPECT_EQ(window()->Edit1->text(), "19.12");
             window()->Close();
@@ -259,11 +251,11 @@ TEST_F(BetFileFields, ASavedDateOfNoDayIsAskedForAfterALoad) {
     Retype(window()->Edit1, QStringLiteral("31.2"));
     window()->Close();
     const QString system = Path("31-2.Tr7");
-    SaveSystem(system);
+    test::SaveSystemAs(system);
     for (const char* start : kStarts) {
         SCOPED_TRACE(start);
         Start(start == kStarts[0]);
-        LoadSystem(system);
+        test::LoadSystemFrom(system);
         window()->Show();
         EXPECT_EQ(window()->Edit1->text(), "");
         PressSave(Path("ladattu.txt"));

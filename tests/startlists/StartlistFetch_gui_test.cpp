@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "StartlistHttpServer.h"
 #include "StartlistImportFixtures.h"
@@ -34,6 +35,7 @@ namespace {
 
 QByteArray TeletextPage(const char* title, int horses);
 QByteArray StatusPage();
+QByteArray ExportLine(int leg, int nr, const char* name);
 
 class FetchTest : public test::FreshProgramTest {
 protected:
@@ -49,6 +51,30 @@ protected:
         server.Set(TeletextPagePath(3), TeletextPage("T75 Vermo 5-6", page3));
         server.Set(TeletextPagePath(4), TeletextPage("T75 Vermo 7", page4));
         server.Set(TeletextPagePath(5), StatusPage());
+    }
+    // The two roads by which the program fetches a list itself.
+    struct FetchRoad {
+        const char* name;
+        std::function<void()> fetch;
+    };
+    std::vector<FetchRoad> FetchRoads() {
+        return {
+            {"export",
+             [this] {
+                 server.Set("/tsexport.txt",
+                            ExportLine(1, 1, "Alfa") + ExportLine(1, 2, "Beta") + ExportLine(2, 3, "Gamma"));
+                 Sys().GameCode = "gs75";
+                 Forms().Data->Button23Click();
+             }},
+            {"teletext",
+             [this] {
+                 ServeTeletext(10, 9, 8, 12);
+                 QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
+                 Find<QPushButton>(Forms().V75x, "Button35")->click();
+                 ASSERT_TRUE(last.wait(20000));
+                 QApplication::processEvents();
+             }},
+        };
     }
     test::StartlistHttpServer server;
     QStringList opened;
@@ -354,27 +380,8 @@ TEST_F(FetchTest, ARefusedTeletextFetchLeavesTheGame) {
 TEST_F(FetchTest, TheFetchesNameTheirOwnListOnAllThreeWindows) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
-        const char* name;
-        std::function<void()> fetch;
-    } roads[] = {
-        {"export",
-         [this] {
-             server.Set("/tsexport.txt", ExportLine(1, 1, "Alfa") + ExportLine(1, 2, "Beta"));
-             Sys().GameCode = "gs75";
-             Forms().Data->Button23Click();
-         }},
-        {"teletext",
-         [this] {
-             ServeTeletext(10, 9, 8, 12);
-             QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
-             Find<QPushButton>(Forms().V75x, "Button35")->click();
-             ASSERT_TRUE(last.wait(20000));
-             QApplication::processEvents();
-         }},
-    };
     const test::AnotherRace others[] = {test::AnotherRace::Gs75, test::AnotherRace::Toto75};
-    for (const auto& road : roads) {
+    for (const FetchRoad& road : FetchRoads()) {
         QStringList afresh;
         for (int before = 0; before <= 2; ++before) {
             SCOPED_TRACE(std::string(road.name) + (before == 0 ? " afresh" : " after another race"));
@@ -395,27 +402,8 @@ TEST_F(FetchTest, TheFetchesNameTheirOwnListOnAllThreeWindows) {
 TEST_F(FetchTest, ASystemOfAFetchedListLoadsAlikeAfreshAndAfterAnotherRace) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
-        const char* name;
-        std::function<void()> fetch;
-    } roads[] = {
-        {"export",
-         [this] {
-             server.Set("/tsexport.txt", ExportLine(1, 1, "Alfa") + ExportLine(1, 2, "Beta") + ExportLine(2, 3, "Gamma"));
-             Sys().GameCode = "gs75";
-             Forms().Data->Button23Click();
-         }},
-        {"teletext",
-         [this] {
-             ServeTeletext(10, 9, 8, 12);
-             QSignalSpy last(Forms().ATGForm->WebBrowser[5], &PageLoader::DownloadComplete);
-             Find<QPushButton>(Forms().V75x, "Button35")->click();
-             ASSERT_TRUE(last.wait(20000));
-             QApplication::processEvents();
-         }},
-    };
     int run = 0;
-    for (const auto& road : roads) {
+    for (const FetchRoad& road : FetchRoads()) {
         SCOPED_TRACE(road.name);
         test::FreshProgram();
         SetUp();

@@ -17,6 +17,7 @@
 #include "core/FormsUi.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
+#include "race_view.h"
 #include "reduction/TUtdelningen.h"
 #include "startlists/BoardOrder.h"
 #include "startlists/TATGBrowser.h"
@@ -142,14 +143,6 @@ protected:
                 return h;
         return 0;
     }
-    static void SaveSystem(const QString& path) {
-        Dialogs().fileNames = {path};
-        test::Press(Find<QPushButton>(Forms().V75x, "Button9"));
-    }
-    static void LoadSystem(const QString& path) {
-        Dialogs().fileNames = {path};
-        test::Press(Find<QPushButton>(Forms().V75x, "Button8"));
-    }
     // The payout window's shares of the public ("LFP") after "Laske".
     static std::string PublicPayoutShares() {
         test::Press(Find<QPushButton>(Forms().V75x, "Button46"));
@@ -260,12 +253,12 @@ TEST_F(TotoSetTest, ALoadedSetTakesTheLaterPercentagesAndKeepsItsList) {
     Forms().Data->Show();
     PasteStartLists();
     PasteDistribution();
-    SaveSystem(dir.filePath("lauantai.Tr7"));
+    test::SaveSystemAs(dir.filePath("lauantai.Tr7"));
 
     test::FreshProgram(',');
-    LoadSystem(dir.filePath("lauantai.Tr7"));
+    test::LoadSystemFrom(dir.filePath("lauantai.Tr7"));
     Forms().Data->Show();
-    SaveSystem(dir.filePath("avattu.Tr7"));
+    test::SaveSystemAs(dir.filePath("avattu.Tr7"));
     PasteDistribution(1);
     EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     const SystemData& d = Sys();
@@ -280,7 +273,7 @@ TEST_F(TotoSetTest, ALoadedSetTakesTheLaterPercentagesAndKeepsItsList) {
 
     // Each changed percentage changes its two lines (text and value), and no
     // other line changes.
-    SaveSystem(dir.filePath("myohemmin.Tr7"));
+    test::SaveSystemAs(dir.filePath("myohemmin.Tr7"));
     const QList<QByteArray> opened = test::Bytes(dir.filePath("avattu.Tr7")).split('\n');
     const QList<QByteArray> again = test::Bytes(dir.filePath("myohemmin.Tr7")).split('\n');
     ASSERT_EQ(again.size(), opened.size());
