@@ -50,15 +50,6 @@ std::string HeadingDay(const PageString& marker) {
     return FromPage(date);
 }
 
-// A day as the captions name it ("14.12", "2024-12-14") or a page's heading
-// gives it, as day "." month without leading zeros; empty when it is none.
-std::string SameDayForm(const std::string& date) {
-    if (IsYearMonthDayDate(date)) return DayMonthOfDate(date);
-    const std::size_t point = date.find('.');
-    if (point == std::string::npos) return {};
-    return ListCaptionDate({}, std::string_view(date).substr(point + 1), std::string_view(date).substr(0, point));
-}
-
 // Before a page writes.  The first Toto 75 page after a list of another
 // source (an operator's page, the export, a system loaded with one) clears
 // that list whole, with its headings, track and date: a page fills only what
@@ -66,7 +57,7 @@ std::string SameDayForm(const std::string& date) {
 // another race day.  So does a page whose heading names another day than
 // the set held: it begins a set of its own, which this returns.
 bool BeginTotoSet(SystemData& d, const PageString& marker) {
-    const std::string heldDay = SameDayForm(d.StartListDate), pageDay = SameDayForm(HeadingDay(marker));
+    const std::string heldDay = RaceDayMonth(d.StartListDate), pageDay = RaceDayMonth(HeadingDay(marker));
     const bool anotherDay = d.ListSource == StartListSource::Toto75 && !heldDay.empty() && !pageDay.empty() &&
                             heldDay != pageDay;
     if (d.ListSource == StartListSource::Other || anotherDay) {
