@@ -416,6 +416,22 @@ TEST(RaceOfTheList, APageOfNoDayOfTheCalendarGivesNoDay) {
                          .refused;
          },
          [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "V75 SOLVALLA           x"},
+        // A date line without its day or its month names no day at all, not
+        // the year and what there is ("2024--07").
+        {"tab layout of DEC 2024",
+         [](SystemData& d) {
+             return !ImportTabPage(d, test::ReplacedAll(test::TabPage("V75", ""), "7 DEC 2024", "DEC 2024"),
+                                   PageGame::V75)
+                         .refused;
+         },
+         [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "V75 SOLVALLA           x"},
+        {"tab layout of 7 XYZ 2024",
+         [](SystemData& d) {
+             return !ImportTabPage(d, test::ReplacedAll(test::TabPage("V75", ""), "7 DEC 2024", "7 XYZ 2024"),
+                                   PageGame::V75)
+                         .refused;
+         },
+         [](const SystemData& d) { return TabPageCaptions(d, "x"); }, "V75 SOLVALLA           x"},
         {"Toto 75 page L 1-2 of la 31.2.",
          [](SystemData& d) {
              return !PasteTotoStartListText(
