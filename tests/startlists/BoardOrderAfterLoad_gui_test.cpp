@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "another_race.h"
+#include "core/system_fixture.h"
+#include "race_view.h"
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
@@ -183,6 +185,40 @@ TEST_F(BoardOrderAfterLoad, TheLoadedOwnOrderClosesUpAroundAnAbsentHorse) {
         board->DropOn(board->HLabel[1][4], board->HLabel[1][4]->mapTo(board, QPoint(2, 2)));
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
         EXPECT_EQ(ShownSlots(1), FromTheTop({5, 4, 1, 2, 3}));
+    }
+}
+
+}  // namespace
+}  // namespace trabol
+
+namespace trabol {
+namespace {
+
+// A system of no start list, loaded where another race's list stood sorted
+// on the board, leaves the board as a program that never had a list shows
+// it: the start numbers 1 to 15 in their own rows, nothing else.
+TEST(BoardOfNoList, ASystemOfNoListLeavesTheBoardAsBeforeAnyList) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::SetMark(Sys(), 1, 3, 1);
+    const QString saved = dir.filePath(QStringLiteral("ilman_listaa.Tr7"));
+    test::SaveSystemAs(saved);
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
+        TData* board = Forms().Data;
+        board->Show();
+        test::LoadSystemFrom(saved);
+        EXPECT_EQ(board->Lordning->text(), "oma");
+        for (int leg = 1; leg <= kLegs; ++leg) {
+            EXPECT_EQ(ShownSlots(leg), FromTheTop({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << leg;
+            for (int h = 1; h < kHorses; ++h) {
+                EXPECT_EQ(board->HLabel[leg][h]->text(), QString::number(h));
+                EXPECT_EQ(board->PLabel[leg][h]->text(), "0");
+                EXPECT_EQ(board->KLabel[leg][h]->text(), "");
+                EXPECT_FALSE(board->HLabel[leg][h]->font().strikeOut());
+            }
+        }
     }
 }
 
