@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -48,15 +49,32 @@ struct AnotherRaceShown {
     QByteArray betFile; // the bet file written for it
 };
 
-// A Toto 75 start-list page of Saturday 21.12 with legs `left` and
-// left + 1 side by side, three horses a leg ("L 7": leg 7 alone).
-inline std::string AnotherDaysTotoPage(int left) {
+// A Toto 75 start-list page of the fixtures' Saturday 14.12 with legs `left`
+// and left + 1 side by side, three horses a leg ("L 7": leg 7 alone).
+inline std::string TotoSetPage(int left) {
     std::string page = StartListPage(left, left + 1, 3, left < 7 ? 3 : 0);
-    if (left == 7) page = ReplacedAll(page, "Lähtö 8 T75-8 1609 m", "");
+    return left == 7 ? ReplacedAll(page, "Lähtö 8 T75-8 1609 m", "") : page;
+}
+
+// The same of Saturday 21.12, with horses that run nowhere else.
+inline std::string AnotherDaysTotoPage(int left) {
+    std::string page = TotoSetPage(left);
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"la 14.12.", "la 21.12."},
                                    {"Left Horse", "Vasen Varsa"}, {"Right Horse", "Oikea Varsa"}})
         page = ReplacedAll(page, from, to);
     return page;
+}
+
+// A Toto 75 set pasted on the board page by page, "L 1-2", "L 3-4", "L 5-6"
+// and "L 7", as the player copies them; `page(left)` is the page whose left
+// leg is `left`.
+inline void PasteTotoSet(const std::function<std::string(int left)>& page) {
+    const std::function<void(TData*)> buttons[] = {&TData::Button24Click, &TData::Button25Click,
+                                                   &TData::Button26Click, &TData::Button27Click};
+    for (int p = 0; p < 4; ++p) {
+        QApplication::clipboard()->setText(QString::fromStdString(page(1 + 2 * p)));
+        buttons[p](Forms().Data);
+    }
 }
 
 namespace another_race_detail {
@@ -84,12 +102,7 @@ inline AnotherRaceShown ShowAnotherRace(const QString& folder, AnotherRace race 
         if (Sys().HorseLabels[1][1] != "1 Oslo Face") ADD_FAILURE() << "the GS75 list of 30 November did not come in";
         shown.date = QStringLiteral("30.11");
     } else {
-        void (TData::*pages[])() = {&TData::Button24Click, &TData::Button25Click, &TData::Button26Click,
-                                    &TData::Button27Click};
-        for (int p = 0; p < 4; ++p) {
-            Copy(AnotherDaysTotoPage(1 + 2 * p));
-            (board->*pages[p])();
-        }
+        PasteTotoSet(AnotherDaysTotoPage);
         if (Sys().HorseLabels[7][3].find("Vasen Varsa 3") == std::string::npos)
             ADD_FAILURE() << "the Toto 75 set of 21.12 did not come in: " << Sys().HorseLabels[7][3];
         shown.date = QStringLiteral("21.12");

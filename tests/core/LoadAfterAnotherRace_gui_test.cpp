@@ -38,17 +38,6 @@ void Capture(const std::string& page, QPushButton* TATGBrowser::*button) {
     test::Press(Forms().ATGBrowser->*button);
 }
 
-void PasteTotoSet() {
-    void (TData::*pages[])() = {&TData::Button24Click, &TData::Button25Click, &TData::Button26Click,
-                                &TData::Button27Click};
-    for (int p = 0; p < 4; ++p) {
-        std::string page = test::StartListPage(1 + 2 * p, 2 + 2 * p, 3, p < 3 ? 3 : 0);
-        if (p == 3) page = test::ReplacedAll(page, "Lähtö 8 T75-8 1609 m", "");
-        Copy(page);
-        (Forms().Data->*pages[p])();
-    }
-}
-
 // Types the race's own fields into the bet-file window and writes its bet
 // file, as the player does before saving the system.
 void TypeBetFileFields(const QString& folder, const QString& date, const QString& firstLeg, const QString& code) {
@@ -86,11 +75,11 @@ const SavedRace kSavedRaces[] = {
          Forms().Data->Show();
          test::Press(Find<QPushButton>(Forms().Data, QStringLiteral("Button3")));  // "N:o"
      }},
-    {"Toto 75 set of 14.12", [](const QString&) { PasteTotoSet(); }},
+    {"Toto 75 set of 14.12", [](const QString&) { test::PasteTotoSet(test::TotoSetPage); }},
     {"no list", [](const QString&) {}},
     {"Toto 75 set with a day, first leg and track code typed",
      [](const QString& folder) {
-         PasteTotoSet();
+         test::PasteTotoSet(test::TotoSetPage);
          test::AddCoupon(Sys(), test::SingleRowCoupon(2));
          TypeBetFileFields(folder, QStringLiteral("15.12"), QStringLiteral("6"), QStringLiteral("LP"));
      }},

@@ -68,14 +68,7 @@ const Road kRoads[] = {
          test::Press(Forms().ATGBrowser->KnV75);
      }},
     {"Toto 75 set",
-     [] {
-         void (TData::*pages[])() = {&TData::Button24Click, &TData::Button25Click, &TData::Button26Click,
-                                     &TData::Button27Click};
-         for (int p = 0; p < 4; ++p) {
-             Copy(test::StartListPage(1 + 2 * p, 2 + 2 * p, 3, p < 3 ? 3 : 0));
-             (Forms().Data->*pages[p])();
-         }
-     }},
+     [] { test::PasteTotoSet(test::TotoSetPage); }},
 };
 
 struct Before {

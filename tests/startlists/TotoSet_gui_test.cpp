@@ -298,12 +298,7 @@ namespace {
 // leg, pasted in a program started afresh or left by another race.
 void HoldSetOf2112(const QString& folder, bool afresh) {
     if (afresh) {
-        void (TData::*pages[])() = {&TData::Button24Click, &TData::Button25Click, &TData::Button26Click,
-                                    &TData::Button27Click};
-        for (int p = 0; p < 4; ++p) {
-            QApplication::clipboard()->setText(QString::fromStdString(test::AnotherDaysTotoPage(1 + 2 * p)));
-            (Forms().Data->*pages[p])();
-        }
+        test::PasteTotoSet(test::AnotherDaysTotoPage);
     } else {
         test::ShowAnotherRace(folder, test::AnotherRace::Toto75);
     }
