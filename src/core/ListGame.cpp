@@ -121,12 +121,6 @@ bool IsYearMonthDayDate(std::string_view date) {
     return Digits(date.substr(0, 4), 4) && Digits(date.substr(5, 2), 2) && Digits(date.substr(8, 2), 2);
 }
 
-bool IsDayOfTheCalendar(std::string_view date) {
-    if (IsYearMonthDayDate(date)) return DayAndMonth(date.substr(8, 2), date.substr(5, 2), date.substr(0, 4));
-    const std::size_t point = date.find('.');
-    return point != std::string_view::npos && DayAndMonth(date.substr(0, point), date.substr(point + 1));
-}
-
 std::string BetFileDayMonth(std::string_view text) {
     text = WithoutEndBlanks(text);
     if (IsYearMonthDayDate(text)) return DayMonthOfDate(text);
@@ -145,6 +139,8 @@ std::string RaceDayMonth(std::string_view day) {
     if (!DayAndMonth(dd, month)) return {};
     return WithoutLeadingZero(dd) + "." + WithoutLeadingZero(month);
 }
+
+bool IsDayOfTheCalendar(std::string_view date) { return !RaceDayMonth(date).empty(); }
 
 namespace {
 

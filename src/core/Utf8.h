@@ -38,6 +38,15 @@ inline std::size_t Utf8Length(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The code point of the well-formed character of `length` bytes (as
+// Utf8Length gives it, not 0) that begins at text[i].
+inline char32_t Utf8CodePoint(std::string_view text, std::size_t i, std::size_t length) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
 // How many bytes from `at` on are ASCII.
 inline std::size_t AsciiRun(std::string_view bytes, std::size_t at) {
     std::size_t end = at;

@@ -95,15 +95,6 @@ bool IsInvisible(char32_t c) {
     return false;
 }
 
-// The code point of the well-formed UTF-8 character of `length` bytes at
-// text[i].
-char32_t CodePoint(std::string_view text, std::size_t i, std::size_t length) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return c;
-}
-
 // What of a field's text the file can't carry, as the message says it;
 // empty when nothing.  The separator and a line break are named before the
 // rest, wherever they stand: they would make another field or line.
@@ -122,7 +113,7 @@ std::string UnwritableInField(std::string_view text) {
             ++i;
             continue;
         }
-        const char32_t c = CodePoint(text, i, length);
+        const char32_t c = Utf8CodePoint(text, i, length);
         if (c == ';') return "puolipiste (;), joka erottaa tiedoston kentät";
         if (c == '\r' || c == '\n' || c == 0x85 || c == 0x2028 || c == 0x2029) return "rivinvaihto";
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) note(3, "ohjausmerkki, jota tiedostoon ei voi kirjoittaa");
