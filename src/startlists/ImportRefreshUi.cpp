@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/FormsUi.h"
+#include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Dialogs.h"
 #include "startlists/TData.h"
@@ -29,8 +30,9 @@ void SetGraphLegHeadings(const std::string& game) {
                                                         : QString::fromStdString(game) + QStringLiteral("-%1").arg(leg));
 }
 
-void SetBoardOrderLabel(const QString& text) {
-    Forms().Data->Lordning->setText(text);
+void SetBoardOrderedByPercentage() {
+    Forms().Data->Lordning->setText(QStringLiteral("prosentti"));
+    Sys().OwnOrderMode = 0;
 }
 
 void ApplyImportCaptions(const ImportCaptions& captions) {

@@ -19,8 +19,10 @@ void ShowImportMessages(const ImportReport& report);
 // "V75" gives the headings "V75-1" .. "V75-7" on the graph window; an empty
 // game empties them.
 void SetGraphLegHeadings(const std::string& game);
-// The board's label of its current order.
-void SetBoardOrderLabel(const QString& text);
+// The board ordered by percentage, as every road that brings a list leaves
+// it: its label says "prosentti", and drops no longer move horses in the
+// own order.
+void SetBoardOrderedByPercentage();
 // Writes all three captions: every road that brings a list names it on the
 // main window, the board and the graph window, so that none of them goes on
 // naming the list brought before.

@@ -144,8 +144,7 @@ void TATGBrowser::ImportLines(PageGame game) {
     Forms().Data->RefreshStartListBoard();
     Forms().Data->ShowLegHeaders();
     Forms().Data->SortByStreck();
-    SetBoardOrderLabel(QStringLiteral("prosentti"));
-    d.OwnOrderMode = 0;
+    SetBoardOrderedByPercentage();
     ApplyImportCaptions(LinePageCaptions(d, TV75x::MakerAddress().toStdString()));
     LabelKlar->show();
     Button3->show();
@@ -164,8 +163,7 @@ void TATGBrowser::ImportTabs(PageGame game) {
     Button3->show();
     // The board shows the list by percentage, and its label says so.
     Forms().Data->SortByStreck();
-    SetBoardOrderLabel(QStringLiteral("prosentti"));
-    d.OwnOrderMode = 0;
+    SetBoardOrderedByPercentage();
     Close();
     Forms().Data->Show();
 }

@@ -71,8 +71,7 @@ void TData::ShowTotoLists() {
     Forms().Grafik->RepaintGraph();
     RefreshStartListBoard();
     ShowLegHeaders();
-    SetBoardOrderLabel(QStringLiteral("prosentti"));
-    d.OwnOrderMode = 0;
+    SetBoardOrderedByPercentage();
     ApplyImportCaptions(TotoCaptions(d, TV75x::MakerAddress().toStdString()));
 }
 
