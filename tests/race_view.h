@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -13,18 +14,77 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
+#include "grading/TRetta2.h"
 #include "output/TATGFilform.h"
+#include "reduction/TReduceraF.h"
 #include "startlists/BoardOrder.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
 
 namespace trabol::test {
 
+// One line of what is seen: what, then its text.
+inline void AddSeen(std::string& seen, const std::string& what, const QString& value) {
+    seen += what + ": " + value.toStdString() + "\n";
+}
+
+// What the result window shows of the race's result (winners, absent horses,
+// reserve order, then what "Laske" counts and wins with them) and the reduce
+// window's four columns, a line each.
+inline std::string ResultAndReduceSeen() {
+    std::string seen;
+    auto add = [&seen](const std::string& what, const QString& value) { AddSeen(seen, what, value); };
+    // The result window: its winners, absent horses and reserve order, then
+    // what "Laske" counts and wins with them.
+    TRetta2* result = Forms().Retta2;
+    result->Show();
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        QString winners, absent, reserves;
+        for (int h = 1; h <= kHorses; ++h) {
+            winners += result->rr[leg][h]->caption() + u' ';
+            absent += result->st[leg][h]->caption() + u' ';
+            reserves += result->Turo[leg][h]->caption() + u' ';
+        }
+        const std::string l = "result leg " + std::to_string(leg);
+        add(l + " winners", winners);
+        add(l + " absent", absent);
+        add(l + " reserve order", reserves);
+    }
+    result->Button1->click();  // "Laske"
+    for (Label* count : {result->N7rett, result->N6rett, result->N5rett, result->N4rett, result->N3rett,
+                         result->N2rett, result->N1rett, result->N0rett, result->Vinst7Edit, result->Vinst6Edit,
+                         result->Vinst5Edit, result->VinstSummaEdit})
+        add("result " + count->objectName().toStdString(), count->caption());
+    add("result messages", Dialogs().messages.join(u'|'));
+    Dialogs().messages.clear();
+    result->Close();
+
+    // The reduce window's four columns.
+    TReduceraF* reduce = Forms().ReduceraF;
+    reduce->Show();
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        QString game, unreduced, chances, reduced;
+        for (int h = 1; h <= kHorses; ++h) {
+            game += reduce->SLabel[leg][h]->text() + u'|';
+            unreduced += reduce->OLabel[leg][h]->text() + u'|';
+            chances += reduce->PEdit[leg][h]->text() + u'|';
+            reduced += reduce->RLabel[leg][h]->text() + u'|';
+        }
+        const std::string l = "reduce leg " + std::to_string(leg);
+        add(l + " game", game);
+        add(l + " unreduced", unreduced);
+        add(l + " chances", chances);
+        add(l + " reduced", reduced);
+    }
+    reduce->Close();
+    return seen;
+}
+
 // Everything a player sees of the race and what its bet file holds, a line
 // each, so that two states compare line by line.
 inline std::string WhatThePlayerSees(const QString& folder, int run) {
     std::string seen;
-    auto add = [&seen](const std::string& what, const QString& value) { seen += what + ": " + value.toStdString() + "\n"; };
+    auto add = [&seen](const std::string& what, const QString& value) { AddSeen(seen, what, value); };
     TData* board = Forms().Data;
     board->Show();
     Forms().Grafik->Show();
@@ -59,7 +119,21 @@ inline std::string WhatThePlayerSees(const QString& folder, int run) {
     add("bet file", QString::fromLatin1(Bytes(betFile)));
     Dialogs().messages.clear();
     w->Close();
+
+    seen += ResultAndReduceSeen();
     return seen;
+}
+
+// Whether two views are the same, naming the lines where they differ.
+inline ::testing::AssertionResult SeenAlike(const std::string& seen, const std::string& expected) {
+    if (seen == expected) return ::testing::AssertionSuccess();
+    const QStringList a = QString::fromStdString(seen).split(u'\n'), b = QString::fromStdString(expected).split(u'\n');
+    std::string differences;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a[i] : QStringLiteral("(none)"), y = i < b.size() ? b[i] : QStringLiteral("(none)");
+        if (x != y) differences += "  shown:  " + x.toStdString() + "\n  wanted: " + y.toStdString() + "\n";
+    }
+    return ::testing::AssertionFailure() << "the view differs where shown:\n" << differences;
 }
 
 // The system saved to `path` with the main window's "Tallenna", or loaded
@@ -88,7 +162,7 @@ inline void ExpectTheSameRaceInEveryStart(const QString& folder, const QString& 
         LoadSystemFrom(savedSystem);
         std::string seen = WhatThePlayerSees(folder, ++run);
         if (start == StartState::Afresh) afresh = std::move(seen);
-        else EXPECT_EQ(seen, afresh);
+        else EXPECT_TRUE(SeenAlike(seen, afresh));
     }
 }
 

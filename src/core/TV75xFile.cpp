@@ -250,9 +250,9 @@ void TV75x::RefreshAfterLoad() {
     ApplyStoredWinnersAfterLoad();
     LabelRadantal->setText(QString::number(d.RowCount));
     LabelKup->setText(QString::number(d.CouponCount));
-    // A board that showed another list shows the loaded one, also when the
-    // file holds none.
-    if (d.StartListsExist == 1 || d.BoardFilled == 1) RefreshBoardAfterLoad();
+    // A board that showed another list, or only another list's percentages
+    // in their order, shows the loaded one, also when the file holds none.
+    RefreshBoardAfterLoad();
     RefreshListWindowsAfterLoad();
     // The load is over: the next change of marks or conditions clears the
     // loaded system as any other change does.

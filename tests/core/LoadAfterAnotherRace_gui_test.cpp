@@ -1,8 +1,11 @@
 // A saved system loaded in a program started afresh and in one that worked on
-// another race before (another game's list of another day, the board sorted,
-// the graph window open, a first leg and an own track code typed and a bet
-// file written) looks and writes the same: every caption, the board's bySlot
-// and order, the bet-file window's fields and the bet file it writes.
+// another race before (another game's list of another day or a list of no
+// day, the board sorted, the graph window open, a first leg and an own track
+// code typed and a bet file written, a reduced system built and a result
+// graded with an absent horse and saved) looks and writes the same: every
+// caption, the board's slots and order, the bet-file window's fields and the
+// bet file it writes, the result window's winners, absent horses, reserve
+// order and what "Laske" counts and wins, and the reduce window's columns.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -60,7 +63,15 @@ void TypeBetFileFields(const QString& folder, const QString& date, const QString
 struct SavedRace {
     const char* name;
     std::function<void(const QString& folder)> bring;
+    // Saves the system itself at the path given, with its own rows and
+    // result; otherwise two marks and a coupon are added and "Tallenna" saves.
+    std::function<void(const QString& saved)> gradeAndSave = nullptr;
 };
+
+void CopyTotoDistribution(const std::string& heading) {
+    Copy(test::ThreeHorseDistributionPage(heading));
+    Forms().Data->Button28Click();
+}
 
 const SavedRace kSavedRaces[] = {
     {"V75 of the line layout", [](const QString&) { Capture(test::LinePageV75(), &TATGBrowser::LinuxV75); }},
@@ -89,6 +100,25 @@ const SavedRace kSavedRaces[] = {
          test::AddCoupon(Sys(), test::SingleRowCoupon(2));
          TypeBetFileFields(folder, QStringLiteral("7.12"), QString(), QStringLiteral("SO"));
      }},
+    {"Toto 75 distribution of no day with a day, first leg and track code typed",
+     [](const QString& folder) {
+         CopyTotoDistribution(" TOTO75-PELIN PELIJAKAUMA (%)");
+         test::AddCoupon(Sys(), test::SingleRowCoupon(2));
+         TypeBetFileFields(folder, QStringLiteral("30.11"), QStringLiteral("4"), QStringLiteral("KU"));
+     }},
+    {"Toto 75 set of 14.12 pasted from its last page, its distribution last, under \"Prosentti\"",
+     [](const QString&) {
+         Forms().Data->Show();
+         test::Press(Find<QPushButton>(Forms().Data, QStringLiteral("Button2")));  // "Prosentti"
+         test::PasteTotoSet(test::TotoSetPage, test::PageOrder::LastToFirst);
+         CopyTotoDistribution(" TOTO75-PELIN PELIJAKAUMA (%)  la 14.12.");
+     }},
+    {"GS75 of the tab layout, reduced, graded with its winner of leg 3 absent and saved with its result",
+     [](const QString&) { Capture(test::TabPage("GS75", ""), &TATGBrowser::KnGS75); },
+     [](const QString& saved) { test::GradeAndSaveResult(saved); }},
+    {"V75 of the line layout, graded with no horse absent and saved with its result",
+     [](const QString&) { Capture(test::LinePageV75(), &TATGBrowser::LinuxV75); },
+     [](const QString& saved) { test::GradeAndSaveResult(saved, {.reduced = false, .horseAbsent = false}); }},
 };
 
 class LoadAfterAnotherRace : public test::FreshProgramTest {
@@ -103,12 +133,24 @@ TEST_F(LoadAfterAnotherRace, ASavedSystemLooksAndWritesAlikeAfreshAndAfterAnothe
         SCOPED_TRACE(race.name);
         test::FreshProgram();
         race.bring(dir.path());
-        test::SetMark(Sys(), 1, 1, 1);
-        test::SetMark(Sys(), 2, 2, 1);
-        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
         const QString saved = dir.filePath(QStringLiteral("tallennettu%1.Tr7").arg(run));
-        test::SaveSystemAs(saved);
+        std::string resultBeforeTheSave;
+        if (race.gradeAndSave) {
+            race.gradeAndSave(saved);
+            resultBeforeTheSave = test::ResultAndReduceSeen();
+        } else {
+            test::SetMark(Sys(), 1, 1, 1);
+            test::SetMark(Sys(), 2, 2, 1);
+            test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+            test::SaveSystemAs(saved);
+        }
         test::ExpectTheSameRaceInEveryStart(dir.path(), saved, run);
+        if (!race.gradeAndSave) continue;
+        // The result comes back as it was saved: the same absent horses,
+        // reserve order, counts and winnings, the same shares.
+        test::FreshProgram();
+        test::LoadSystemFrom(saved);
+        EXPECT_TRUE(test::SeenAlike(test::ResultAndReduceSeen(), resultBeforeTheSave)) << "loaded afresh";
     }
 }
 
