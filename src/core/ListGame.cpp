@@ -124,7 +124,17 @@ bool IsYearMonthDayDate(std::string_view date) {
 std::string BetFileDayMonth(std::string_view text) {
     text = WithoutEndBlanks(text);
     if (IsYearMonthDayDate(text)) return DayMonthOfDate(text);
-    return IsDayOfTheCalendar(text) ? std::string(text) : std::string();
+    // Day "." month, as it stands or as a Finn writes a date: with the
+    // closing dot of the Toto 75 pages ("14.12.") or with the year
+    // ("14.12.2026"), which then tells whether 29 February is a day.
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return {};
+    const std::size_t end = text.find('.', point + 1);
+    const std::string_view dayMonth = text.substr(0, end);
+    const std::string_view year = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!year.empty() && !IsYear(year)) return {};
+    if (!DayAndMonth(dayMonth.substr(0, point), dayMonth.substr(point + 1), year)) return {};
+    return std::string(dayMonth);
 }
 
 std::string SavedBetFileDate(std::string_view date) {

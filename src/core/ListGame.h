@@ -83,8 +83,10 @@ std::string_view WithoutEndBlanks(std::string_view text);
 
 // The race date as the bet file takes it ("pv.kk"), from a date typed into
 // the bet-file window: the blanks at either end dropped, day "." month of a
-// day of the calendar as it stands, a year-month-day of such a day as its
-// day and month ("2026-12-19" -> "19.12"); empty for any other text.
+// day of the calendar as it stands, with a closing dot or a year as its day
+// and month ("14.12." and "14.12.2026" -> "14.12"; "29.2.2025" is no day),
+// a year-month-day of such a day as its day and month ("2026-12-19" ->
+// "19.12"); empty for any other text.
 std::string BetFileDayMonth(std::string_view text);
 
 // The bet-file date a system file brings, as BetFileDayMonth takes it; none

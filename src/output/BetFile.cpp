@@ -137,7 +137,7 @@ bool IsTrackCode(std::string_view text) {
 }
 
 struct FieldRule {
-    const char* name;   // as the window labels it
+    const char* name;   // as the window labels it, a text the user sees
     const char* takes;  // what the field takes, as the message says it
     const char* isNot;  // what a text of another form is not
     std::string BetFileRequest::*field;
@@ -150,7 +150,8 @@ constexpr FieldRule kFieldRules[] = {
     {"Ravipäivä", "päivä ja kuukausi muodossa pv.kk, esimerkiksi 14.12", "päivämäärä", &BetFileRequest::date,
      IsBetFileDate},
     {"Lähtö", "lähdön numero 1–99, esimerkiksi 5", "lähdön numero", &BetFileRequest::firstLeg, IsRaceNumber},
-    {"Ratatunnus", "radan tunnus isoin kirjaimin A–Z, esimerkiksi H tai SV", "ratatunnus", &BetFileRequest::track,
+    // The code field has no label of its own: it stands in the frame " Rata ".
+    {"Rata", "radan tunnus isoin kirjaimin A–Z, esimerkiksi H tai SV", "ratatunnus", &BetFileRequest::track,
      IsTrackCode},
 };
 
@@ -159,6 +160,11 @@ constexpr FieldRule kFieldRules[] = {
 BetFileRequest WrittenBetFileFields(BetFileRequest r) {
     for (std::string* field : {&r.date, &r.firstLeg, &r.track}) *field = std::string(WithoutEndBlanks(*field));
     if (const std::string dayMonth = BetFileDayMonth(r.date); !dayMonth.empty()) r.date = dayMonth;
+    // A code typed in small letters is that code ("lp" -> "LP").
+    std::string capitals = r.track;
+    for (char& c : capitals)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (IsTrackCode(capitals)) r.track = capitals;
     return r;
 }
 

@@ -63,8 +63,10 @@ bool WritesSyndicateLine(const SystemTables& d, const SyndicateChoice& s);
 void PrepareBetFile(SystemTables& d, const BetFileRequest& r);
 
 // The fields as the file carries them: the blanks at either end are no
-// part of a field, and a race date typed year-month-day of a day of the
-// calendar goes as its day and month ("2026-12-19" -> "19.12").
+// part of a field, a race date of a day of the calendar typed with a year
+// or a closing dot goes as its day and month (BetFileDayMonth: "14.12."
+// and "14.12.2026" -> "14.12", "2026-12-19" -> "19.12"), and a track code
+// typed in small letters goes in capitals ("lp" -> "LP").
 BetFileRequest WrittenBetFileFields(BetFileRequest r);
 
 // Why the fields of a request can't go into the file as they stand, as the
@@ -72,9 +74,9 @@ BetFileRequest WrittenBetFileFields(BetFileRequest r);
 // of the calendar as day "." month, the first leg a race number 1..99, the
 // track code capital letters A-Z as the codes of the tracks; the file's
 // separator ";", a line break, a control, an invisible character and one
-// Windows-1252 lacks are named as such.  The message names the field as
-// the window labels it and says what it takes; empty when every field is
-// sound.
+// Windows-1252 lacks are named as such.  The message names the field by a
+// label the window shows ("Ravipäivä", "Lähtö", and "Rata", the frame of
+// the code field) and says what it takes; empty when every field is sound.
 std::string BetFileFieldProblem(const BetFileRequest& r);
 
 // Every line of the file, in order.

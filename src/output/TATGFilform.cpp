@@ -141,7 +141,7 @@ void TATGFilform::BuildTracks() {
     // No track is known at start: none is selected and the code is empty
     // until a list, a load or the user names one.
     Edit3 = MakeEdit(box, QStringLiteral("Edit3"), QString(), x + 22, y - 1, 60, 21);
-    // The name the refusals of a code give the field.
+    // The field has no label of its own: the refusals name it by its frame.
     Edit3->setToolTip(QStringLiteral("Ratatunnus"));
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
@@ -243,7 +243,8 @@ void TATGFilform::Button1Click() {
         return;
     }
     // The fields show what the file gets: no blanks at the ends, a date
-    // typed year-month-day as its day and month.
+    // typed with a year or a closing dot as its day and month, a code typed
+    // in small letters in capitals.
     const BetFileRequest written = WrittenBetFileFields(request);
     for (const auto& [edit, text] : {std::pair{Edit1, &written.date}, std::pair{Editforstaavdelning, &written.firstLeg},
                                      std::pair{Edit3, &written.track}})

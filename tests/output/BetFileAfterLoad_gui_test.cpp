@@ -303,7 +303,7 @@ TEST_F(BetFileAfterLoad, AFieldThatWouldBreakTheFileIsRefused) {
         {QStringLiteral("14.12;5"), QStringLiteral("5"), QString(), refusal("Ravipäivä", semicolon)},
         {QStringLiteral("14.12") + QChar(u'\0'), QStringLiteral("5"), QString(), refusal("Ravipäivä", control)},
         {QStringLiteral("14.12"), QStringLiteral("5;6"), QString(), refusal("Lähtö", semicolon)},
-        {QStringLiteral("14.12"), QStringLiteral("5"), QStringLiteral("SV\t"), refusal("Ratatunnus", control)},
+        {QStringLiteral("14.12"), QStringLiteral("5"), QStringLiteral("SV\t"), refusal("Rata", control)},
         {QStringLiteral("   "), QStringLiteral("5"), QString(), QStringLiteral("Anna T75/V75/GS75 päivämäärä.")},
     };
     for (test::StartState start : test::kEveryStartState) {

@@ -5,9 +5,12 @@
 // the calendar gives no day, and the window asks for one.
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include "gui_support.h"
 #include "race_view.h"
 #include "output/TATGFilform.h"
+#include "platform/Controls.h"
 #include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
@@ -103,6 +107,27 @@ QString Refused(const char* field, const char* what) {
     return QString::fromStdString(test::FieldRefusal(field, what));
 }
 
+// The texts the window shows the user: its labels, the titles of its frames
+// and the captions of its buttons, without the blanks around them.
+QStringList VisibleTexts(QWidget* window) {
+    QStringList texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        if (auto* label = qobject_cast<Label*>(w)) texts << label->text().trimmed();
+        else if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title().trimmed();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text().trimmed();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The field a refusal names: the text in quotes after "Kenttä " or
+// "Kentässä "; empty when it names none.
+QString NamedField(const QString& message) {
+    static const QRegularExpression named(QStringLiteral("^Kent(?:tä|ässä) \"([^\"]*)\""));
+    return named.match(message).captured(1);
+}
+
 // The fields measured in the window of a V75 system, each typed as the user
 // would: every one is refused naming the field, the save dialog never opens,
 // and the bet file written before stays as it was.
@@ -117,21 +142,22 @@ TEST_F(BetFileFields, AFieldTheToteCannotReadIsRefusedNamingIt) {
         {"Edit1", QStringLiteral("\u200B"), Refused("Ravipäivä", invisible)},
         {"Edit1", QStringLiteral("14.12\u00A0"), Refused("Ravipäivä", invisible)},
         {"Edit1", QStringLiteral("31.2"), Refused("Ravipäivä", "on \"31.2\", joka ei ole päivämäärä")},
+        {"Edit1", QStringLiteral("31.2."), Refused("Ravipäivä", "on \"31.2.\", joka ei ole päivämäärä")},
+        {"Edit1", QStringLiteral("29.2.2025"), Refused("Ravipäivä", "on \"29.2.2025\", joka ei ole päivämäärä")},
         {"Editforstaavdelning", QStringLiteral("x9"),
          Refused("Lähtö", "on \"x9\", joka ei ole lähdön numero")},
         {"Editforstaavdelning", QString(), Refused("Lähtö", "on tyhjä")},
         {"Editforstaavdelning", QStringLiteral("0"), Refused("Lähtö", "on \"0\", joka ei ole lähdön numero")},
-        {"Edit3", QStringLiteral("S\u200B"), Refused("Ratatunnus", invisible)},
-        {"Edit3", QStringLiteral("S\u03A9"), Refused("Ratatunnus", "on merkki \"Ω\", jota tiedostoon ei voi kirjoittaa")},
+        {"Edit3", QStringLiteral("S\u200B"), Refused("Rata", invisible)},
+        {"Edit3", QStringLiteral("S\u03A9"), Refused("Rata", "on merkki \"Ω\", jota tiedostoon ei voi kirjoittaa")},
+        {"Edit3", QStringLiteral("s1"), Refused("Rata", "on \"s1\", joka ei ole ratatunnus")},
     };
     for (const char* start : kStarts) {
         SCOPED_TRACE(start);
         Start(start == kStarts[0]);
         V75System();
         window()->Show();
-        // The code field, which stands beside a radio of no caption, bears
-        // the name the refusals give it.
-        EXPECT_EQ(window()->Edit3->toolTip(), "Ratatunnus");
+        const QStringList shown = VisibleTexts(window());
         const QString betFile = Path("kupongit.txt");
         PressSave(betFile);
         ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
@@ -146,32 +172,51 @@ TEST_F(BetFileFields, AFieldTheToteCannotReadIsRefusedNamingIt) {
             Retype(Find<QLineEdit>(window(), QString::fromUtf8(c.field)), c.text);
             PressSave(betFile);
             EXPECT_EQ(Dialogs().messages, QStringList{c.message});
+            // The field is named as the user sees it in the window, not by
+            // a tooltip or a name of the program's own.
+            for (const QString& message : Dialogs().messages)
+                EXPECT_TRUE(shown.contains(NamedField(message)))
+                    << "\"" << NamedField(message).toStdString() << "\" not among: " << shown.join('|').toStdString();
             EXPECT_EQ(Dialogs().fileNames.size(), 1);  // the save dialog never opened
             EXPECT_EQ(test::Bytes(betFile), written);
         }
     }
 }
 
-// Blanks around a field are no part of it, and a date typed year-month-day
-// goes as its day and month: the window shows what the file gets, and the
-// day stays with the system through a save and a load.
-TEST_F(BetFileFields, BlanksAndAYearAreNoPartOfWhatIsWritten) {
+// The forms a player types are taken as the file takes them: blanks around
+// a field are no part of it, a date with its closing dot or its year, or
+// typed year-month-day, goes as its day and month, and a code typed in small
+// letters in capitals.  The window shows what the file gets, and the day
+// stays with the system through a save and a load.
+TEST_F(BetFileFields, TheFormsAPlayerTypesAreWrittenAndShownAsTheFileGetsThem) {
+    const struct Typed {
+        QString date, firstLeg, code;
+        const char* lineStart;  // the file's, which the fields then show
+    } typed[] = {
+        {QStringLiteral(" 14.12 "), QStringLiteral(" 6"), QStringLiteral("LP "), "LP;14.12;6;T75;"},
+        {QStringLiteral("14.12."), QStringLiteral("6"), QStringLiteral("lp"), "LP;14.12;6;T75;"},
+        {QStringLiteral("14.12.2026"), QStringLiteral("6"), QStringLiteral("Lp"), "LP;14.12;6;T75;"},
+        {QStringLiteral("29.2.2024"), QStringLiteral("6"), QStringLiteral(" lp "), "LP;29.2;6;T75;"},
+        {QStringLiteral("2026-12-19"), QStringLiteral("6"), QStringLiteral("LP"), "LP;19.12;6;T75;"},  // saved
+    };
     for (const char* start : kStarts) {
         SCOPED_TRACE(start);
         Start(start == kStarts[0]);
         V75System();
         window()->Show();
-        Retype(window()->Edit1, QStringLiteral(" 14.12 "));
-        Retype(window()->Editforstaavdelning, QStringLiteral(" 6"));
-        Retype(window()->Edit3, QStringLiteral("LP "));
-        EXPECT_EQ(WrittenLineStart("blanks.txt"), "LP;14.12;6;T75;");
-        EXPECT_EQ(window()->Edit1->text(), "14.12");
-        EXPECT_EQ(window()->Editforstaavdelning->text(), "6");
-        EXPECT_EQ(window()->Edit3->text(), "LP");
-
-        Retype(window()->Edit1, QStringLiteral("2026-12-19"));
-        EXPECT_EQ(WrittenLineStart("vuosi.txt"), "LP;19.12;6;T75;");
-        EXPECT_EQ(window()->Edit1->text(), "19.12");
+        int files = 0;
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.lineStart);
+            Retype(window()->Edit1, t.date);
+            Retype(window()->Editforstaavdelning, t.firstLeg);
+            Retype(window()->Edit3, t.code);
+            const std::string name = "tiedosto" + std::to_string(++files) + ".txt";
+            EXPECT_EQ(WrittenLineStart(name.c_str()), QByteArray(t.lineStart));
+            const QStringList fields = QString::fromUtf8(t.lineStart).split(';');
+            EXPECT_EQ(window()->Edit1->text(), fields[1]);
+            EXPECT_EQ(window()->Editforstaavdelning->text(), fields[2]);
+            EXPECT_EQ(window()->Edit3->text(), fields[0]);
+        }
         window()->Close();
         const QString system = Path("vuosi.Tr7");
         test::SaveSystemAs(system);

@@ -177,16 +177,16 @@ TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
         {"14.12", "5", "SV", nullptr, ""},
         {"14.12;5", "5", "SV", "Ravipäivä", semicolon},
         {"14.12", "5;", "SV", "Lähtö", semicolon},
-        {"14.12", "5", ";SV", "Ratatunnus", semicolon},
+        {"14.12", "5", ";SV", "Rata", semicolon},
         {"14.12\r\n", "5", "SV", "Ravipäivä", lineBreak},
         {"14.12\n", "5", "SV", "Ravipäivä", lineBreak},
         {"14.12", "5\xE2\x80\xA8", "SV", "Lähtö", lineBreak},   // U+2028
-        {"14.12", "5", "SV\xE2\x80\xA9", "Ratatunnus", lineBreak},  // U+2029
+        {"14.12", "5", "SV\xE2\x80\xA9", "Rata", lineBreak},  // U+2029
         {"14.12\xC2\x85", "5", "SV", "Ravipäivä", lineBreak},   // U+0085
         {std::string("14\0.12", 6), "5", "SV", "Ravipäivä", control},
-        {"14.12", "5", "SV\t", "Ratatunnus", control},
+        {"14.12", "5", "SV\t", "Rata", control},
         {"14.12", "\x7F", "SV", "Lähtö", control},
-        {"14.12", "5", "S\xC2\x9BV", "Ratatunnus", control},     // U+009B
+        {"14.12", "5", "S\xC2\x9BV", "Rata", control},     // U+009B
         {"\t14.12;", "5", "SV", "Ravipäivä", semicolon},          // the separator is named first
         {"14.12;", "5;", ";", "Ravipäivä", semicolon},             // the first field first
     };
@@ -202,8 +202,9 @@ TEST(BetFileFields, ASeparatorALineBreakOrAControlIsRefusedNamingTheField) {
 
 // What the tote reads: a race date that is a day of the calendar, day and
 // month; a race number 1..99; a track code of capital letters, as the codes
-// of the window's tracks.  Blanks at either end are no part of a field, and
-// a date typed year-month-day goes as its day and month.  Anything else is
+// of the window's tracks.  Blanks at either end are no part of a field, a
+// date typed with a year or a closing dot goes as its day and month, and a
+// code typed in small letters in capitals.  Anything else is
 // refused before anything is written, with the field named and what it
 // takes; a character that shows as nothing or as a blank, or one the
 // Windows-1252 file can't hold, is named as such.
@@ -222,6 +223,12 @@ TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
         {"29.2", "1", "H", nullptr, "H;29.2;1;T75;"},           // a day of a leap year
         {"07.01", "99", "ORE", nullptr, "ORE;07.01;99;T75;"},
         {"31.12", "05", "TK", nullptr, "TK;31.12;05;T75;"},
+        // As a Finn types them: a day with its closing dot or its year, a
+        // code in small letters.
+        {"14.12.", "5", "lp", nullptr, "LP;14.12;5;T75;"},
+        {" 7.1. ", "5", " Sv ", nullptr, "SV;7.1;5;T75;"},
+        {"14.12.2026", "5", "aBy", nullptr, "ABY;14.12;5;T75;"},
+        {"29.2.2024", "5", "h", nullptr, "H;29.2;5;T75;"},
         // The measured cases of a V75 system.
         {"14.12\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},  // zero-width space
         {"\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},
@@ -230,15 +237,19 @@ TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
         {"14.12", "x9", "SV", "Lähtö", "on \"x9\", joka ei ole lähdön numero"},
         {"14.12", "", "SV", "Lähtö", "on tyhjä"},
         {"14.12", "0", "SV", "Lähtö", "on \"0\", joka ei ole lähdön numero"},
-        {"14.12", "5", "S\xE2\x80\x8B", "Ratatunnus", invisible},
-        {"14.12", "5", "S\xCE\xA9", "Ratatunnus", "on merkki \"\xCE\xA9\", jota tiedostoon ei voi kirjoittaa"},
+        {"14.12", "5", "S\xE2\x80\x8B", "Rata", invisible},
+        {"14.12", "5", "S\xCE\xA9", "Rata", "on merkki \"\xCE\xA9\", jota tiedostoon ei voi kirjoittaa"},
         // No day of the calendar, or not day and month.
         {"2023-02-29", "5", "SV", "Ravipäivä", "on \"2023-02-29\", joka ei ole päivämäärä"},
         {"30.2", "5", "SV", "Ravipäivä", "on \"30.2\", joka ei ole päivämäärä"},
         {"31.4", "5", "SV", "Ravipäivä", "on \"31.4\", joka ei ole päivämäärä"},
         {"0.12", "5", "SV", "Ravipäivä", "on \"0.12\", joka ei ole päivämäärä"},
         {"14.13", "5", "SV", "Ravipäivä", "on \"14.13\", joka ei ole päivämäärä"},
-        {"14.12.", "5", "SV", "Ravipäivä", "on \"14.12.\", joka ei ole päivämäärä"},
+        {"31.2.", "5", "SV", "Ravipäivä", "on \"31.2.\", joka ei ole päivämäärä"},
+        {"29.2.2025", "5", "SV", "Ravipäivä", "on \"29.2.2025\", joka ei ole päivämäärä"},
+        {"14.12.26", "5", "SV", "Ravipäivä", "on \"14.12.26\", joka ei ole päivämäärä"},
+        {"14.12..", "5", "SV", "Ravipäivä", "on \"14.12..\", joka ei ole päivämäärä"},
+        {"14.12.2026.", "5", "SV", "Ravipäivä", "on \"14.12.2026.\", joka ei ole päivämäärä"},
         {"014.12", "5", "SV", "Ravipäivä", "on \"014.12\", joka ei ole päivämäärä"},
         {"14", "5", "SV", "Ravipäivä", "on \"14\", joka ei ole päivämäärä"},
         {"14 .12", "5", "SV", "Ravipäivä", "on \"14 .12\", joka ei ole päivämäärä"},
@@ -251,14 +262,15 @@ TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
         {"14.12", "5 6", "SV", "Lähtö", "on \"5 6\", joka ei ole lähdön numero"},
         {"14.12", "   ", "SV", "Lähtö", "on tyhjä"},
         // No code of capital letters A-Z.
-        {"14.12", "5", "sv", "Ratatunnus", "on \"sv\", joka ei ole ratatunnus"},
-        {"14.12", "5", "ÖS", "Ratatunnus", "on \"ÖS\", joka ei ole ratatunnus"},
-        {"14.12", "5", "A B", "Ratatunnus", "on \"A B\", joka ei ole ratatunnus"},
-        {"14.12", "5", "S1", "Ratatunnus", "on \"S1\", joka ei ole ratatunnus"},
+        {"14.12", "5", "s1", "Rata", "on \"s1\", joka ei ole ratatunnus"},
+        {"14.12", "5", "ös", "Rata", "on \"ös\", joka ei ole ratatunnus"},
+        {"14.12", "5", "ÖS", "Rata", "on \"ÖS\", joka ei ole ratatunnus"},
+        {"14.12", "5", "A B", "Rata", "on \"A B\", joka ei ole ratatunnus"},
+        {"14.12", "5", "S1", "Rata", "on \"S1\", joka ei ole ratatunnus"},
         // A control outweighs an invisible character, that one a character
         // the file lacks.
-        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B\t", "Ratatunnus", "on ohjausmerkki, jota tiedostoon ei voi kirjoittaa"},
-        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B", "Ratatunnus", invisible},
+        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B\t", "Rata", "on ohjausmerkki, jota tiedostoon ei voi kirjoittaa"},
+        {"14.12", "5", "\xCE\xA9\xE2\x80\x8B", "Rata", invisible},
     };
     auto d = Fresh();
     test::AddCoupon(*d, test::SingleRowCoupon(3));
