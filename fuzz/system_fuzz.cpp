@@ -116,6 +116,11 @@ void CheckValid(const LoadedSystem& loaded) {
             FUZZ_CHECK(t.OwnOrder[leg][n] <= kHorses);
         }
         FUZZ_CHECK(t.LoadedCorrectRow[leg] <= kHorses);
+        // The grading's inputs: the file's own, or none.
+        for (int h = 1; h <= kHorses; ++h) {
+            FUZZ_CHECK(t.Scratched[leg][h] <= 1);
+            FUZZ_CHECK(t.ResultReserveOrder[leg][h] <= kHorses);
+        }
     }
     for (int c = 1; c <= kConditions; ++c) {
         FUZZ_CHECK(CutText(t.HorseCondComment[c], kCommentLength) == t.HorseCondComment[c]);

@@ -11,6 +11,7 @@
 #include "core/ListGame.h"
 #include "core/MainCommands.h"
 #include "core/NumberText.h"
+#include "core/SavedResultInputs.h"
 
 namespace trabol {
 namespace {
@@ -114,6 +115,9 @@ public:
     void SpareText(const TypedBetFields& typed, const std::string& spare) {
         lines.push_back(OneLine(SpareTextLine(typed, spare)));
     }
+    void ResultInputsLine(const SystemTables& t) {
+        lines.push_back(OneLine(ResultInputsSpareTextLine(t, t.HorseSpareTexts[1][1])));
+    }
     void Choice(const int& n, const std::string& prefix, int) { lines.push_back(prefix + std::to_string(n)); }
     void Coupons(std::int32_t n) {
         for (int leg = 1; leg <= kLegs; ++leg)
@@ -184,6 +188,8 @@ public:
         if (const std::string* line = Next()) thisVersion = ReadSpareTextLine(*line, typed, spare);
     }
     bool thisVersion = false;
+    // Taken apart once the file's correct row is read (TakeResultInputsOfFile).
+    void ResultInputsLine(SystemTables& t) { Text(t.HorseSpareTexts[1][1]); }
     // prefix + one digit 1..count chooses that number; any other text none (0).
     void Choice(int& n, const std::string& prefix, int count) {
         const std::string* line = Next();
@@ -347,7 +353,9 @@ void Transfer(IO& io, Tables& t, Window& w) {
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= kHorses; ++h) {
             io.Text(t.HorseLabels[leg][h]);
-            io.Text(t.HorseSpareTexts[leg][h]);
+            // Horse 1 of leg 1's spare text carries the grading's inputs.
+            if (leg == 1 && h == 1) io.ResultInputsLine(t);
+            else io.Text(t.HorseSpareTexts[leg][h]);
             io.Text(t.HorseExtraTexts[leg][h]);
             io.Text(t.PercentTexts[leg][h]);
             io.Int(t.HorsePresent[leg][h], kInt32Min, kInt32Max);
@@ -571,6 +579,7 @@ SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const Syst
     Transfer(reader, *tables, window);
     reader.Trailer();
     if (!reader.ok()) return reader.error;
+    TakeResultInputsOfFile(*tables);
     // Every single row of the coupons must fit the row tables.
     if (CouponRowCount(reader.coupons, std::size_t(tables->CouponCount)) > kRowCapacity)
         return {SystemFileError::Kind::OutOfRange, kCouponCountLine};

@@ -101,7 +101,10 @@ void ResetSystemDataBeforeLoad(SystemTables& t);
 // held, the details it does not keep are emptied (ClearListDetailsNotSaved).
 // The list's day is the loaded one (LoadedSystem::listDay), and the first
 // leg and own track code typed for the race come back with it.
-// CorrectRow is left to the grading window, which takes LoadedCorrectRow.
+// CorrectRow is left to the grading window, which takes LoadedCorrectRow;
+// the horses absent and the reserve order of the grading are the file's
+// (none where it keeps none: TakeResultInputsOfFile), never another
+// system's.
 void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 
 // What a load makes of the race the system is for: the game from the saved

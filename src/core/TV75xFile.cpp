@@ -170,6 +170,7 @@ void TV75x::ResetSystemBeforeLoad() {
     Labelantalvlk->setText(QStringLiteral("Ehdot, 0 kpl"));
     ClearGroupList();
     RecomputeSystemSize();
+    Forms().ReduceraF->ForgetFiguresOfHeldSystem();
     NejPanel->setCaption(QStringLiteral("0 Nej"));
     LabelKup->setText(QStringLiteral("XX"));
 }
@@ -307,7 +308,11 @@ void TV75x::ShowScoringConditionAfterLoad() {
     window->SEMin->setValue(d.ScoringSumMin[d.ScoringCurrent]);
 }
 
-void TV75x::ApplyStoredWinnersAfterLoad() { Forms().Retta2->ApplyStoredWinners(); }
+void TV75x::ApplyStoredWinnersAfterLoad() {
+    TRetta2* result = Forms().Retta2;
+    result->ShowLoadedAbsentHorsesAndOrder();
+    result->ApplyStoredWinners();
+}
 
 void TV75x::RefreshBoardAfterLoad() {
     TData* board = Forms().Data;

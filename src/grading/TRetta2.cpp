@@ -405,6 +405,15 @@ void TRetta2::ApplyStoredWinners() {
     ClearGradingResults();
 }
 
+void TRetta2::ShowLoadedAbsentHorsesAndOrder() {
+    const SystemData& d = Sys();
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        for (int h = 1; h <= kHorses; ++h)
+            st[leg][h]->setCaption(d.Scratched[std::size_t(leg)][std::size_t(h)] == 1 ? QString::number(h) : QString());
+        ShowReserveOrder(leg);
+    }
+}
+
 // ---- Resets -------------------------------------------------------------------------
 
 void TRetta2::ClearClassWinnings() {

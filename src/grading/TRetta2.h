@@ -69,6 +69,9 @@ public:
     void ToggleScratched(int leg, int horse);
     // After a load: the stored correct row becomes the window's.
     void ApplyStoredWinners();
+    // After a load: the absent grid and the reserve order show the loaded
+    // system's (Scratched, ResultReserveOrder).
+    void ShowLoadedAbsentHorsesAndOrder();
     void ClearClassWinnings();
     void ClearGradingResults();
 

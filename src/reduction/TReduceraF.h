@@ -97,6 +97,10 @@ public:
     void Button9Click();
     void Button10Click();
     void LegViewToggle(int leg);
+    // Before a load: nothing the window worked out for the system held
+    // stays (the unreduced shares, the rows of the last build); the
+    // activation then shows the loaded system's figures, as afresh.
+    void ForgetFiguresOfHeldSystem();
 
     int EditedProbabilityCode = 0;
     QString EditedProbabilityText;

@@ -253,6 +253,12 @@ void TReduceraF::Button10Click() {
         for (int h = 1; h <= kHorses; ++h) PEdit[leg][h]->setText(RLabel[leg][h]->text());
 }
 
+void TReduceraF::ForgetFiguresOfHeldSystem() {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h) OLabel[leg][h]->setText(QStringLiteral("   0"));
+    LRader->setText(QStringLiteral("0"));
+}
+
 // ---- Other windows ----------------------------------------------------------------------
 
 void TReduceraF::Button8Click() {

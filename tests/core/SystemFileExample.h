@@ -1,10 +1,20 @@
 // Systems shared by the system-file tests of the engine and of the windows.
 #pragma once
 
+#include <memory>
+
+#include "conditions/AbcdDistributions.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 
 namespace trabol::test {
+
+// A program's data as at its start: the defaults and the distribution texts.
+inline std::unique_ptr<SystemData> FreshSystemData() {
+    auto d = std::make_unique<SystemData>();
+    FillAbcdDistributionTexts(*d);
+    return d;
+}
 
 // Puts `horse` of `leg` into `group` (1..4), keeping the three parts of
 // Marks consistent as the mark toggle does.
@@ -128,6 +138,13 @@ inline void BuildRichSystem(SystemData& d, SystemFileWindowState& w) {
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int s = 1; s <= kHorses; ++s) d.OwnOrder[leg][s] = 17 - s;
     d.CorrectRow = {0, 1, 2, 1, 1, 1, 1, 16};
+    // Graded with horse 3 of leg 2 absent and the operator's reserve order
+    // of leg 4 begun with 2, 1; the spare text of the cell that carries them
+    // passes through as ever.
+    d.Scratched[2][3] = 1;
+    d.ResultReserveOrder[4][1] = 2;
+    d.ResultReserveOrder[4][2] = 1;
+    d.HorseSpareTexts[1][1] = "vara; teksti";
     d.RowPayout[7] = 1234.5;
     d.RowPayout[6] = 12.25;
 
