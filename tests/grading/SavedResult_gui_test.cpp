@@ -36,13 +36,20 @@ void ComputeSystemOfAList(QPushButton* TATGBrowser::*game, const char* code) {
     QApplication::clipboard()->setText(QString::fromStdString(test::TabPage(code, "")));
     Press(Forms().ATGBrowser->*game);
     SystemData& d = Sys();
-    for (int leg = 1; leg <= kLegs; ++leg) test::MarkRange(d, leg, 1, 2, 1);
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        test::MarkRange(d, leg, 1, kHorses, 0);  // whatever the race before marked
+        test::MarkRange(d, leg, 1, 2, 1);
+    }
     d.ReserveMode = 3;
     d.FixedReserves[1][1] = 3;
     d.FixedReserves[1][2] = 0;
+    // A reduced system of the race before is let go when asked.
+    const QStringList asked = d.ReducedSystemExists == 1 ? QStringList{"Poistetaanko järjestelmä?    "} : QStringList{};
+    Dialogs().messages.clear();
     Press(Find<QPushButton>(Forms().V75x, QStringLiteral("Berekna")));  // "Laske kupongit"
     EXPECT_EQ(d.CouponCount > 0, true);
-    EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    EXPECT_EQ(Dialogs().messages, asked);
+    Dialogs().messages.clear();
 }
 
 // "Oikea rivi" on the main window opens the result window.
@@ -159,7 +166,7 @@ TEST_F(SavedResult, ASystemSavedWithNoHorseAbsentGradesWithNoneAfterAnotherWasGr
         EnterResult(other);
         MarkAbsentHorseAndOrder(other);
         other->Button1->click();
-        ASSERT_EQ(other->N7rett->caption(), "1 st");
+        ASSERT_NE(ResultShown(other), afresh);
         test::LoadSystemFrom(saved);
         EXPECT_EQ(GradedAfterLoad(), afresh);
     }

@@ -48,12 +48,16 @@ std::string ReduceWindowShown() {
 }
 
 // A reduced system built as the player builds it: horses 1, 2 and 4 of leg
-// 1 and 1, 2 of the other legs, their unreduced shares counted ("Laske") and
-// five rows drawn.
+// 1 and 1, 2 of the other legs (whatever the race before marked), their
+// unreduced shares counted ("Laske") and five rows drawn.
 void BuildReducedSystem() {
     SystemData& d = Sys();
-    for (int leg = 1; leg <= kLegs; ++leg) test::MarkRange(d, leg, 1, 2, 1);
+    for (int leg = 1; leg <= kLegs; ++leg) {
+        test::MarkRange(d, leg, 1, kHorses, 0);
+        test::MarkRange(d, leg, 1, 2, 1);
+    }
     test::SetMark(d, 1, 4, 2);
+    d.SystemPercentValid = 0;  // as the mark toggles leave it
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= 4; ++h) d.WinProbability[leg][h] = 10;
     TReduceraF* r = OpenReduceWindow();
