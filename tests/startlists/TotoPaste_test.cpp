@@ -271,7 +271,9 @@ TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
                         EXPECT_EQ(d->RaceInfoLines[leg][line], before->RaceInfoLines[leg][line]) << leg << "," << line;
                 }
                 EXPECT_EQ(d->TrackName, before->TrackName);
-                EXPECT_EQ(d->BetFileDate, before->BetFileDate);
+                // A list of no day (the teletext pages') takes the day of a page that names one.
+                const bool namesDay = before->StartListDate.empty() && page.text != pages[0].text;
+                EXPECT_EQ(d->BetFileDate, namesDay ? "14.12" : before->BetFileDate);
                 continue;
             }
             for (int leg = 1; leg <= 7; ++leg) {
@@ -290,7 +292,8 @@ TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
                 for (int line = 1; line <= 10; ++line) EXPECT_EQ(d->RaceInfoLines[leg][line], "") << leg;
             }
             EXPECT_EQ(d->StartListTrack, "");
-            EXPECT_EQ(d->StartListDate, "");
+            // The first page of the set names its day, whichever page it is.
+            EXPECT_EQ(d->StartListDate, page.text == pages[0].text ? "" : "14.12");
             EXPECT_EQ(d->TurnoverText, "");
             EXPECT_EQ(d->StartListGame, "Toto 75");
             EXPECT_EQ(d->AllLegsHavePercentages, 0);
