@@ -84,14 +84,14 @@ enum class SetStart { NotPasted, Joins, BeginsAnotherDay };
 
 // Before a page writes: whether it joins the set held (also a set begun in
 // place of another source's list), begins the set of another day, or is not
-// pasted.  The first Toto 75 page after a list of another
-// source (an operator's page, the export, a system loaded with one) clears
-// that list whole, with its headings, track and date: a page fills only what
-// it names, and what it does not name would otherwise stand beside it from
-// another race day.  A page whose heading names another day than the set
-// held would throw that set away: `askAnotherDay` is asked first, and its
-// no leaves the set as it was and the page unpasted.  A heading whose day
-// cannot be read joins the set held.
+// pasted.  The first Toto 75 page after a list of another source (an
+// operator's page, the export, a system loaded with one) clears that list
+// whole, with its headings, track and date: a page fills only what it names,
+// and what it does not name would otherwise stand beside it from another
+// race day.  A page whose heading names another day than the set held would
+// throw that set away: `askAnotherDay` is asked first, and its no leaves the
+// set as it was and the page unpasted.  A heading whose day cannot be read
+// joins the set held.
 SetStart BeginTotoSet(SystemData& d, const PageString& marker, const AskAnotherDaysSet& askAnotherDay) {
     const std::string heldDay = RaceDayMonth(d.StartListDate), pageDay = RaceDayMonth(HeadingDay(marker));
     const bool anotherDay = d.ListSource == StartListSource::Toto75 && !heldDay.empty() && !pageDay.empty() &&
