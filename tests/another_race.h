@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "core/FormsUi.h"
+#include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "core/system_fixture.h"
@@ -30,6 +31,7 @@
 #include "reduction/TReduceraF.h"
 #include "reduction/TSlump.h"
 #include "startlists/StartlistImportFixtures.h"
+#include "startlists/PastedToto.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
@@ -105,6 +107,16 @@ inline void PasteTotoSet(const std::function<std::string(int left)>& page, PageO
         QApplication::clipboard()->setText(QString::fromStdString(page(1 + 2 * p)));
         buttons[p](Forms().Data);
     }
+}
+
+// What a Toto 75 page of `pageDay` ("14.12") shows when pasted now: the one
+// question before it replaces a Toto 75 set of another day held (the
+// scripted dialogs answer it yes), nothing where no such set is held.
+inline QStringList QuestionOfTotoPage(const std::string& pageDay) {
+    const SystemData& d = Sys();
+    const std::string held = RaceDayMonth(d.StartListDate);
+    if (d.ListSource != StartListSource::Toto75 || held.empty() || held == pageDay) return {};
+    return {QString::fromStdString(AnotherDaysSetQuestion(held, pageDay))};
 }
 
 namespace another_race_detail {

@@ -196,8 +196,11 @@ std::string WithCaptionDay(std::string_view caption, std::string_view day, std::
 }
 
 std::string RaceOfList(const SystemTables& d) {
-    return std::to_string(d.GameKind) + " " + RaceDayMonth(d.StartListDate);
+    const std::string day = RaceDayMonth(d.StartListDate);
+    return std::to_string(d.GameKind) + " " + (day.empty() ? "list " + std::to_string(d.ListNumber) : day);
 }
+
+void NumberNewList(SystemTables& d) { ++d.ListNumber; }
 
 TypedBetFields TypedBetFieldsOf(const SystemTables& d) {
     const auto typed = d.TypedBetFieldsByRace.find(RaceOfList(d));

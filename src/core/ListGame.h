@@ -116,9 +116,15 @@ std::string WithListDay(std::string_view mainCaption, std::string_view newDay);
 std::string WithCaptionDay(std::string_view caption, std::string_view day, std::string_view newDay);
 
 // The race a held list is of, as far as the bet file goes: its game and its
-// day.  A typed first leg and own track code belong to it (SystemTables::
+// day; a list of no day is a race of its own, told by its number.  A typed
+// first leg and own track code belong to it (SystemTables::
 // TypedBetFieldsByRace).
 std::string RaceOfList(const SystemTables& d);
+
+// A list brought in afresh, not a page added to the list held (an import, a
+// new Toto 75 set, a loaded system): it takes the next ListNumber, so that
+// nothing typed for another list of no day shows with it.
+void NumberNewList(SystemTables& d);
 
 // What the user typed in the bet-file window for the race of the list held.
 TypedBetFields TypedBetFieldsOf(const SystemTables& d);

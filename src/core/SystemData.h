@@ -228,6 +228,10 @@ struct SystemTables {
     // list of another source clears that list first, so that the tables never
     // mix two race days.
     StartListSource ListSource = StartListSource::None;
+    // Which list since the start the tables hold: every list brought in
+    // afresh (not a page added to the set held) takes the next number, so
+    // that a list of no day is told from every other (RaceOfList).
+    int32 ListNumber = 0;
 
     // ---- Start-list board order and work state ----------------------------
     Table2<int32, 8, 17> OwnOrder{};                 // identity from the board's creation

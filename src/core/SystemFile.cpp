@@ -616,6 +616,7 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     static_cast<SystemTables&>(d) = *loaded.tables;
     if (!sameLists) ClearListDetailsNotSaved(d);
     d.ListSource = LoadedListSource(*loaded.tables, loaded.window.mainCaption);
+    NumberNewList(d);
     // The list's day is the one its captions name, never the bet-file date.
     d.StartListDate = loaded.listDay;
     ApplyLoadedRaceIdentity(d, loaded.window);

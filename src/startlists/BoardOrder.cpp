@@ -73,6 +73,13 @@ void SortByStreck(SystemTables& d, PanelTops& tops) {
     d.OwnOrderSeeded = 1;
 }
 
+bool OwnOrderAwaitsPercentages(const SystemTables& d) {
+    for (int leg = 1; leg <= kLegs; ++leg)
+        for (int h = 1; h <= kHorses; ++h)
+            if (d.LegPercentages[leg][h] != 0 || d.OwnOrder[leg][h] != h) return false;
+    return true;
+}
+
 void SortEveryLeg(const SystemTables& d, PanelTops& tops, SortKey key) {
     for (int leg = 1; leg <= kLegs; ++leg) PlaceLeg(tops, leg, ExchangeOrder(LegKeys(d, leg, key), key));
 }

@@ -47,6 +47,10 @@ void PlaceLeg(PanelTops& tops, int leg, const LegOrder& order);
 // Every leg by public percentage; while OwnOrderSeeded is 0 the result also
 // becomes the own order of every leg, and OwnOrderSeeded is set.
 void SortByStreck(SystemTables& d, PanelTops& tops);
+// Whether the own order is still what a board of no percentages seeded,
+// the start-number order of every leg, while no leg holds a percentage:
+// the percentages that come in then give the own order its first seed.
+bool OwnOrderAwaitsPercentages(const SystemTables& d);
 // Every leg by odds or points; the own order is left alone.
 void SortEveryLeg(const SystemTables& d, PanelTops& tops, SortKey key);
 

@@ -148,6 +148,7 @@ ImportReport ImportStartListExport(SystemData& d, std::string_view body, const s
             if (d.LegHeadings[leg] == rc.code) d.RaceInfoLines[leg][1] = rc.text;
     d.BoardReloadPending = 1;
     d.ListSource = StartListSource::Other;
+    NumberNewList(d);
     // The list is of the game the fetch asked for.
     d.GameKind = GameKindOfCode(d.GameCode);
     return report;

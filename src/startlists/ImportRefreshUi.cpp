@@ -21,7 +21,7 @@ std::string PastedText() {
 
 void ShowImportMessages(const ImportReport& report) {
     for (const std::string& m : report.messages) ShowMessage(m);
-    if (report.refused) ShowMessage(report.refusal);
+    if (report.refused && !report.refusal.empty()) ShowMessage(report.refusal);
 }
 
 void SetGraphLegHeadings(const std::string& game) {
@@ -31,6 +31,7 @@ void SetGraphLegHeadings(const std::string& game) {
 }
 
 void SetBoardOrderedByPercentage() {
+    Forms().Data->SortByStreck();
     Forms().Data->Lordning->setText(QStringLiteral("prosentti"));
     Sys().OwnOrderMode = 0;
 }

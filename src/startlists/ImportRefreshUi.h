@@ -20,8 +20,8 @@ void ShowImportMessages(const ImportReport& report);
 // game empties them.
 void SetGraphLegHeadings(const std::string& game);
 // The board ordered by percentage, as every road that brings a list leaves
-// it: its label says "prosentti", and drops no longer move horses in the
-// own order.
+// it: every leg sorted, its label saying "prosentti", and drops no longer
+// moving horses in the own order.
 void SetBoardOrderedByPercentage();
 // Writes all three captions: every road that brings a list names it on the
 // main window, the board and the graph window, so that none of them goes on

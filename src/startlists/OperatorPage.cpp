@@ -62,7 +62,9 @@ ImportReport ImportCopiedPage(SystemData& d, std::string_view copiedText, PageGa
     if (!ContainsAfterStart(text, Marker(game, 1))) return Refused(wrongPage);
     const StartListBackup before(d);
     SetGameWords(d, game);
-    return read(d, text, before, game, wrongPage);
+    const ImportReport report = read(d, text, before, game, wrongPage);
+    if (!report.refused) NumberNewList(d);
+    return report;
 }
 
 // ---- Line layout ----------------------------------------------------------------

@@ -20,7 +20,8 @@ namespace trabol {
 
 enum class PageGame { V75, GS75 };
 
-// What an import tells the user.  A refused import has changed nothing.
+// What an import tells the user.  A refused import has changed nothing; one
+// refused with no text was declined by the user, and nothing is told.
 struct ImportReport {
     bool refused = false;
     std::string refusal;

@@ -1,12 +1,12 @@
 #include "startlists/PastedToto.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/ListGame.h"
 #include "reduction/ReduceRules.h"
 #include "startlists/PageText.h"
-#include "startlists/StartListBackup.h"
 #include "startlists/YlePages.h"
 
 namespace trabol {
@@ -41,33 +41,69 @@ int NamedStartNumber(const PageString& s, long long from) {
     return n;
 }
 
-// The day a page's heading names, as day "." month: the characters around
-// its first "." ("la 14.12." gives "14.12"); empty when they are none.
-std::string HeadingDay(const PageString& marker) {
-    PageString date = Copy(marker, (long long)Pos(U".", marker) - 2, 5);
-    if (date.size() == 5 && date[4] == U'.') date.pop_back();
-    if (!date.empty() && date[0] == U' ') date.erase(0, 1);
-    return FromPage(date);
+// Whether a text is decimal digits, one at least.
+bool DateDigits(const PageString& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
-// Before a page writes.  The first Toto 75 page after a list of another
-// source (an operator's page, the export, a system loaded with one) clears
-// that list whole, with its headings, track and date: a page fills only what
-// it names, and what it does not name would otherwise stand beside it from
-// another race day.  So does a page whose heading names another day than
-// the set held: it begins a set of its own, which this returns.
-bool BeginTotoSet(SystemData& d, const PageString& marker) {
+// The day a page's heading names, as day "." month: the first word written
+// day "." month "." (a year may follow: "14.12.", "14.12.2024") that is a day
+// of the calendar, else the first such word without the last point
+// ("14.12"); empty when the heading names none.  Any word may hold the day,
+// as any page writes it: a track "St. Michel" or a time before it is no day.
+std::string HeadingDay(const PageString& marker) {
+    std::string loose;
+    PageString word;
+    for (std::size_t i = 0; i <= marker.size(); ++i) {
+        const char32_t c = i < marker.size() ? marker[i] : U' ';
+        if (c != U' ' && c != U'\t' && c != U'\u00A0') {
+            word += c;
+            continue;
+        }
+        while (!word.empty() && (word.front() == U'(')) word.erase(0, 1);
+        while (!word.empty() && (word.back() == U',' || word.back() == U')')) word.pop_back();
+        const std::size_t first = word.find(U'.');
+        const std::size_t second = first == PageString::npos ? first : word.find(U'.', first + 1);
+        const PageString day = word.substr(0, first);
+        const PageString month = first == PageString::npos ? PageString() : word.substr(first + 1, second - first - 1);
+        PageString year = second == PageString::npos ? PageString() : word.substr(second + 1);
+        if (!year.empty() && year.back() == U'.') year.pop_back();
+        word.clear();
+        if (day.size() > 2 || month.size() > 2 || !DateDigits(day) || !DateDigits(month)) continue;
+        if (!year.empty() && (!DateDigits(year) || (year.size() != 2 && year.size() != 4))) continue;
+        const std::string dayMonth = FromPage(day) + "." + FromPage(month);
+        if (ListCaptionDate({}, FromPage(month), FromPage(day)).empty()) continue;
+        if (second != PageString::npos) return dayMonth;
+        if (loose.empty()) loose = dayMonth;
+    }
+    return loose;
+}
+
+// What a page does to the set held.
+enum class SetStart { NotPasted, Joins, BeginsAnotherDay };
+
+// Before a page writes: whether it joins the set held (also a set begun in
+// place of another source's list), begins the set of another day, or is not
+// pasted.  The first Toto 75 page after a list of another source (an
+// operator's page, the export, a system loaded with one) clears that list
+// whole, with its headings, track and date: a page fills only what it names,
+// and what it does not name would otherwise stand beside it from another
+// race day.  A page whose heading names another day than the set held would
+// throw that set away: `askAnotherDay` is asked first, and its no leaves the
+// set as it was and the page unpasted.  A heading whose day cannot be read
+// joins the set held.
+SetStart BeginTotoSet(SystemData& d, const PageString& marker, const AskAnotherDaysSet& askAnotherDay) {
     const std::string heldDay = RaceDayMonth(d.StartListDate), pageDay = RaceDayMonth(HeadingDay(marker));
     const bool anotherDay = d.ListSource == StartListSource::Toto75 && !heldDay.empty() && !pageDay.empty() &&
                             heldDay != pageDay;
+    if (anotherDay && askAnotherDay && !askAnotherDay(heldDay, pageDay)) return SetStart::NotPasted;
     if (d.ListSource == StartListSource::Other || anotherDay) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             for (int h = 1; h <= kHorses; ++h) ClearHorse(d, leg, h);
             for (std::string& line : d.RaceInfoLines[leg]) line.clear();
             d.LegHeadings[leg].clear();
         }
-        for (std::string* s : {&d.StartListTrack, &d.TrackName, &d.StartListDate, &d.RaceDateDayMonth,
-                               &d.BetFileDate, &d.StartListFetchedAt, &d.TurnoverText})
+        for (std::string* s : {&d.StartListTrack, &d.TrackName, &d.StartListDate, &d.StartListFetchedAt, &d.TurnoverText})
             s->clear();
         d.StartListsExist = 0;
         d.PercentagesExist = 0;
@@ -75,30 +111,42 @@ bool BeginTotoSet(SystemData& d, const PageString& marker) {
         d.StartListGame = std::string(kTotoGame);
         d.BoardReloadPending = 1;
     }
+    // A set of its own: nothing typed for another list, nor its race date,
+    // goes with it until its pages name its day.
+    if (d.ListSource != StartListSource::Toto75 || anotherDay) {
+        SetListRaceDate(d, std::string());
+        NumberNewList(d);
+    }
     d.ListSource = StartListSource::Toto75;
-    return anotherDay;
+    return anotherDay ? SetStart::BeginsAnotherDay : SetStart::Joins;
 }
 
 // The set's day from a page's heading, which gives the day and the month,
-// no year.
+// no year; a heading whose day cannot be read leaves the day as it was.
 void ReadSetDay(SystemData& d, const PageString& marker) {
     const std::string dayMonth = HeadingDay(marker);
+    const std::size_t point = dayMonth.find('.');
+    if (point == std::string::npos) return;
     const std::string_view text(dayMonth);
-    const std::size_t point = text.find('.');
-    SetListDay(d, {}, point == std::string_view::npos ? std::string_view() : text.substr(point + 1),
-               text.substr(0, point));
+    SetListDay(d, {}, text.substr(point + 1), text.substr(0, point));
 }
 
-// The track and the day of a set, from the heading of its first page.
+// The track and the day of a set, from the heading of a start-list page.
 void ReadSetHeading(SystemData& d, const PageString& marker) {
     const long long from = (long long)Pos(P("Lähtölistat"), marker) + 12;
     d.TrackName = FromPage(Copy(marker, from, (long long)Pos(U"(", marker) - from));
     ReadSetDay(d, marker);
 }
 
+ImportReport NotPasted() {
+    ImportReport r;
+    r.refused = true;
+    return r;
+}
+
 }  // namespace
 
-ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText) {
+ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedText, const AskAnotherDaysSet& askAnotherDay) {
     if (copiedText.size() > kPageTextLimit) return Refused("Fel i kopieringen.");
     const PageLines lines = FromMarker(copiedText, P("OTO75-PELIN"));
     if (lines.empty()) return Refused("Fel i kopieringen.");
@@ -108,8 +156,10 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (const int n = NamedStartNumber(lines[i], 2)) rows.emplace_back(n, &lines[i]);
     if (rows.empty()) return Refused("Fel i kopieringen.");
-    // The distribution of another day begins a set of that day.
-    if (BeginTotoSet(d, lines[0])) ReadSetDay(d, lines[0]);
+    if (BeginTotoSet(d, lines[0], askAnotherDay) == SetStart::NotPasted) return NotPasted();
+    // The distribution names the day of a set that has none (also one it
+    // begins), as every page does.
+    if (RaceDayMonth(d.StartListDate).empty()) ReadSetDay(d, lines[0]);
     for (const auto& [n, line] : rows) {
         for (int leg = 1; leg <= kLegs; ++leg) {
             d.PercentTexts[leg][n] = FromPage(Copy(*line, 5 * leg + 3, 2));
@@ -123,7 +173,8 @@ ImportReport PasteTotoDistributionText(SystemData& d, std::string_view copiedTex
     return {};
 }
 
-ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, int pageCode) {
+ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, int pageCode,
+                                    const AskAnotherDaysSet& askAnotherDay) {
     if (copiedText.size() > kPageTextLimit) return Refused("Fel i listan.");
     const int left = pageCode == 12 ? 1 : pageCode == 34 ? 3 : pageCode == 56 ? 5 : pageCode == 7 ? 7 : 0;
     const int right = left < 7 ? left + 1 : 0;
@@ -138,35 +189,36 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     }
     if (lines.empty() || (right > 0 && split == 0)) return Refused("Fel i listan.");
 
-    const StartListBackup before(d);
-    const bool setOfItsOwn = BeginTotoSet(d, lines[0]);
+    // The rows the page names, read before anything changes: a page of none
+    // is a copy gone wrong and must not clear the set there is.
+    struct Row {
+        int leg, n;
+        std::string label;
+    };
+    std::vector<Row> rows;
+    for (long long i = 5; i <= 21; ++i) {
+        const PageString& line = LineAt(lines, i);
+        const PageString leftPart = right > 0 ? Copy(line, 2, split - 2) : CopyFrom(line, 2);
+        if (const int n = NamedStartNumber(leftPart, 1)) rows.push_back({left, n, FromPage(leftPart)});
+        if (right > 0) {
+            const PageString rightPart = Copy(line, split, 25);
+            if (const int n = NamedStartNumber(rightPart, 1)) rows.push_back({right, n, FromPage(rightPart)});
+        }
+    }
+    if (rows.empty()) return Refused("Fel i listan.");
+
+    const SetStart start = BeginTotoSet(d, lines[0], askAnotherDay);
+    if (start == SetStart::NotPasted) return NotPasted();
     // No page lists a sixteenth horse: what stands there is left from
     // another source's list and must go with it.
     ClearHorse(d, left, kHorses);
     if (right > 0) ClearHorse(d, right, kHorses);
     // "L 1-2" names the set's track and day; so does any page that begins a
-    // set of another day, which later pages of that day then keep.
-    if (pageCode == 12 || setOfItsOwn) ReadSetHeading(d, lines[0]);
-    int rows = 0;
-    for (long long i = 5; i <= 21; ++i) {
-        const PageString& line = LineAt(lines, i);
-        const PageString leftPart = right > 0 ? Copy(line, 2, split - 2) : CopyFrom(line, 2);
-        if (const int n = NamedStartNumber(leftPart, 1)) {
-            d.HorseLabels[left][n] = FromPage(leftPart);
-            ++rows;
-        }
-        if (right > 0) {
-            const PageString rightPart = Copy(line, split, 25);
-            if (const int n = NamedStartNumber(rightPart, 1)) {
-                d.HorseLabels[right][n] = FromPage(rightPart);
-                ++rows;
-            }
-        }
-    }
-    if (rows == 0) {
-        before.RestoreTo(d);
-        return Refused("Fel i listan.");
-    }
+    // set of another day, which later pages of that day then keep.  Any page
+    // names the day of a set that has none yet, whichever comes first.
+    if (pageCode == 12 || start == SetStart::BeginsAnotherDay) ReadSetHeading(d, lines[0]);
+    else if (RaceDayMonth(d.StartListDate).empty()) ReadSetDay(d, lines[0]);
+    for (const Row& row : rows) d.HorseLabels[row.leg][row.n] = row.label;
     for (int leg = 1; leg <= kLegs; ++leg)
         for (int h = 1; h <= kPastedHorses; ++h)
             if (!d.HorseLabels[leg][h].empty()) d.HorsePresent[leg][h] = 1;
@@ -178,6 +230,11 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     d.BoardReloadPending = 1;
     d.OwnOrderMode = 0;
     return {};
+}
+
+std::string AnotherDaysSetQuestion(const std::string& heldDay, const std::string& pageDay) {
+    return "Sivu on toisen päivän listasta. Aloitetaanko uusi lista " + pageDay + " listan " + heldDay +
+           " tilalle? Listan " + heldDay + " hevoset ja pelijakauma poistetaan.";
 }
 
 ImportCaptions TotoCaptions(const SystemData& d, const std::string& makerAddress) {

@@ -9,7 +9,7 @@ namespace trabol {
     X(StartListFetchedAt) X(StartListGame) X(TeletextPageTitle) X(TeletextStatus) X(TurnoverText)          \
     X(GameCode) X(GameKind) X(BetFileDate) X(StartListsExist) X(PercentagesExist)                          \
     X(AllLegsHavePercentages) X(StartListEverImported) X(BoardReloadPending) X(BrowserBoardReloadPending)   \
-    X(OwnOrderMode) X(ListSource)
+    X(OwnOrderMode) X(ListSource) X(ListNumber)
 
 struct StartListBackup::Values {
 #define TRABOL_DECLARE(name) decltype(SystemTables::name) name;

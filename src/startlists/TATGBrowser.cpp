@@ -143,7 +143,6 @@ void TATGBrowser::ImportLines(PageGame game) {
     Forms().Grafik->RepaintGraph();
     Forms().Data->RefreshStartListBoard();
     Forms().Data->ShowLegHeaders();
-    Forms().Data->SortByStreck();
     SetBoardOrderedByPercentage();
     ApplyImportCaptions(LinePageCaptions(d, TV75x::MakerAddress().toStdString()));
     LabelKlar->show();
@@ -162,7 +161,6 @@ void TATGBrowser::ImportTabs(PageGame game) {
     LabelKlar->show();
     Button3->show();
     // The board shows the list by percentage, and its label says so.
-    Forms().Data->SortByStreck();
     SetBoardOrderedByPercentage();
     Close();
     Forms().Data->Show();

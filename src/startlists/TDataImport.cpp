@@ -4,11 +4,13 @@
 #include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
+#include "platform/Dialogs.h"
 #include "platform/WebAccess.h"
 #include "startlists/ImportRefreshUi.h"
 #include "startlists/StartListFetchUi.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
+#include "startlists/BoardOrder.h"
 #include "startlists/PastedToto.h"
 #include "views/TGrafik.h"
 
@@ -44,23 +46,39 @@ void TData::Button27Click() {
 }
 void TData::Button28Click() { PasteTotoDistribution(); }
 
-// The pasted percentages show on the board at once, in the order it has; a
-// paste that cleared a list of another source, or a set of another day,
-// takes that list off the windows.
+namespace {
+
+// Before a page of another day replaces the set held: "Ei" keeps the set.
+bool AskBeginAnotherDaysSet(const std::string& heldDay, const std::string& pageDay) {
+    return AskYesNo(AnotherDaysSetQuestion(heldDay, pageDay));
+}
+
+}  // namespace
+
+// The pasted percentages show on the board at once; under "prosentti" the
+// board takes their order, and an own order seeded while the set had none
+// (the number order) takes it as its first.  A paste that cleared a list of
+// another source, began a set of another day or named the set's day shows
+// that list on the windows.
 void TData::PasteTotoDistribution() {
     SystemData& d = Sys();
     const bool clearsAnotherList = d.ListSource == StartListSource::Other;
     const std::string dayBefore = d.StartListDate;
-    const ImportReport report = PasteTotoDistributionText(d, PastedText());
+    const bool firstPercentages = OwnOrderAwaitsPercentages(d);
+    const ImportReport report = PasteTotoDistributionText(d, PastedText(), AskBeginAnotherDaysSet);
     ShowImportMessages(report);
     if (report.refused) return;
-    if (clearsAnotherList || d.StartListDate != dayBefore) ShowTotoLists();
-    else if (d.BoardFilled == 1) ShowPercentTexts();
+    const bool anotherList = clearsAnotherList || d.StartListDate != dayBefore;
+    if (!anotherList && d.BoardFilled == 1) ShowPercentTexts();
+    if (!anotherList && Lordning->text() != QStringLiteral("prosentti")) return;
+    if (firstPercentages) d.OwnOrderSeeded = 0;
+    if (anotherList) ShowTotoLists();
+    else SortByStreck();
 }
 
 void TData::PasteTotoStartLists() {
     SystemData& d = Sys();
-    const ImportReport report = PasteTotoStartListText(d, PastedText(), d.PastePageCode);
+    const ImportReport report = PasteTotoStartListText(d, PastedText(), d.PastePageCode, AskBeginAnotherDaysSet);
     ShowImportMessages(report);
     if (!report.refused) ShowTotoLists();
 }

@@ -159,6 +159,7 @@ bool ReadTeletextStartListPage(SystemData& d, int page, std::string_view source,
         d.StartListTrack.clear();
         d.StartListDate.clear();
         SetListRaceDate(d, std::string());
+        NumberNewList(d);
     }
     const PageLines buffer = TeletextBuffer(lines);
     ParseTeletextTitle(d, buffer);

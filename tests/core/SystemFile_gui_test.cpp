@@ -123,6 +123,7 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     expected.SystemSaved = 0;
     expected.ListSource = StartListSource::None;  // it holds no start lists
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
+    expected.ListNumber = d.ListNumber;            // a list of its own in the program
     EXPECT_TRUE(static_cast<const SystemTables&>(d) == expected);
     EXPECT_EQ(d.PayoutUpperLimit, 100000000);
     EXPECT_EQ(d.KeepSystemOnce, 0);

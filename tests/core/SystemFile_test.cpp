@@ -150,6 +150,7 @@ TEST(SystemFileRoundTrip, ALoadedSystemIsTheSavedOneAndSavesToTheSameLines) {
     expected.TypedBetFieldsByRace = loaded->TypedBetFieldsByRace;
     expected.StartListDate = "";  // the day its captions name: none, not the bet-file date nor the held list's
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
+    expected.ListNumber = loaded->ListNumber;      // a list of its own in the program
     // Another list than the fresh program's: the leg headings are the loaded race lines.
     for (int leg = 1; leg <= kLegs; ++leg) expected.LegHeadings[leg] = original->RaceInfoLines[leg][1];
     EXPECT_TRUE(static_cast<const SystemTables&>(*loaded) == expected);

@@ -40,11 +40,14 @@ protected:
     static void PasteTotoList() {
         ASSERT_FALSE(PasteTotoStartListText(Sys(), test::StartListPage(1, 2, 3, 3), 12).refused);
     }
-    // The same page pasted on the board, which names its day in the captions.
+    // The same page pasted on the board, which names its day in the captions;
+    // a set of another day held asks once before it goes.
     static void PasteTotoPageOnTheBoard() {
+        const QStringList asked = test::QuestionOfTotoPage("14.12");
         QApplication::clipboard()->setText(QString::fromStdString(test::StartListPage(1, 2, 3, 3)));
         Forms().Data->Button24Click();
-        ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        ASSERT_EQ(Dialogs().messages, asked);
+        Dialogs().messages.clear();
     }
     // One coupon of a single row, at the stake of the start (0,05 €).
     static void OneCoupon() { test::AddCoupon(Sys(), test::SingleRowCoupon(3)); }

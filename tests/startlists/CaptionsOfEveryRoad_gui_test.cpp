@@ -68,7 +68,13 @@ const Road kRoads[] = {
          test::Press(Forms().ATGBrowser->KnV75);
      }},
     {"Toto 75 set",
-     [] { test::PasteTotoSet(test::TotoSetPage); }},
+     [] {
+         // A set of another day held asks once before it goes.
+         const QStringList asked = test::QuestionOfTotoPage("14.12");
+         test::PasteTotoSet(test::TotoSetPage);
+         EXPECT_EQ(Dialogs().messages, asked);
+         Dialogs().messages.clear();
+     }},
 };
 
 struct Before {

@@ -87,8 +87,12 @@ TEST_F(ListDateTest, EveryListsCaptionsNameItsOwnDay) {
          "Trabol T7 v. 10.14          V75 SOLVALLA 2024-12-07  "},
         {"Toto 75 page L 1-2 of la 14.12.",
          [] {
+             // A set of another day held asks once before it goes.
+             const QStringList asked = test::QuestionOfTotoPage("14.12");
              Copy(test::StartListPage(1, 2, 3, 3));
              Forms().Data->Button24Click();
+             EXPECT_EQ(Dialogs().messages, asked);
+             Dialogs().messages.clear();
          },
          "Trabol T7 v. 10.14          Toto 75  14.12          ", "Lähtölistat ja pelijakauma    14.12  ",
          "Trabol T7 v. 10.14          Toto 75  14.12  "},

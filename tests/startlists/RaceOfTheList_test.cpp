@@ -108,15 +108,19 @@ TEST(RaceOfTheList, EveryListBringsItsTrackAndDayForTheBetFile) {
     }
 }
 
-// A Toto 75 page after another source's list leaves no date of that list.
+// A Toto 75 page after another source's list leaves no date of that list:
+// the day its heading names, or none.
 TEST(RaceOfTheList, ATotoDistributionPageAfterAnotherListLeavesNoDateOfIt) {
-    auto d = HoldingAnotherRace();
-    std::string page = " TOTO75-PELIN PELIJAKAUMA la 14.12.\n";
-    page += "  1  10   11   12   13   14   15   16\n";
-    ASSERT_FALSE(PasteTotoDistributionText(*d, page).refused);
-    EXPECT_EQ(d->BetFileDate, "");
-    EXPECT_EQ(d->RaceDateDayMonth, "");
-    EXPECT_EQ(TrackCode(*d), "(none)");
+    for (const auto& [heading, date] : {std::pair{" la 14.12.", "14.12"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(heading);
+        auto d = HoldingAnotherRace();
+        std::string page = std::string(" TOTO75-PELIN PELIJAKAUMA") + heading + "\n";
+        page += "  1  10   11   12   13   14   15   16\n";
+        ASSERT_FALSE(PasteTotoDistributionText(*d, page).refused);
+        EXPECT_EQ(d->BetFileDate, date);
+        EXPECT_EQ(d->RaceDateDayMonth, date);
+        EXPECT_EQ(TrackCode(*d), "(none)");
+    }
 }
 
 // The bet file's track: the track the name names in any case and with or
@@ -276,6 +280,12 @@ TEST(RaceOfTheList, TheCaptionsShowTheDayTheListGives) {
          "Toto 75  14.12          x"},
         {"Toto 75 page L 3-4 alone",
          [](SystemData& d) { return !PasteTotoStartListText(d, test::StartListPage(3, 4, 3, 3), 34).refused; },
+         [](const SystemData& d) { return TotoCaptions(d, "x"); }, "14.12", "Toto 75  14.12          x"},
+        {"Toto 75 page L 1-2 of no day",
+         [](SystemData& d) {
+             return !PasteTotoStartListText(d, test::ReplacedAll(test::StartListPage(1, 2, 3, 3), "la 14.12.", ""), 12)
+                         .refused;
+         },
          [](const SystemData& d) { return TotoCaptions(d, "x"); }, "", "Toto 75            x"},
         {"export", [](SystemData& d) { return !ImportStartListExport(d, ExportBody(), "x").refused; },
          [](const SystemData& d) { return ExportCaptions(d, "x"); }, "2024-12-07",

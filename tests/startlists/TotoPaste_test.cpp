@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
@@ -271,7 +272,9 @@ TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
                         EXPECT_EQ(d->RaceInfoLines[leg][line], before->RaceInfoLines[leg][line]) << leg << "," << line;
                 }
                 EXPECT_EQ(d->TrackName, before->TrackName);
-                EXPECT_EQ(d->BetFileDate, before->BetFileDate);
+                // A list of no day (the teletext pages') takes the day of a page that names one.
+                const bool namesDay = before->StartListDate.empty() && page.text != pages[0].text;
+                EXPECT_EQ(d->BetFileDate, namesDay ? "14.12" : before->BetFileDate);
                 continue;
             }
             for (int leg = 1; leg <= 7; ++leg) {
@@ -290,7 +293,8 @@ TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
                 for (int line = 1; line <= 10; ++line) EXPECT_EQ(d->RaceInfoLines[leg][line], "") << leg;
             }
             EXPECT_EQ(d->StartListTrack, "");
-            EXPECT_EQ(d->StartListDate, "");
+            // The first page of the set names its day, whichever page it is.
+            EXPECT_EQ(d->StartListDate, page.text == pages[0].text ? "" : "14.12");
             EXPECT_EQ(d->TurnoverText, "");
             EXPECT_EQ(d->StartListGame, "Toto 75");
             EXPECT_EQ(d->AllLegsHavePercentages, 0);
@@ -303,5 +307,38 @@ TEST(TotoSet, TheFirstPageAfterAnotherSourcesListClearsIt) {
             if (page.text == pages[0].text) EXPECT_EQ(d->LegPercentages[2][1], 44);
             else EXPECT_EQ(d->HorseLabels[3][1], " 1 Left Horse 1    ");
         }
+    }
+}
+
+// Every page reads its heading's day in whatever form the page writes it:
+// the first word that is a day and a month of the calendar, a time or a
+// track with a point in its name being none; a heading of no such word
+// names no day.
+TEST(TotoSet, EveryPageReadsTheDayOfItsHeading) {
+    const struct Case {
+        const char* heading;
+        const char* day;
+    } cases[] = {
+        {"la 14.12.", "14.12"},
+        {"14.12.2024", "14.12"},
+        {"lauantai 14.12", "14.12"},
+        {"klo 18.05 la 14.12.", "14.12"},
+        {"(la 4.1.)", "4.1"},
+        {"la 31.2.", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        auto d = std::make_unique<SystemData>();
+        ASSERT_FALSE(
+            PasteTotoDistributionText(*d, std::string(" TOTO75-PELIN PELIJAKAUMA ") + c.heading + "\n  1    33   44\n").refused);
+        EXPECT_EQ(d->StartListDate, c.day) << "Pros.";
+
+        auto e = std::make_unique<SystemData>();
+        const std::string page = test::ReplacedAll(StartListPage(3, 4, 2, 2), " Lähtölistat Vermo (15) la 14.12.",
+                                                   std::string(" Lähtölistat St. Michel (15) ") + c.heading);
+        ASSERT_FALSE(PasteTotoStartListText(*e, page, 34).refused);
+        EXPECT_EQ(e->StartListDate, c.day) << "L 3-4";
+        EXPECT_EQ(e->BetFileDate, c.day) << "L 3-4";
     }
 }

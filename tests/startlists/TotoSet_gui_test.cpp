@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "race_view.h"
 #include "reduction/TUtdelningen.h"
 #include "startlists/BoardOrder.h"
+#include "startlists/PastedToto.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
@@ -348,7 +351,8 @@ void ExpectOnlyTheHorsesOf1412(const std::vector<int>& pages, bool distribution)
 }  // namespace
 
 // Runs `bring` on the set of 21.12 held in a program started afresh and in
-// one left by another race.
+// one left by another race.  The first page of 14.12 asks once before the
+// set of 21.12 goes, and is answered yes.
 static void OnTheSetOf2112(const std::function<void()>& bring) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -356,8 +360,9 @@ static void OnTheSetOf2112(const std::function<void()>& bring) {
         SCOPED_TRACE(afresh ? "afresh" : "after another race");
         test::FreshProgram();
         HoldSetOf2112(dir.path(), afresh);
+        Dialogs().messages.clear();
         bring();
-        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        EXPECT_EQ(Dialogs().messages, QStringList{QString::fromStdString(AnotherDaysSetQuestion("21.12", "14.12"))});
     }
 }
 
@@ -397,5 +402,251 @@ TEST_F(TotoSetTest, ADistributionOfAnotherDayBeginsASetOfItsOwn) {
         PasteDistribution();
         ExpectOnlyTheHorsesOf1412({}, true);
         EXPECT_TRUE(CaptionsName1412());
+    });
+}
+
+// ---- The day of a set, whichever page names it -------------------------------------------
+
+namespace {
+
+// A page of the fixtures' set as the site gives it on another day: `day`
+// ("19.12") in place of 14.12, or no day at all where `day` is empty.
+std::string OnDay(const std::string& page, const std::string& day) {
+    return day.empty() ? test::ReplacedAll(page, " la 14.12.", "") : test::ReplacedAll(page, "14.12.", day + ".");
+}
+
+// "Pros." (`left` 0) or the start-list page with left leg `left`, of `day`,
+// pasted with `yes` as the answer to any question; what it showed.
+QStringList PasteOfDay(int left, const std::string& day, bool yes = true, int later = 0) {
+    Dialogs().messages.clear();
+    Dialogs().defaultAnswer = yes;
+    QApplication::clipboard()->setText(
+        QString::fromStdString(OnDay(left == 0 ? TotoDistributionPage(later) : TotoStartListPage(left), day)));
+    TData* board = Forms().Data;
+    if (left == 0) board->Button28Click();
+    if (left == 1) board->Button24Click();
+    if (left == 3) board->Button25Click();
+    if (left == 5) board->Button26Click();
+    if (left == 7) board->Button27Click();
+    Dialogs().defaultAnswer = true;
+    const QStringList shown = Dialogs().messages;
+    Dialogs().messages.clear();
+    return shown;
+}
+
+// The whole set of `day` pasted, pages first, as the README tells; a
+// question about the set held before is answered yes.
+void HoldWholeSetOf(const std::string& day) {
+    for (int left : {1, 3, 5, 7, 0}) PasteOfDay(left, day);
+    ASSERT_EQ(Sys().HorseLabels[7][kTotoHorses], TotoRowPart(7, kTotoHorses));
+    ASSERT_EQ(Sys().LegPercentages[7][1], TotoPercent(7, 1));
+}
+
+// The one question before a page of `pageDay` replaces the set of `heldDay`.
+QStringList QuestionOf(const std::string& heldDay, const std::string& pageDay) {
+    return {QString::fromStdString(AnotherDaysSetQuestion(heldDay, pageDay))};
+}
+
+// Whether the three captions name `day` and not `notDay`.
+::testing::AssertionResult CaptionsName(const std::string& day, const std::string& notDay = "") {
+    for (Form* w : std::initializer_list<Form*>{Forms().V75x, Forms().Data, Forms().Grafik}) {
+        const std::string c = w->caption().toStdString();
+        if (c.find(" " + day + " ") == std::string::npos || (!notDay.empty() && c.find(notDay) != std::string::npos))
+            return ::testing::AssertionFailure() << w->objectName().toStdString() << ": " << c;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The bet-file window's date, first leg and track code as it opens.
+std::string BetFileFieldsShown() {
+    TATGFilform* w = Forms().ATGFilform;
+    w->Show();
+    const QString shown = w->Edit1->text() + u'|' + w->Editforstaavdelning->text() + u'|' + w->Edit3->text();
+    w->Close();
+    return shown.toStdString();
+}
+
+void TypeBetFileFields(const QString& date, const QString& firstLeg, const QString& code) {
+    TATGFilform* w = Forms().ATGFilform;
+    w->Show();
+    test::another_race_detail::Retype(w->Edit1, date);
+    test::another_race_detail::Retype(w->Editforstaavdelning, firstLeg);
+    test::another_race_detail::Retype(w->Edit3, code);
+    w->Close();
+}
+
+// The start numbers of a leg from the largest percentage down.
+std::vector<int> ByPercent(int leg, int later = 0) {
+    std::vector<int> order;
+    for (int n = 1; n <= kTotoHorses; ++n) order.push_back(n);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return TotoPercent(leg, a, later) > TotoPercent(leg, b, later); });
+    return order;
+}
+
+// Runs `check` in a program started afresh and after each other race.
+void InEveryStartState(const std::function<void(const QString& folder)>& check) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
+        Forms().Data->Show();
+        Dialogs().messages.clear();
+        check(dir.path());
+    }
+}
+
+}  // namespace
+
+// "Pros." names its set's day as the start-list pages do: a set of "Pros."
+// alone is the race of its day, and next week's "Pros." shows none of what
+// was typed for it.
+TEST_F(TotoSetTest, TheDistributionNamesItsSetsDay) {
+    InEveryStartState([](const QString&) {
+        PasteOfDay(0, "14.12");
+        EXPECT_EQ(Sys().StartListDate, "14.12");
+        EXPECT_TRUE(CaptionsName("14.12"));
+        EXPECT_EQ(BetFileFieldsShown(), "14.12|5|");
+        TypeBetFileFields(QStringLiteral("14.12"), QStringLiteral("3"), QStringLiteral("QX"));
+        EXPECT_EQ(BetFileFieldsShown(), "14.12|3|QX");
+
+        EXPECT_EQ(PasteOfDay(0, "28.12"), QuestionOf("14.12", "28.12"));
+        EXPECT_TRUE(CaptionsName("28.12", "14.12"));
+        EXPECT_EQ(BetFileFieldsShown(), "28.12|5|");
+    });
+}
+
+// A list of no day is a race of its own: a new one shows no first leg, own
+// code or date typed for another; its own come back with its file, and stay
+// while it is held.
+TEST_F(TotoSetTest, AListOfNoDayIsARaceOfItsOwn) {
+    InEveryStartState([](const QString& folder) {
+        const QString saved = QDir(folder).filePath(QStringLiteral("ei_paivaa.Tr7"));
+        QFile::remove(saved);
+        ImportSwedishList();
+        EXPECT_TRUE(PasteOfDay(0, "").isEmpty());
+        ASSERT_EQ(Sys().StartListDate, "");
+        EXPECT_EQ(BetFileFieldsShown(), "|5|");
+        TypeBetFileFields(QStringLiteral("14.12"), QStringLiteral("3"), QStringLiteral("QX"));
+        test::SaveSystemAs(saved);
+        EXPECT_TRUE(PasteOfDay(0, "", true, 1).isEmpty());
+        EXPECT_EQ(BetFileFieldsShown(), "14.12|3|QX") << "the same list, held";
+
+        ImportSwedishList();
+        EXPECT_TRUE(PasteOfDay(0, "").isEmpty());
+        EXPECT_EQ(BetFileFieldsShown(), "|5|") << "another list of no day";
+
+        test::LoadSystemFrom(saved);
+        EXPECT_EQ(BetFileFieldsShown(), "14.12|3|QX") << "its own, loaded";
+    });
+}
+
+// A page of another day than the set held asks first, naming both days:
+// "Ei" leaves the set, the windows and the page unpasted; "Kyllä" begins the
+// set of the page's day.
+TEST_F(TotoSetTest, APageOfAnotherDayAsksBeforeTheSetIsReplaced) {
+    EXPECT_EQ(QuestionOf("12.12", "19.12").front().toStdString(),
+              "Sivu on toisen päivän listasta. Aloitetaanko uusi lista 19.12 listan 12.12 tilalle? "
+              "Listan 12.12 hevoset ja pelijakauma poistetaan.");
+    for (const int page : {3, 0}) {
+        SCOPED_TRACE(page == 0 ? "Pros." : "L 3-4");
+        InEveryStartState([page](const QString&) {
+            HoldWholeSetOf("14.12");
+            auto seen = [] {
+                std::string s = Forms().V75x->caption().toStdString() + "\n" + Forms().Data->caption().toStdString() +
+                                "\n" + Forms().Grafik->caption().toStdString() + "\n" +
+                                Forms().Data->Lordning->text().toStdString() + "\n";
+                for (int leg = 1; leg <= 7; ++leg)
+                    for (int slot = 1; slot <= kTotoHorses; ++slot) {
+                        const int h = HorseAt(leg, slot);
+                        if (h == 0) continue;
+                        s += std::to_string(h) + " " + Forms().Data->HLabel[leg][h]->text().toStdString() + " " +
+                             Forms().Data->PLabel[leg][h]->text().toStdString() + "\n";
+                    }
+                return s;
+            };
+            const auto before = std::make_unique<SystemTables>(Sys());
+            const std::string shownBefore = seen();
+
+            EXPECT_EQ(PasteOfDay(page, "19.12", false), QuestionOf("14.12", "19.12"));
+            before->PastePageCode = Sys().PastePageCode;  // the button's own record of its page
+            EXPECT_TRUE(static_cast<const SystemTables&>(Sys()) == *before);
+            EXPECT_EQ(seen(), shownBefore);
+
+            EXPECT_EQ(PasteOfDay(page, "19.12", true), QuestionOf("14.12", "19.12"));
+            EXPECT_TRUE(CaptionsName("19.12", "14.12"));
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= kTotoHorses; ++h) {
+                    SCOPED_TRACE("leg " + std::to_string(leg) + " start number " + std::to_string(h));
+                    const bool named = page != 0 && (leg == page || leg == page + 1);
+                    EXPECT_EQ(Sys().HorseLabels[leg][h], named ? TotoRowPart(leg, h) : "");
+                    EXPECT_EQ(Sys().LegPercentages[leg][h], page == 0 ? TotoPercent(leg, h) : 0);
+                }
+        });
+    }
+}
+
+// Pages in another order keep their days apart: a page names its set's day
+// whichever comes first, and a later page of another day asks.
+TEST_F(TotoSetTest, PagesInAnotherOrderKeepTheirDaysApart) {
+    InEveryStartState([](const QString&) {
+        PasteOfDay(3, "14.12");
+        EXPECT_EQ(PasteOfDay(5, "21.12", false), QuestionOf("14.12", "21.12"));
+        EXPECT_TRUE(CaptionsName("14.12", "21.12"));
+        EXPECT_EQ(Sys().HorseLabels[3][1], TotoRowPart(3, 1));
+        EXPECT_EQ(Sys().HorseLabels[5][1], "");
+
+        PasteOfDay(0, "28.11");
+        EXPECT_TRUE(CaptionsName("28.11"));
+        EXPECT_EQ(PasteOfDay(1, "14.12"), QuestionOf("28.11", "14.12"));
+        EXPECT_TRUE(CaptionsName("14.12", "28.11"));
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= kHorses; ++h) EXPECT_EQ(Sys().LegPercentages[leg][h], 0) << leg << "," << h;
+    });
+}
+
+// A heading whose day cannot be read adds its page to the set held and
+// keeps the set's day: a later page of another day still asks.
+TEST_F(TotoSetTest, AHeadingOfNoDayKeepsTheSetsDay) {
+    for (const std::string& noDay : {std::string(), std::string("31.2")}) {
+        SCOPED_TRACE(noDay.empty() ? "no day" : noDay);
+        InEveryStartState([&noDay](const QString&) {
+            HoldWholeSetOf("14.12");
+            EXPECT_TRUE(PasteOfDay(1, noDay).isEmpty());
+            EXPECT_EQ(Sys().StartListDate, "14.12");
+            EXPECT_EQ(Sys().BetFileDate, "14.12");
+            EXPECT_TRUE(CaptionsName("14.12"));
+            EXPECT_EQ(Sys().HorseLabels[3][1], TotoRowPart(3, 1));
+            EXPECT_EQ(PasteOfDay(3, "21.12", false), QuestionOf("14.12", "21.12"));
+        });
+    }
+}
+
+// Percentages that arrive while the board is ordered by "prosentti" order
+// it: the label tells the order shown, and the own order seeded from a set of
+// no percentages takes their order as its first.
+TEST_F(TotoSetTest, PercentagesThatArriveUnderProsenttiOrderTheBoard) {
+    InEveryStartState([](const QString&) {
+        TData* board = Forms().Data;
+        auto expectOrder = [](int later) {
+            for (int leg = 1; leg <= 7; ++leg) {
+                const std::vector<int> order = ByPercent(leg, later);
+                for (int slot = 1; slot <= kTotoHorses; ++slot)
+                    EXPECT_EQ(HorseAt(leg, slot), order[std::size_t(slot - 1)]) << "leg " << leg << " slot " << slot;
+            }
+        };
+        for (int left : {1, 3, 5, 7}) PasteOfDay(left, "14.12");
+        PasteOfDay(0, "14.12");
+        EXPECT_EQ(board->Lordning->text(), QStringLiteral("prosentti"));
+        expectOrder(0);
+
+        // Later in the day: the board follows, the own order stays.
+        PasteOfDay(0, "14.12", true, 1);
+        EXPECT_EQ(board->Lordning->text(), QStringLiteral("prosentti"));
+        expectOrder(1);
+        test::Press(Find<QPushButton>(board, "Button5"));  // "Oma"
+        EXPECT_EQ(board->Lordning->text(), QStringLiteral("oma"));
+        expectOrder(0);
     });
 }
