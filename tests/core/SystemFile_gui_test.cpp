@@ -124,6 +124,9 @@ TEST_F(SystemFileWindowTest, ASavedSystemLoadsIntoAFreshProgramAndSavesAgainTheS
     expected.ListSource = StartListSource::None;  // it holds no start lists
     expected.OwnOrderSeeded = 1;                   // the saved own order stands
     expected.ListNumber = d.ListNumber;            // a list of its own in the program
+    // The board's measures, taken as the load shows the board as at start.
+    expected.BoardPanelHeight = d.BoardPanelHeight;
+    expected.BoardPanelGap = d.BoardPanelGap;
     EXPECT_TRUE(static_cast<const SystemTables&>(d) == expected);
     EXPECT_EQ(d.PayoutUpperLimit, 100000000);
     EXPECT_EQ(d.KeepSystemOnce, 0);

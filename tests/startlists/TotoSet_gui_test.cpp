@@ -625,10 +625,14 @@ TEST_F(TotoSetTest, AHeadingOfNoDayKeepsTheSetsDay) {
 
 // Percentages that arrive while the board is ordered by "prosentti" order
 // it: the label tells the order shown, and the own order seeded from a set of
-// no percentages takes their order as its first.
+// no percentages takes their order as its first.  A set of no day held
+// (percentages alone) takes the pages as its own, and its own order stays the
+// one its percentages gave.
 TEST_F(TotoSetTest, PercentagesThatArriveUnderProsenttiOrderTheBoard) {
     InEveryStartState([](const QString&) {
         TData* board = Forms().Data;
+        const bool joinsASetOfNoDay = Sys().ListSource == StartListSource::Toto75 && Sys().StartListDate.empty();
+        const auto ownBefore = Sys().OwnOrder;
         auto expectOrder = [](int later) {
             for (int leg = 1; leg <= 7; ++leg) {
                 const std::vector<int> order = ByPercent(leg, later);
@@ -647,6 +651,12 @@ TEST_F(TotoSetTest, PercentagesThatArriveUnderProsenttiOrderTheBoard) {
         expectOrder(1);
         test::Press(Find<QPushButton>(board, "Button5"));  // "Oma"
         EXPECT_EQ(board->Lordning->text(), QStringLiteral("oma"));
-        expectOrder(0);
+        if (!joinsASetOfNoDay) {
+            expectOrder(0);
+            return;
+        }
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int slot = 1; slot <= kTotoHorses; ++slot)
+                EXPECT_EQ(HorseAt(leg, slot), ownBefore[std::size_t(leg)][std::size_t(slot)]) << "leg " << leg << " slot " << slot;
     });
 }
