@@ -200,7 +200,9 @@ std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::s
 }
 
 int ListFirstLegRace(const SystemTables& d) {
-    std::string_view heading = WithoutEndBlanks(d.RaceInfoLines[1][1]);
+    // The heading of the list held: a load makes the saved race line of
+    // another list the heading, and a list that names none leaves none.
+    std::string_view heading = WithoutEndBlanks(d.LegHeadings[1]);
     constexpr std::string_view kRace = "lopp ";
     if (heading.size() <= kRace.size()) return 0;
     for (std::size_t i = 0; i < kRace.size(); ++i)

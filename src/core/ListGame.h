@@ -114,7 +114,8 @@ std::string CaptionListDay(std::string_view mainCaption);
 std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::string_view gameName);
 
 // The race number on the day's card of the list's first leg, where its
-// heading names one ("Lopp 4 ...", "LOPP 4 ..."); 0 where it names none.
+// heading (LegHeadings) names one ("Lopp 4 ...", "LOPP 4 ..."); 0 where it
+// names none.
 int ListFirstLegRace(const SystemTables& d);
 
 // A main caption with the day it names (CaptionListDay) replaced by

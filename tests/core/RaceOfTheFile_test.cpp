@@ -68,7 +68,7 @@ TEST(RaceOfTheFile, TheCaptionNamesTheTrackOfItsList) {
     } headings[] = {{"Lopp 4 Bro", 4}, {"LOPP 10 BR", 10}, {"lopp 7", 7}, {"Lopp", 0}, {"Lopp x", 0}, {"VM", 0}, {"", 0}};
     for (const Heading& h : headings) {
         SystemTables d;
-        d.RaceInfoLines[1][1] = h.line;
+        d.LegHeadings[1] = h.line;
         EXPECT_EQ(ListFirstLegRace(d), h.race) << h.line;
     }
     for (const char* day : {"19.12", " 19.12 ", "19.12.", "19.12. "}) EXPECT_EQ(RaceDayMonth(day), "19.12") << day;
