@@ -20,6 +20,7 @@
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
 #include "fuzz_check.h"
+#include "output/BetFile.h"
 
 using namespace trabol;
 
@@ -133,7 +134,9 @@ void CheckValid(const LoadedSystem& loaded) {
 // system, or an error that names a line of the file and changed nothing.
 SystemFileError Read(const std::vector<std::string>& lines, LoadedSystem& loaded) {
     const Program& p = TheProgram();
-    SystemFileError error = ReadSystemFile(lines, *p.current, loaded);
+    // The bet-file window's tracks, as the main window reads a file.
+    auto namesWindowTrack = [](const std::string& track, int32 kind) { return BetTrackNamed(track, kind) != nullptr; };
+    SystemFileError error = ReadSystemFile(lines, *p.current, loaded, namesWindowTrack);
     if (error.ok()) {
         CheckValid(loaded);
     } else {

@@ -1,5 +1,6 @@
 #include "core/ListGame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/NumberText.h"
@@ -141,7 +142,10 @@ std::string SavedBetFileDate(std::string_view date) {
     return IsYearMonthDayDate(WithoutEndBlanks(date)) ? std::string() : BetFileDayMonth(date);
 }
 
-std::string RaceDayMonth(std::string_view day) {
+namespace {
+
+// The day a date names, written exactly year-month-day or day.month.
+std::string DayMonthAsWritten(std::string_view day) {
     if (IsYearMonthDayDate(day)) return DayMonthOfDate(day);
     const std::size_t point = day.find('.');
     if (point == std::string_view::npos) return {};
@@ -150,7 +154,16 @@ std::string RaceDayMonth(std::string_view day) {
     return WithoutLeadingZero(dd) + "." + WithoutLeadingZero(month);
 }
 
-bool IsDayOfTheCalendar(std::string_view date) { return !RaceDayMonth(date).empty(); }
+}  // namespace
+
+std::string RaceDayMonth(std::string_view day) {
+    day = WithoutEndBlanks(day);
+    // "la 14.12." writes the day with a closing point.
+    if (day.ends_with('.') && day.find('.') + 1 != day.size()) day.remove_suffix(1);
+    return DayMonthAsWritten(day);
+}
+
+bool IsDayOfTheCalendar(std::string_view date) { return !DayMonthAsWritten(date).empty(); }
 
 namespace {
 
@@ -176,6 +189,39 @@ std::pair<std::size_t, std::size_t> ListDayIn(std::string_view mainCaption) {
 std::string CaptionListDay(std::string_view mainCaption) {
     const auto [at, size] = ListDayIn(mainCaption);
     return at == std::string_view::npos ? std::string() : std::string(mainCaption.substr(at, size));
+}
+
+std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::string_view gameName) {
+    if (gameName.empty() || mainCaption.starts_with(kTeletextCaptionStart)) return std::nullopt;
+    const std::size_t gap = mainCaption.find(kCaptionGameGap);
+    if (gap == std::string_view::npos) return std::nullopt;
+    const std::size_t from = gap + kCaptionGameGap.size();
+    const std::size_t end = mainCaption.find(kCaptionGameGap, from);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view list = mainCaption.substr(from, end - from);
+    const std::string game = std::string(gameName) + " ";
+    if (!list.starts_with(game)) return std::nullopt;
+    std::string_view track = list.substr(game.size());
+    // The day closes the list's part after one blank.
+    if (const auto [at, size] = ListDayIn(mainCaption); at != std::string_view::npos)
+        track = mainCaption.substr(from + game.size(), at - from - game.size());
+    if (!track.empty() && track.back() == ' ') track.remove_suffix(1);
+    return std::string(track);
+}
+
+int ListFirstLegRace(const SystemTables& d) {
+    // The heading of the list held: a load makes the saved race line of
+    // another list the heading, and a list that names none leaves none.
+    std::string_view heading = WithoutEndBlanks(d.LegHeadings[1]);
+    constexpr std::string_view kRace = "lopp ";
+    if (heading.size() <= kRace.size()) return 0;
+    for (std::size_t i = 0; i < kRace.size(); ++i)
+        if (char(heading[i] | 0x20) != kRace[i]) return 0;
+    heading.remove_prefix(kRace.size());
+    const std::size_t digits = std::min(heading.find_first_not_of("0123456789"), heading.size());
+    std::int32_t race = 0;
+    if (!Digits(heading.substr(0, digits), 2) || !ParseInt32(heading.substr(0, digits), race)) return 0;
+    return race;
 }
 
 std::string WithListDay(std::string_view mainCaption, std::string_view newDay) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,8 +96,9 @@ std::string BetFileDayMonth(std::string_view text);
 std::string SavedBetFileDate(std::string_view date);
 
 // A race day as day "." month without leading zeros, from a day written
-// either way ("2024-12-07" or "07.12" give "7.12"); empty when the text is
-// no day.
+// either way ("2024-12-07" or "07.12" give "7.12"), blanks at the ends and a
+// closing point aside (" 19.12 " and "19.12." give "19.12"); empty when the
+// text is no day.  Two dates name the same day when these agree.
 std::string RaceDayMonth(std::string_view day);
 
 // The day a list's main caption names: the last word of the list's part of
@@ -105,6 +107,18 @@ std::string RaceDayMonth(std::string_view day);
 // year-month-day or day.month; empty where the caption names none (the
 // start-up caption, a teletext list's).
 std::string CaptionListDay(std::string_view mainCaption);
+
+// The track a list's main caption names: what stands between the game's
+// name `gameName` and the day (CaptionListDay) or the end of the list's part
+// of the caption, as the captions join them ("V75 Solvalla 14.12" gives
+// "Solvalla", "Toto 75  28.11" none); nullopt where the caption names no
+// list of that game.
+std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::string_view gameName);
+
+// The race number on the day's card of the list's first leg, where its
+// heading (LegHeadings) names one ("Lopp 4 ...", "LOPP 4 ..."); 0 where it
+// names none.
+int ListFirstLegRace(const SystemTables& d);
 
 // A main caption with the day it names (CaptionListDay) replaced by
 // `newDay`; unchanged when it names none.

@@ -482,19 +482,34 @@ std::string UnescapedField(std::string_view text) {
 }
 
 // The day of a loaded list.  This version's captions name the list's own
-// day.  An earlier version's could name the Saturday it guessed at start:
-// their day stands where the bet-file date agrees with it; else the bet-file
-// date is the list's day, or there is none (a year-month-day bet-file date
-// is the same guess), and the captions are made to say so.
+// day.  An earlier version's could name the Saturday it guessed at start,
+// always written year-month-day: such a day stands where the bet-file date
+// agrees with it; else the bet-file date is the list's day, or there is none
+// (a year-month-day bet-file date is the same guess), and the captions are
+// made to say so.  A day and a month the captions name are the list's.
 std::string LoadedListDay(SystemFileWindowState& w, const std::string& betFileDate, bool thisVersion) {
     const std::string captionDay = CaptionListDay(w.mainCaption);
-    if (thisVersion || captionDay.empty()) return captionDay;
-    const std::string betDay = IsYearMonthDayDate(betFileDate) ? std::string() : RaceDayMonth(betFileDate);
+    if (thisVersion || !IsYearMonthDayDate(captionDay)) return captionDay;
+    const std::string betDay = IsYearMonthDayDate(WithoutEndBlanks(betFileDate)) ? std::string() : RaceDayMonth(betFileDate);
     if (RaceDayMonth(captionDay) == betDay) return captionDay;
     w.mainCaption = WithListDay(w.mainCaption, betDay);
     for (std::string* caption : {&w.boardCaption, &w.graphCaption}) *caption = WithCaptionDay(*caption, captionDay, betDay);
     // What they name now, as a file of this version names it.
     return CaptionListDay(w.mainCaption);
+}
+
+// The game name the captions of a file's list show.
+std::string LoadedListGame(const SystemTables& t, const SystemFileWindowState& w) {
+    const int32 kind = t.GameKind != 0 ? t.GameKind : GameKindOfCaptions({w.mainCaption, w.boardCaption, w.graphCaption});
+    return ListGameName(kind, CaptionShowsTotoList(w.mainCaption));
+}
+
+// The track of a loaded list: the one its captions name; where they name no
+// list, none for the Toto 75 pages (which never name one there) and the
+// saved track for any other.
+std::string LoadedListTrack(const SystemTables& t, const SystemFileWindowState& w) {
+    if (auto track = CaptionListTrack(w.mainCaption, LoadedListGame(t, w))) return *track;
+    return CaptionShowsTotoList(w.mainCaption) ? std::string() : t.TrackName;
 }
 
 }  // namespace
@@ -570,7 +585,7 @@ std::string SystemFileErrorText(const SystemFileError& error) {
 }
 
 SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
-                               LoadedSystem& out) {
+                               LoadedSystem& out, const WindowTrackTest& namesWindowTrack) {
     auto tables = std::make_unique<SystemTables>(current);
     ResetSystemDataBeforeLoad(*tables);
     SystemFileWindowState window;
@@ -583,8 +598,19 @@ SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const Syst
     // Every single row of the coupons must fit the row tables.
     if (CouponRowCount(reader.coupons, std::size_t(tables->CouponCount)) > kRowCapacity)
         return {SystemFileError::Kind::OutOfRange, kCouponCountLine};
-    out.thisVersion = reader.thisVersion;
-    out.listDay = LoadedListDay(window, tables->BetFileDate, reader.thisVersion);
+    out.listTrack = LoadedListTrack(*tables, window);
+    const std::string trackLine(WithoutEndBlanks(tables->TrackName));
+    const bool ownCodeLine = namesWindowTrack && !trackLine.empty() &&
+                             !namesWindowTrack(tables->TrackName, tables->GameKind) &&
+                             trackLine != WithoutEndBlanks(out.listTrack);
+    out.thisVersion =
+        reader.thisVersion && (!ownCodeLine || WithoutEndBlanks(window.betFields.ownTrackCode) == trackLine);
+    if (!out.thisVersion) window.betFields = {};
+    if (ownCodeLine) {
+        window.betFields.ownTrackCode = trackLine;
+        tables->TrackName = out.listTrack;
+    }
+    out.listDay = LoadedListDay(window, tables->BetFileDate, out.thisVersion);
     out.tables = std::move(tables);
     out.coupons = std::move(reader.coupons);
     out.window = std::move(window);
@@ -619,7 +645,7 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     NumberNewList(d);
     // The list's day is the one its captions name, never the bet-file date.
     d.StartListDate = loaded.listDay;
-    ApplyLoadedRaceIdentity(d, loaded.window);
+    ApplyLoadedRaceIdentity(d, loaded);
     // The fields typed for the race come back with it.  A file without them
     // leaves the first leg typed for the same race in this run, and its own
     // track code where the file's track is that code; a race without a day
@@ -642,15 +668,18 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded) {
     RecountAfterLoad(d);
 }
 
-void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window) {
+void ApplyLoadedRaceIdentity(SystemData& d, const LoadedSystem& loaded) {
+    const SystemFileWindowState& window = loaded.window;
     // A file of an earlier version keeps no game kind; its captions still
     // name a Swedish game.  A system of no list has no list game, whatever
     // list was brought before the load.
     if (d.GameKind == 0) d.GameKind = GameKindOfCaptions({window.mainCaption, window.boardCaption, window.graphCaption});
     d.GameCode = GameCodeOfKind(d.GameKind);
     d.StartListGame = ListGameName(d.GameKind, d.ListSource == StartListSource::Toto75);
-    // The race is the saved one, never the race of a list brought before.
-    d.StartListTrack = d.TrackName;
+    // The race is the saved one, never the race of a list brought before;
+    // its track is the one the captions named, never a code the user typed
+    // for the bet file nor a track chosen there.
+    d.StartListTrack = loaded.listTrack;
     // A day written year-month-day is the Saturday an earlier version
     // guessed at start and saved as the race day, and a text that is no day
     // of the calendar can't go to the tote: the system has no day, and the

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,16 +77,32 @@ struct LoadedSystem {
     // list's own day.  An earlier version's could name the day it guessed at
     // start.
     bool thisVersion = false;
-    // The day of the loaded list: the day its captions name, where an
-    // earlier version's file has them agree with its bet-file date (the
-    // captions are set to name that date, or none, where they do not).
+    // The day of the loaded list: the day its captions name, but where an
+    // earlier version's file names a year-month-day that its bet-file date
+    // does not name (the captions are set to name that date, or none).
     std::string listDay;
+    // The track of the loaded list, as its captions name it.
+    std::string listTrack;
 };
+
+// Whether a track name names a track of the bet-file window, with the game
+// of that kind.  The window's tracks are the bet file's business: the reader
+// of the file is told them.
+using WindowTrackTest = std::function<bool(const std::string& trackName, int32 gameKind)>;
 
 // Reads `lines` over a copy of `current`.  On success fills `out`; on any
 // fault returns it and leaves `out` unusable.  `current` is never changed.
+//
+// The track line holds the list's track or the track the user chose, but an
+// earlier version kept there the own track code the user typed: a track line
+// that names no track of the window (`namesWindowTrack`) and not the track
+// the captions name is such a code, and comes back as the typed own code;
+// the list's track is then the captions'.  A mark of this version whose own
+// code is not that code was left by an earlier version that saved the file
+// again: the file is an earlier version's.  Without `namesWindowTrack` every
+// track line is a track.
 SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
-                               LoadedSystem& out);
+                               LoadedSystem& out, const WindowTrackTest& namesWindowTrack = {});
 
 // The resets of the data that precede every load: marks, winner counts,
 // A/B/C/D conditions and distribution flags, payout limits and the computed
@@ -109,11 +126,11 @@ void ApplyLoadedSystem(SystemData& d, const LoadedSystem& loaded);
 
 // What a load makes of the race the system is for: the game from the saved
 // game kind (from the saved captions when it is 0), its game code and name;
-// the track of the list from the saved TrackName and the bet file's date
-// from the saved BetFileDate, where a year-month-day BetFileDate (an
-// earlier version's guess) is no day.  Nothing of another list in memory
-// stays.
-void ApplyLoadedRaceIdentity(SystemData& d, const SystemFileWindowState& window);
+// the track of the list from its captions (LoadedSystem::listTrack) and the
+// bet file's date from the saved BetFileDate, where a year-month-day
+// BetFileDate (an earlier version's guess) is no day.  Nothing of another
+// list in memory stays.
+void ApplyLoadedRaceIdentity(SystemData& d, const LoadedSystem& loaded);
 
 // Whether the start lists a file brings are the ones the program holds: the
 // same race lines and the same horse at every start number of every leg, on

@@ -31,6 +31,7 @@
 #include "grading/TReserver.h"
 #include "grading/TRetta2.h"
 #include "markdisplay/MarkDisplayUi.h"
+#include "output/BetFile.h"
 #include "output/TFyllikup.h"
 #include "platform/Dialogs.h"
 #include "reduction/TChans.h"
@@ -147,7 +148,8 @@ void TV75x::LoadSystemFile() {
             return;
         }
         loadedPath_ = path;
-        SystemFileError error = ReadSystemFile(lines, Sys(), loaded);
+        auto namesWindowTrack = [](const std::string& track, int32 kind) { return BetTrackNamed(track, kind) != nullptr; };
+        SystemFileError error = ReadSystemFile(lines, Sys(), loaded, namesWindowTrack);
         if (!error.ok()) {
             ShowMessage(Q(SystemFileErrorText(error)));
             return;

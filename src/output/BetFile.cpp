@@ -281,14 +281,19 @@ bool WrittenTrackNumber(const std::string& trackName, std::int32_t& number) {
 
 std::span<const BetTrack> BetTracks() { return kTracks; }
 
-const BetTrack* BetFileTrackOf(const SystemTables& d) {
-    if (const BetTrack* t = TrackNamed(d.TrackName)) return t;
+const BetTrack* BetTrackNamed(const std::string& trackName, int32 gameKind) {
+    if (const BetTrack* t = TrackNamed(trackName)) return t;
     // Only a number that stands in the name chooses a track: Forssa is not
     // the track of a name that holds none.
     std::int32_t number = 0;
-    if (d.GameKind == kFinnishGameKind && WrittenTrackNumber(d.TrackName, number))
+    if (gameKind == kFinnishGameKind && WrittenTrackNumber(trackName, number))
         for (const BetTrack& t : kTracks)
             if (t.number != 0 && t.number == number) return &t;
+    return nullptr;
+}
+
+const BetTrack* BetFileTrackOf(const SystemTables& d) {
+    if (const BetTrack* t = BetTrackNamed(d.TrackName, d.GameKind)) return t;
     return TrackNamed(d.StartListTrack);
 }
 

@@ -104,6 +104,8 @@ std::span<const BetTrack> BetTracks();
 // the Finnish track of the number after its "(", else the track
 // StartListTrack names; nullptr when they name none of the tracks.
 const BetTrack* BetFileTrackOf(const SystemTables& d);
+// The track a track name names by itself, as BetFileTrackOf reads TrackName.
+const BetTrack* BetTrackNamed(const std::string& trackName, int32 gameKind);
 
 // The Finnish track number named by a start list's track name: the two
 // characters after its first "(" (its first two characters when it has

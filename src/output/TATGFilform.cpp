@@ -145,11 +145,11 @@ void TATGFilform::BuildTracks() {
     Edit3->setToolTip(QStringLiteral("Ratatunnus"));
     // A code typed into the field is the user's own: the captionless radio
     // goes with it, so that the window never shows one track and writes
-    // another.  It is the race's own (RememberTypedFields) and the system's
-    // track until a list or a load brings one.
+    // another.  It is the race's own (RememberTypedFields), a field of the
+    // bet file only: the list's track stays the one the captions and prints
+    // name.
     auto ownCode = [this] {
         if (!cbx->isChecked()) cbx->setChecked(true);
-        Sys().TrackName = S(Edit3->text());
         RememberTypedFields();
     };
     connect(Edit3, &QLineEdit::textEdited, this, ownCode);
@@ -157,6 +157,7 @@ void TATGFilform::BuildTracks() {
 }
 
 QString TATGFilform::GameFirstLeg() const {
+    if (const int race = ListFirstLegRace(Sys())) return QString::number(race);
     return RBSpelval3->isChecked() ? QStringLiteral("4") : QStringLiteral("5");
 }
 
@@ -209,8 +210,9 @@ void TATGFilform::FormActivate() {
     if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2);
     else if (d.GameCode == kGs75GameCode) SelectGame(RBSpelval3);
     else SelectGame(RBSpelval1);
-    // What the user typed for the race of the list, else the game's own first
-    // leg and the list's track: nothing typed for another race shows.
+    // What the user typed for the race of the list, else the first leg the
+    // list names (the game's own where it names none) and the list's track:
+    // nothing typed for another race shows.
     const TypedBetFields typed = TypedBetFieldsOf(d);
     Editforstaavdelning->setText(typed.firstLeg.empty() ? GameFirstLeg() : Q(typed.firstLeg));
 

@@ -59,7 +59,8 @@ private:
     void SelectTrack(QRadioButton* radio);
     std::vector<QRadioButton*> TrackRadios() const;
     void SelectGame(QRadioButton* game);
-    // The first leg of the game the window shows: GS75 4, every other 5.
+    // The first leg the window offers: the race number the list names for
+    // its first leg, else the game's own, GS75 4, every other 5.
     QString GameFirstLeg() const;
     // Records the first leg and the own track code the window holds as
     // typed for the race of the list held: a first leg other than the

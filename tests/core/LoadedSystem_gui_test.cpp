@@ -63,7 +63,8 @@ TEST_F(LoadedSystemWindows, AV75SystemIsV75InTheBetFileAndPayoutWindows) {
     betFile->Show();
     EXPECT_TRUE(betFile->RBSpelval2->isChecked());
     EXPECT_EQ(betFile->Label6->caption(), "V75-1");
-    EXPECT_EQ(betFile->Editforstaavdelning->text(), "5");
+    // The race its list names for the first leg ("LOPP 1"), not the game's 5.
+    EXPECT_EQ(betFile->Editforstaavdelning->text(), "1");
     betFile->Close();
 
     TUtdelningen* payout = Forms().Utdelningen;

@@ -7,11 +7,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +107,41 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
+    // The file with its track line (the line two before the spare text
+    // line) as `track`, and its spare text line as `spare`: as an earlier
+    // version that kept a typed own code on the track line saved it.
+    void WithTrackLine(const std::string& name, const QByteArray& track, const std::optional<QByteArray>& spare) {
+        QList<QByteArray> lines = test::Bytes(Path(name)).split('\n');
+        const auto mark = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("T7-lista;"); });
+        ASSERT_NE(mark, lines.end());
+        *(mark - 2) = track + '\r';
+        if (spare) *mark = *spare + '\r';
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+    }
+    // A Toto 75 set's page "L 1-2" of the day and a coupon for it.
+    static void TotoSetWithACoupon(const std::string& day) {
+        PasteToto(1, day);
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+    }
+    // The fields typed in the bet-file window, and the first line of the bet
+    // file then written to `betFile` (none where it is empty).
+    QByteArray TypedInTheWindow(std::initializer_list<std::pair<QLineEdit*, QString>> typed, const std::string& betFile = {}) {
+        window()->Show();
+        for (const auto& [edit, text] : typed) Retype(edit, text);
+        const QByteArray line = betFile.empty() ? QByteArray() : WriteBetFile(betFile);
+        window()->Close();
+        return line;
+    }
+    // The captions of a Toto 75 set of the day whose pages name no track.
+    static void ExpectTotoCaptions(const std::string& day) {
+        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75  " + day + "          ",
+                            "Lähtölistat ja pelijakauma    " + day + "  ", "Trabol T7 v. 10.14          Toto 75  " + day + "  ");
+    }
+    static QStringList ShownCaptions() {
+        return {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()};
+    }
     static TATGFilform* window() { return Forms().ATGFilform; }
     static QString CheckedTrack() {
         for (QRadioButton* r : window()->findChildren<QRadioButton*>())
@@ -168,12 +208,8 @@ TEST_F(RaceOfTheFile, AnEarlierVersionsGuessedDayGivesWayToTheBetFileDate) {
 // A Toto 75 set of 28.11 whose bet file was written for 14.12: loaded, its
 // captions and the next page of the set name 28.11, never the bet-file date.
 TEST_F(RaceOfTheFile, ALoadedListsDayIsTheCaptionsNotTheBetFileDate) {
-    PasteToto(1, "28.11");
-    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
-    window()->Show();
-    Retype(window()->Edit1, QStringLiteral("14.12"));
-    ASSERT_TRUE(WriteBetFile("veto.txt").startsWith("H;14.12;5;T75;"));
-    window()->Close();
+    TotoSetWithACoupon("28.11");
+    ASSERT_TRUE(TypedInTheWindow({{window()->Edit1, "14.12"}}, "veto.txt").startsWith("H;14.12;5;T75;"));
     SaveSystem("toto.Tr7");
     for (bool afresh : {true, false}) {
         SCOPED_TRACE(afresh ? "afresh" : "after another race");
@@ -182,9 +218,7 @@ TEST_F(RaceOfTheFile, ALoadedListsDayIsTheCaptionsNotTheBetFileDate) {
         ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75  28.11", "Lähtölistat ja pelijakauma    28.11",
                             "Trabol T7 v. 10.14          Toto 75  28.11");
         PasteToto(3, "28.11");
-        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75 Vermo  28.11          ",
-                            "Lähtölistat ja pelijakauma   Vermo  28.11  ",
-                            "Trabol T7 v. 10.14          Toto 75 Vermo  28.11  ");
+        ExpectTotoCaptions("28.11");
         window()->Show();
         EXPECT_EQ(window()->Edit1->text(), "14.12");
         window()->Close();
@@ -203,9 +237,7 @@ TEST_F(RaceOfTheFile, ASetOfAnotherDayWithTheSameHorsesIsNotTheLoadedList) {
         PasteToto(1, "21.12");
         LoadSystem("toto.Tr7");
         PasteToto(3, "14.12");
-        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75 Vermo  14.12          ",
-                            "Lähtölistat ja pelijakauma   Vermo  14.12  ",
-                            "Trabol T7 v. 10.14          Toto 75 Vermo  14.12  ");
+        ExpectTotoCaptions("14.12");
     }
 }
 
@@ -216,13 +248,15 @@ TEST_F(RaceOfTheFile, ALoadedSystemWritesItsOwnFirstLegNotAnotherRaces) {
         const char* name;
         std::function<void()> bring;
         test::AnotherRace other;
+        const char* firstLeg;  // the game's, or the race its list names for its first leg
         const char* line;
     } cases[] = {
         {"Toto 75 of 14.12, the other race a Toto 75 set of 21.12", [] { PasteToto(1, "14.12"); },
-         test::AnotherRace::Toto75, "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
-        {"Toto 75 of 14.12, the other race GS75", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75,
+         test::AnotherRace::Toto75, "5", "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"Toto 75 of 14.12, the other race GS75", [] { PasteToto(1, "14.12"); }, test::AnotherRace::Gs75, "5",
          "H;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
-        {"V75 of 14.12", BringV75LinePage, test::AnotherRace::Toto75, "SV;14.12;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"V75 of 14.12, first leg Lopp 4", BringV75LinePage, test::AnotherRace::Toto75, "4",
+         "SV;14.12;4;T75;1/1/1/1/1/1/1;0,05;0,05"},
     };
     for (const Case& c : cases) {
         test::FreshProgram();
@@ -234,7 +268,7 @@ TEST_F(RaceOfTheFile, ALoadedSystemWritesItsOwnFirstLegNotAnotherRaces) {
             StartAs(afresh, c.other);
             LoadSystem("oma.Tr7");
             window()->Show();
-            EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+            EXPECT_EQ(window()->Editforstaavdelning->text(), c.firstLeg);
             EXPECT_NE(CheckedTrack(), "cbx");
             EXPECT_EQ(WriteBetFile(afresh ? "afresh.txt" : "after.txt"), c.line);
             window()->Close();
@@ -281,9 +315,9 @@ TEST_F(RaceOfTheFile, TheFirstLegAndTrackCodeTypedForARaceComeBackWithIt) {
                 EXPECT_EQ(WriteBetFile(afresh ? "afresh.txt" : "after.txt"), c.line);
                 window()->Close();
             }
-            BringV75TabPage();
+            BringV75TabPage();  // its first leg is headed "LOPP 1"
             window()->Show();
-            EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "1");
             EXPECT_EQ(CheckedTrack(), "cbsolvalla");
             window()->Close();
             LoadSystem("kirjoitettu.Tr7");
@@ -301,10 +335,10 @@ TEST_F(RaceOfTheFile, AFirstLegTypedForASwedishListStaysThroughActivations) {
     for (bool afresh : {true, false}) {
         SCOPED_TRACE(afresh ? "afresh" : "after another race");
         StartAs(afresh, test::AnotherRace::Toto75);
-        BringV75TabPage();
+        BringV75TabPage();  // its first leg is headed "LOPP 1"
         test::AddCoupon(Sys(), test::SingleRowCoupon(1));
         window()->Show();
-        EXPECT_EQ(window()->Editforstaavdelning->text(), "5");
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "1");
         Retype(window()->Editforstaavdelning, QStringLiteral("7"));
         window()->Close();
         window()->Show();
@@ -330,6 +364,217 @@ TEST_F(RaceOfTheFile, AnEarlierVersionsFileLoadsWithItsGamesFirstLeg) {
         window()->Close();
         SaveSystem("uusi.Tr7");
         EXPECT_EQ(test::Bytes(Path("uusi.Tr7")).count("\r\nT7-lista;;;vapaa teksti\r\n"), 1);
+    }
+}
+
+// An earlier version's Toto 75 set of 28.11 whose bet file was written for
+// 14.12: a day and a month in the captions were never that version's guess
+// (a year-month-day), so the list is of 28.11, and its own next page adds to
+// it.
+TEST_F(RaceOfTheFile, AnEarlierVersionsDayAndMonthInTheCaptionsIsTheListsDay) {
+    TotoSetWithACoupon("28.11");
+    ASSERT_TRUE(TypedInTheWindow({{window()->Edit1, "14.12"}}, "veto.txt").startsWith("H;14.12;5;T75;"));
+    SaveSystem("vanha.Tr7");
+    AsEarlierVersion("vanha.Tr7", {});
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
+        LoadSystem("vanha.Tr7");
+        ExpectTotoCaptions("28.11");
+        PasteToto(3, "28.11");
+        EXPECT_NE(Sys().HorseLabels[1][1].find("Left Horse 1"), std::string::npos) << "the set's other legs were emptied";
+        ExpectTotoCaptions("28.11");
+        window()->Show();
+        EXPECT_EQ(window()->Edit1->text(), "14.12");
+        window()->Close();
+    }
+}
+
+// A saved bet-file date with blanks at its ends or a closing point names its
+// day as "07.12" does: an earlier version's year-month-day in the captions
+// that it agrees with stands.
+TEST_F(RaceOfTheFile, ASavedBetFileDateNamesItsDayTrimmed) {
+    for (const char* saved : {" 07.12 ", "07.12."}) {
+        test::FreshProgram();
+        BringV75TabPage();
+        test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+        SaveSystem("tab.Tr7");
+        AsEarlierVersion("tab.Tr7", {{"\r\n07.12\r\n", QByteArray("\r\n") + saved + "\r\n"}});
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string("\"") + saved + "\", " + test::Describe(start));
+            test::StartIn(start, dir.path());
+            LoadSystem("tab.Tr7");
+            ExpectCaptionsBegin("Trabol för V75 v. 10.14          V75 SOLVALLA 2024-12-07          ",
+                                "Startlistor, streck och odds för V75 SOLVALLA 2024-12-07 ",
+                                "Trabol T7 v. 10.14          V75 SOLVALLA 2024-12-07  ");
+        }
+    }
+}
+
+// An earlier version kept an own track code typed in the bet-file window
+// as the file's track: a track line that names no track of the window comes
+// back as the own code, and the bet file is written with it.
+TEST_F(RaceOfTheFile, AnEarlierVersionsOwnTrackCodeComesBackAsTheOwnCode) {
+    TotoSetWithACoupon("28.11");
+    SaveSystem("vanha.Tr7");
+    WithTrackLine("vanha.Tr7", "QX", QByteArray());
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
+        LoadSystem("vanha.Tr7");
+        window()->Show();
+        EXPECT_EQ(CheckedTrack(), "cbx");
+        EXPECT_EQ(window()->Edit3->text(), "QX");
+        EXPECT_EQ(WriteBetFile("vanha.txt"), "QX;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05");
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        window()->Close();
+    }
+}
+
+// A mark of this version whose own code is not the code on the track line
+// was left by an earlier version that saved the file again with a code of
+// its own: the mark's first leg and code are stale, and the file is that
+// version's.  A mark that agrees with the track line is the file's own.
+TEST_F(RaceOfTheFile, AMarkThatDisagreesWithTheTrackLineIsNotTheFiles) {
+    const struct Case {
+        const char* name;
+        QByteArray track;
+        const char* firstLeg;
+        const char* code;
+        const char* line;
+    } cases[] = {
+        {"saved again with the code QX", "QX", "5", "QX", "QX;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05"},
+        {"the code on the track line as the mark's", "LP", "6", "LP", "LP;28.11;6;T75;1/1/1/1/1/1/1;0,05;0,05"},
+    };
+    for (const Case& c : cases) {
+        test::FreshProgram();
+        TotoSetWithACoupon("28.11");
+        TypedInTheWindow({{window()->Editforstaavdelning, "6"}, {window()->Edit3, "LP"}});
+        SaveSystem("merkki.Tr7");
+        ASSERT_TRUE(test::Bytes(Path("merkki.Tr7")).contains("\r\nT7-lista;6;LP;\r\n"));
+        WithTrackLine("merkki.Tr7", c.track, std::nullopt);
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
+            LoadSystem("merkki.Tr7");
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), c.firstLeg);
+            EXPECT_EQ(CheckedTrack(), "cbx");
+            EXPECT_EQ(window()->Edit3->text(), c.code);
+            EXPECT_EQ(WriteBetFile("merkki.txt"), c.line);
+            window()->Close();
+        }
+    }
+}
+
+// The first leg the window offers is the race the list names for its first
+// leg, where it names one, else the game's own; a number typed wins over
+// it.  Both come back with the system after a save and a load.
+TEST_F(RaceOfTheFile, TheFirstLegOfferedIsTheRaceTheListNames) {
+    const struct Case {
+        const char* name;
+        std::function<void()> bring;
+        const char* offered;
+        const char* head;  // the bet file's first fields, with the first leg offered
+    } cases[] = {
+        {"V75 line layout, Lopp 4", BringV75LinePage, "4", "SV;14.12;4;"},
+        {"GS75 line layout, Lopp 2",
+         [] {
+             Copy(test::ReplacedAll(test::LinePage("GS75", "14 dec 2024 16:20:00"), "Lopp 4 ", "Lopp 2 "));
+             test::Press(Forms().ATGBrowser->LinuxGS75);
+         },
+         "2", "SV;14.12;2;"},
+        {"V75 tab layout, LOPP 6",
+         [] {
+             Copy(test::ReplacedAll(test::TabPage("V75", ""), "LOPP 1 ", "LOPP 6 "));
+             test::Press(Forms().ATGBrowser->KnV75);
+         },
+         "6", "SV;07.12;6;"},
+        {"Toto 75 set, no race named", [] { PasteToto(1, "14.12"); }, "5", "H;14.12;5;"},
+    };
+    for (const Case& c : cases) {
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
+            c.bring();
+            test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), c.offered);
+            EXPECT_TRUE(WriteBetFile("lista.txt").startsWith(c.head));
+            window()->Close();
+            SaveSystem("lista.Tr7");
+
+            test::StartIn(start, dir.path());
+            LoadSystem("lista.Tr7");
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), c.offered);
+            EXPECT_TRUE(WriteBetFile("ladattu.txt").startsWith(c.head));
+            Retype(window()->Editforstaavdelning, QStringLiteral("3"));
+            window()->Close();
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "3");
+            window()->Close();
+            SaveSystem("oma.Tr7");
+
+            test::StartIn(start, dir.path());
+            LoadSystem("oma.Tr7");
+            window()->Show();
+            EXPECT_EQ(window()->Editforstaavdelning->text(), "3");
+            window()->Close();
+        }
+    }
+}
+
+// An own track code is the bet file's only: the captions name the list's
+// own track before a save, and after a load and the next page of the set.
+TEST_F(RaceOfTheFile, AnOwnTrackCodeIsNoTrackOfTheList) {
+    TotoSetWithACoupon("28.11");
+    ASSERT_EQ(TypedInTheWindow({{window()->Edit3, "LP"}}, "oma.txt"), "LP;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05");
+    PasteToto(3, "28.11");
+    const QStringList before = ShownCaptions();
+    ExpectTotoCaptions("28.11");
+    SaveSystem("oma.Tr7");
+    for (test::StartState start : test::kEveryStartState) {
+        SCOPED_TRACE(test::Describe(start));
+        test::StartIn(start, dir.path());
+        LoadSystem("oma.Tr7");
+        EXPECT_EQ(ShownCaptions(), before);
+        PasteToto(3, "28.11");
+        EXPECT_EQ(ShownCaptions(), before);
+        window()->Show();
+        EXPECT_EQ(window()->Edit3->text(), "LP");
+        EXPECT_EQ(WriteBetFile("ladattu.txt"), "LP;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05");
+        window()->Close();
+    }
+}
+
+// A held list counts as the loaded system's own only on the same day: the
+// same horses and races of another day keep none of their drivers or
+// turnover beside the loaded system; on the same day they stay.
+TEST_F(RaceOfTheFile, AHeldListIsTheLoadedOneOnlyOnItsDay) {
+    BringV75TabPage();
+    const std::string drivers = Sys().DriverNames[1][1];
+    ASSERT_FALSE(drivers.empty());
+    test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+    SaveSystem("tab.Tr7");
+    const struct Case {
+        const char* name;
+        std::string page;
+        std::string driver;
+    } cases[] = {
+        {"the same day", test::TabPage("V75", ""), drivers},
+        {"another day", test::ReplacedAll(test::TabPage("V75", ""), "7 DEC 2024", "14 DEC 2024"), ""},
+    };
+    for (const Case& c : cases) {
+        for (test::StartState start : test::kEveryStartState) {
+            SCOPED_TRACE(std::string(c.name) + ", " + test::Describe(start));
+            test::StartIn(start, dir.path());
+            Copy(c.page);
+            test::Press(Forms().ATGBrowser->KnV75);
+            LoadSystem("tab.Tr7");
+            EXPECT_EQ(Sys().DriverNames[1][1], c.driver);
+            EXPECT_EQ(Sys().TurnoverText.empty(), c.driver.empty());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // carries behind the mark of this version.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/ListGame.h"
@@ -37,6 +38,42 @@ TEST(RaceOfTheFile, TheCaptionNamesTheDayOfItsList) {
               "Trabol T7 v. 10.14" + kGap + "V75 Solvalla 14.12" + kGap + "2026-12-19");
     EXPECT_EQ(WithCaptionDay("Startlistor hämtade 2026-12-19 10:00    V75 Solvalla 2026-12-19", "2026-12-19", ""),
               "Startlistor hämtade 2026-12-19 10:00    V75 Solvalla ");
+}
+
+// The track a caption names between its game and its day, the race its
+// first leg is headed with, and a day written with blanks or a closing point.
+TEST(RaceOfTheFile, TheCaptionNamesTheTrackOfItsList) {
+    const struct Case {
+        std::string caption, game;
+        std::optional<std::string> track;
+    } cases[] = {
+        {"Trabol T7 v. 10.14" + kGap + "V75 Solvalla 14.12" + kGap + "www.example.fi", "V75", "Solvalla"},
+        {"Trabol T7 v. 10.14" + kGap + "Toto 75  28.11" + kGap, "Toto 75", ""},
+        {"Trabol T7 v. 10.14" + kGap + "Toto 75 Vermo  28.11" + kGap, "Toto 75", "Vermo "},
+        {"Trabol för V75 v. 10.14" + kGap + "V75 SOLVALLA 2024-12-07" + kGap, "V75", "SOLVALLA"},
+        {"Trabol T7 v. 10.14" + kGap + "GS75 Bjerke" + kGap, "GS75", "Bjerke"},
+        // No list of that game: another game's, the caption at start, a
+        // teletext list's.
+        {"Trabol T7 v. 10.14" + kGap + "V75 Solvalla 14.12" + kGap, "GS75", std::nullopt},
+        {"Trabol T7  v. 10.14", "V75", std::nullopt},
+        {"Trabol T76 v. 10.14     TOTO75 la 14.12." + kGap + "x" + kGap, "Toto 75", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(CaptionListTrack(c.caption, c.game), c.track);
+    }
+    const struct Heading {
+        const char* line;
+        int race;
+    } headings[] = {{"Lopp 4 Bro", 4}, {"LOPP 10 BR", 10}, {"lopp 7", 7}, {"Lopp", 0}, {"Lopp x", 0}, {"VM", 0}, {"", 0}};
+    for (const Heading& h : headings) {
+        SystemTables d;
+        d.LegHeadings[1] = h.line;
+        EXPECT_EQ(ListFirstLegRace(d), h.race) << h.line;
+    }
+    for (const char* day : {"19.12", " 19.12 ", "19.12.", "19.12. "}) EXPECT_EQ(RaceDayMonth(day), "19.12") << day;
+    for (const char* none : {"19.", "19.12..", "2026-12-19."}) EXPECT_EQ(RaceDayMonth(none), "") << none;
+    EXPECT_FALSE(IsDayOfTheCalendar("19.12."));  // what the bet file takes is written as it goes
 }
 
 // The spare text line carries the typed fields behind its mark; the spare

@@ -90,8 +90,9 @@ TEST_F(BetFileAfterLoad, ALoadedSystemsBetFileIsForItsOwnTrackAndDay) {
         const char* firstLeg;
         const char* line;
     } cases[] = {
+        // The V75 list names race 1 for its first leg ("LOPP 1").
         {"v75", BringV75List, "07.12", "cbsolvalla", "SV", "V75-1",
-         "SV;07.12;5;T75;3/3/3/3/3/3/3;0,05;0,05"},
+         "SV;07.12;1;T75;3/3/3/3/3/3/3;0,05;0,05"},
         {"toto", PasteTotoList, "14.12", "cbh", "H", "T76-1", "H;14.12;5;T75;3/3/3/3/3/3/3;0,05;0,05"},
     };
     for (const Case& c : cases) {
@@ -248,7 +249,7 @@ TEST_F(BetFileAfterLoad, TheFinnishGamesFirstLegIsItsOwn) {
         ASSERT_FALSE(ImportTabPage(Sys(), test::TabPage("GS75", ""), PageGame::GS75).refused);
         window()->Show();
         EXPECT_EQ(window()->Label6->caption(), "GS75-1");
-        EXPECT_EQ(window()->Editforstaavdelning->text(), "4");
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "1");  // its first leg is headed "LOPP 1"
         window()->Close();
     };
     PasteTotoPageOnTheBoard();

@@ -162,7 +162,8 @@ TEST_F(BetFileFields, AFieldTheToteCannotReadIsRefusedNamingIt) {
         PressSave(betFile);
         ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
         const QByteArray written = test::Bytes(betFile);
-        ASSERT_TRUE(written.startsWith("SV;14.12;5;T75;")) << written.toStdString();
+        // The first leg is the race the list names for it, "Lopp 4".
+        ASSERT_TRUE(written.startsWith("SV;14.12;4;T75;")) << written.toStdString();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.field + (" \"" + c.text.toStdString() + "\""));
             Dialogs().clear();

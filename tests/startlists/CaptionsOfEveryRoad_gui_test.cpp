@@ -19,6 +19,8 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "gui_support.h"
+#include "startlists/ImportRefreshUi.h"
+#include "startlists/OperatorPage.h"
 #include "startlists/TATGBrowser.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
@@ -158,6 +160,20 @@ TEST_F(CaptionsOfEveryRoad, ATabPageWithoutTurnoverNamesNone) {
     test::Press(Forms().ATGBrowser->KnGS75);
     EXPECT_EQ(Forms().Data->caption().toStdString(), "Startlistor, streck och odds för GS75 SOLVALLA 2024-12-07       ");
     EXPECT_EQ(Forms().Grafik->caption().toStdString(), "Trabol T7 v. 10.14          GS75 SOLVALLA 2024-12-07  ");
+}
+
+// A road writes all three captions, an empty one as the others: no window
+// goes on naming the list brought before.
+TEST_F(CaptionsOfEveryRoad, AnEmptyCaptionIsWrittenLikeTheOthers) {
+    const Captions kWritten[] = {{"", "lauta", "grafiikka"}, {"pää", "", "grafiikka"}, {"pää", "lauta", ""}};
+    for (const Before& before : kBefore) {
+        for (const Captions& written : kWritten) {
+            SCOPED_TRACE(std::string(before.name) + ":" + ::testing::PrintToString(written));
+            Start(before);
+            ApplyImportCaptions(ImportCaptions{written.main, written.board, written.graph});
+            EXPECT_EQ(Shown(), written);
+        }
+    }
 }
 
 }  // namespace

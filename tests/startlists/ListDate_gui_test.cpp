@@ -122,9 +122,9 @@ TEST_F(ListDateTest, ALoadedTotoSystemsNextPageNamesTheSavedDay) {
         Copy(test::StartListPage(3, 4, 3, 3));
         Forms().Data->Button25Click();
         EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
-        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75 Vermo  14.12          ",
-                            "Lähtölistat ja pelijakauma   Vermo  14.12  ",
-                            "Trabol T7 v. 10.14          Toto 75 Vermo  14.12  ");
+        ExpectCaptionsBegin("Trabol T7 v. 10.14          Toto 75  14.12          ",
+                            "Lähtölistat ja pelijakauma    14.12  ",
+                            "Trabol T7 v. 10.14          Toto 75  14.12  ");
     }
 }
 
