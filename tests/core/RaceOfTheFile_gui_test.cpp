@@ -46,11 +46,16 @@ void Copy(const std::string& text) { QApplication::clipboard()->setText(QString:
 std::string TotoPage(int left, const std::string& day) {
     return test::ReplacedAll(test::StartListPage(left, left + 1, 3, 3), "la 14.12.", "la " + day + ".");
 }
+// Pasted as the player pastes it; the one question before it replaces a set
+// of another day is answered yes.
 void PasteToto(int left, const std::string& day) {
+    const QStringList asked = test::QuestionOfTotoPage(day);
+    Dialogs().messages.clear();
     Copy(TotoPage(left, day));
     if (left == 1) Forms().Data->Button24Click();
     else Forms().Data->Button25Click();
-    ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+    ASSERT_EQ(Dialogs().messages, asked) << Dialogs().messages.join("|").toStdString();
+    Dialogs().messages.clear();
 }
 void BringV75LinePage() {
     Copy(test::LinePageV75());
