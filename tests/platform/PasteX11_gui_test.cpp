@@ -67,7 +67,8 @@ public:
     // Waits until it has been killed, and this program has heard that the
     // clipboard and the selection have no owner.
     bool Killed() {
-        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::CrashExit && NoOwner();
+        const bool ended = process_.state() == QProcess::NotRunning || process_.waitForFinished(10000);
+        return ended && process_.exitStatus() == QProcess::CrashExit && NoOwner();
     }
     ~OtherOwner() {
         if (process_.state() != QProcess::NotRunning) Quit();
