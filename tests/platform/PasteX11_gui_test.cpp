@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -336,23 +337,37 @@ TEST_F(PasteX11, TheContextMenuIsTheStandardOne) {
     menu->close();
 }
 
-// The program that copied quits while the memo's context menu stands open
-// with "Liitä" offered (a password manager clearing its copy): choosing it
-// brings nothing, and the program goes on.
+// The program that copied quits while the context menu stands open with
+// "Liitä" offered (a password manager clearing its copy): choosing it
+// brings nothing, and the program goes on; in the notes and in a text area
+// made anew, as a window yet to come would make it.
 TEST_F(PasteX11, TheMenusPasteAfterTheOwnerQuitBringsNothing) {
-    ASSERT_TRUE(ClearBoth());
-    OtherOwner owner;
-    ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("kopioitu")}));
-    w->Memo1->setPlainText(QStringLiteral("rivi"));
-    Dialogs().clear();
-    QMenu* menu = OpenContextMenu(w->Memo1);
-    ASSERT_TRUE(menu);
-    QAction* paste = PasteItem(menu);
-    ASSERT_TRUE(paste && paste->isEnabled());
-    ASSERT_TRUE(owner.Quit());
-    Choose(menu, paste);
-    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("rivi"));
-    EXPECT_EQ(Dialogs().messages, QStringList{});
+    QPlainTextEdit newArea;
+    QTextEdit newRichArea;
+    for (QWidget* area : std::initializer_list<QWidget*>{w->Memo1, &newArea, &newRichArea}) {
+        SCOPED_TRACE(area->metaObject()->className());
+        auto* scrollArea = static_cast<QAbstractScrollArea*>(area);
+        const auto text = [area] {
+            if (auto* e = qobject_cast<QPlainTextEdit*>(area)) return e->toPlainText();
+            return static_cast<QTextEdit*>(area)->toPlainText();
+        };
+        if (auto* e = qobject_cast<QPlainTextEdit*>(area)) e->setPlainText(QStringLiteral("rivi"));
+        if (auto* e = qobject_cast<QTextEdit*>(area)) e->setPlainText(QStringLiteral("rivi"));
+        area->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
+        ASSERT_TRUE(ClearBoth());
+        OtherOwner owner;
+        ASSERT_TRUE(owner.Start({QStringLiteral("text"), QStringLiteral("kopioitu")}));
+        Dialogs().clear();
+        QMenu* menu = OpenContextMenu(scrollArea);
+        ASSERT_TRUE(menu);
+        QAction* paste = PasteItem(menu);
+        ASSERT_TRUE(paste && paste->isEnabled());
+        ASSERT_TRUE(owner.Quit());
+        Choose(menu, paste);
+        EXPECT_EQ(text(), QStringLiteral("rivi"));
+        EXPECT_EQ(Dialogs().messages, QStringList{});
+    }
 }
 
 // Another program lists text on the clipboard and the selection but never
