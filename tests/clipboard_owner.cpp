@@ -7,10 +7,18 @@
 //                                 when asked what it offers
 //   clipboard_owner bare-image    offers only a PNG image, and answers no
 //                                 question of what it offers, as some do
+//   clipboard_owner hung [MS]     offers text but never sends it, as a
+//                                 program that hangs; with MS, it is killed
+//                                 that many milliseconds after it is first
+//                                 asked for the text (as the user ends a
+//                                 program that does not answer)
 // It says "ready" on its output once it owns them, and quits, giving them
 // up with its window, when its input ends or has a line.
 #include <poll.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -39,10 +47,14 @@ const unsigned char kPng[] = {
 
 int main(int argc, char** argv) {
     const std::string kind = argc > 1 ? argv[1] : "";
-    if (argc < 2 || (kind == "text" && argc < 3) || (kind != "text" && kind != "image" && kind != "bare-image")) {
-        std::fprintf(stderr, "usage: clipboard_owner text TEXT [CLIPBOARD|PRIMARY] | image | bare-image\n");
+    if (argc < 2 || (kind == "text" && argc < 3) ||
+        (kind != "text" && kind != "image" && kind != "bare-image" && kind != "hung")) {
+        std::fprintf(stderr, "usage: clipboard_owner text TEXT [CLIPBOARD|PRIMARY] | image | bare-image | hung [MS]\n");
         return 2;
     }
+    const int killedAfter = kind == "hung" && argc > 2 ? std::atoi(argv[2]) : -1;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point killedAt = Clock::time_point::max();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "clipboard_owner: no X server\n");
@@ -59,8 +71,9 @@ int main(int argc, char** argv) {
         std::string bytes;
     };
     std::vector<Offer> offers;
-    if (kind == "text") {
-        for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8"}) offers.push_back({Atom(c, name), argv[2]});
+    if (kind == "text" || kind == "hung") {
+        const char* text = kind == "text" ? argv[2] : "ei koskaan";
+        for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8"}) offers.push_back({Atom(c, name), text});
     } else {
         offers.push_back({Atom(c, "image/png"), std::string(reinterpret_cast<const char*>(kPng), sizeof kPng)});
     }
@@ -92,6 +105,11 @@ int main(int argc, char** argv) {
                     for (const Offer& o : offers) atoms.push_back(o.type);
                     xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM, 32,
                                         uint32_t(atoms.size()), atoms.data());
+                } else if (kind == "hung") {
+                    if (killedAfter >= 0 && killedAt == Clock::time_point::max())
+                        killedAt = Clock::now() + std::chrono::milliseconds(killedAfter);
+                    std::free(e);
+                    continue;  // no answer
                 } else {
                     const Offer* offer = nullptr;
                     for (const Offer& o : offers)
@@ -116,7 +134,13 @@ int main(int argc, char** argv) {
         }
         if (xcb_connection_has_error(c)) return 1;
         xcb_flush(c);
-        if (::poll(fds, 2, -1) < 0) return 1;
+        int wait = -1;
+        if (killedAt != Clock::time_point::max()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killedAt - Clock::now()).count();
+            if (left <= 0) std::raise(SIGKILL);
+            wait = int(left);
+        }
+        if (::poll(fds, 2, wait) < 0) return 1;
         if (fds[1].revents) break;  // a line, or the input's end
     }
     xcb_disconnect(c);

@@ -160,28 +160,31 @@ protected:
         }
         QPlainTextEdit::keyPressEvent(e);
     }
-    // A drop refused is refused to its source too, so that a text dragged
-    // out of another program to be moved stays there.
+    // What the memo takes: text only, told by what is offered, never read
+    // for it (the context menu asks this of the clipboard when it opens).
+    bool canInsertFromMimeData(const QMimeData* source) const override { return OffersText(source); }
+    // A drag the notes will not take is refused while it is over the memo
+    // and at the drop, so that its source is told and keeps what it dragged
+    // (a text dragged out of another program to be moved stays there).
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (TakesDrop(*e))
+            QPlainTextEdit::dragEnterEvent(e);
+        else
+            RefuseDrop(e);
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (TakesDrop(*e))
+            QPlainTextEdit::dragMoveEvent(e);
+        else
+            RefuseDrop(e);
+    }
     void dropEvent(QDropEvent* e) override {
-        const QMimeData* source = e->mimeData();
-        if (!isReadOnly() && source && source->hasText()) {
-            // A move within the memo takes the selection out first.
-            const QTextCursor c = textCursor();
-            int from = cursorForPosition(e->position().toPoint()).position(), to = from;
-            if (e->source() == this && e->dropAction() == Qt::MoveAction) {
-                from = c.selectionStart();
-                to = c.selectionEnd();
-            }
-            if (!TextFits(source, from, to)) {
-                QDragLeaveEvent leave;  // takes the drop mark away
-                QPlainTextEdit::dragLeaveEvent(&leave);
-                e->setDropAction(Qt::IgnoreAction);
-                e->ignore();
-                ShowMessage(kNotesDoNotFit);
-                return;
-            }
+        if (TakesDrop(*e)) {
+            QPlainTextEdit::dropEvent(e);
+            return;
         }
-        QPlainTextEdit::dropEvent(e);
+        RefuseDrop(e);
+        ShowMessage(kNotesDoNotFit);
     }
     // An input method's commit takes the selection's place, then that of
     // the characters it names beside the cursor.  One refused ends the
@@ -259,6 +262,25 @@ private:
             return false;
         }
         return FitsInNotes(source->text(), from, to);
+    }
+    // Whether the notes take the text a drag offers where it is over the
+    // memo; a move within the memo takes the selection out first.
+    bool TakesDrop(const QDropEvent& e) const {
+        const QMimeData* source = e.mimeData();
+        if (isReadOnly() || !source || !source->hasText()) return true;
+        int from = cursorForPosition(e.position().toPoint()).position(), to = from;
+        if (e.source() == this && e.dropAction() == Qt::MoveAction) {
+            const QTextCursor c = textCursor();
+            from = c.selectionStart();
+            to = c.selectionEnd();
+        }
+        return TextFits(source, from, to);
+    }
+    void RefuseDrop(QDropEvent* e) {
+        QDragLeaveEvent leave;  // takes the drop mark away
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
     }
     bool CommitFits(const QInputMethodEvent& e) const {
         const QString commit = e.commitString();

@@ -22,6 +22,9 @@ public:
     QStringList formats() const override;
     // The bytes of the text on offer (UTF-8).
     std::size_t TextBytes() const { return lines_->JoinedSize(span_); }
+    // A copy of its own for a paste, which shares the snapshot: the text is
+    // still made only when asked for.
+    virtual std::unique_ptr<QMimeData> Copy() const { return std::make_unique<LinesMimeData>(lines_, span_); }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;

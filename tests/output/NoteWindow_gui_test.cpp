@@ -435,7 +435,9 @@ namespace {
 class CountedLines : public LinesMimeData {
 public:
     CountedLines(std::shared_ptr<const LineStore> lines, LineStore::Span span, int* made)
-        : LinesMimeData(std::move(lines), span), made_(made) {}
+        : LinesMimeData(lines, span), lines_(std::move(lines)), span_(span), made_(made) {}
+    // A paste's copy counts too.
+    std::unique_ptr<QMimeData> Copy() const override { return std::make_unique<CountedLines>(lines_, span_, made_); }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
@@ -444,6 +446,8 @@ protected:
     }
 
 private:
+    std::shared_ptr<const LineStore> lines_;
+    LineStore::Span span_;
     int* made_;
 };
 
@@ -479,41 +483,46 @@ TEST_F(NoteWindow, ThePastedCopyOfManyLinesIsRefusedBeforeItIsJoined) {
 namespace {
 
 // Another program's text, as the clipboard hands it over: bytes, which Qt
-// decodes when a text is asked for.
+// decodes when a text is asked for; each time it is asked for is counted.
 class ForeignText : public QMimeData {
 public:
-    ForeignText(QByteArray bytes, bool* decoded) : bytes_(std::move(bytes)), decoded_(decoded) {}
+    ForeignText(QByteArray bytes, int* reads, bool* decoded) : bytes_(std::move(bytes)), reads_(reads), decoded_(decoded) {}
     QStringList formats() const override { return {QStringLiteral("text/plain")}; }
     bool hasFormat(const QString& mimeType) const override { return mimeType == QStringLiteral("text/plain"); }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
         if (mimeType != QStringLiteral("text/plain")) return {};
+        ++*reads_;
         if (type.id() == QMetaType::QString) *decoded_ = true;
         return bytes_;
     }
 
 private:
     QByteArray bytes_;
+    int* reads_;
     bool* decoded_;
 };
 
 }  // namespace
 
-// Another program's text far past the bound is refused without being
-// decoded; one that fits is pasted.
+// Another program's text is read once, as bytes (each read of a program
+// that hangs is a wait); one far past the bound is refused without being
+// decoded, one that fits is pasted.
 TEST_F(NoteWindow, AnotherProgramsTextFarPastTheBoundIsRefusedUndecoded) {
     for (const auto size : {qsizetype(1000), qsizetype(4 << 20)}) {
         SCOPED_TRACE(size);
+        int reads = 0;
         bool decoded = false;
-        QGuiApplication::clipboard()->setMimeData(new ForeignText(QByteArray(size, 'o'), &decoded));
+        QGuiApplication::clipboard()->setMimeData(new ForeignText(QByteArray(size, 'o'), &reads, &decoded));
         Dialogs().clear();
         w->Memo1->clear();
         Press(w->Klistra);
         const bool taken = size == 1000;
         EXPECT_EQ(Dialogs().messages, taken ? QStringList{} : QStringList{kDoNotFit});
         EXPECT_EQ(w->Memo1->toPlainText().size(), taken ? size : 0);
-        EXPECT_EQ(decoded, taken);
+        EXPECT_EQ(reads, 1);
+        EXPECT_FALSE(decoded);
     }
 }
 
@@ -552,26 +561,44 @@ TEST_F(NoteWindow, AnInputMethodsCommitIsHeldToTheBound) {
 }
 
 // A drop past the bound is refused to its source as well, so that a text
-// dragged from another program to be moved stays there.
+// dragged from another program to be moved stays there: while it is dragged
+// over the memo (its pointer shows it; Qt then lets no drop through), and at
+// the drop, with a word, when what is let go no longer fits.
 TEST_F(NoteWindow, ADropPastTheBoundIsRefused) {
     const QString almost = NotesOfFileSize(kNoteFileLimit - 1);
-    for (const QString& dropped : {QStringLiteral("a"), QStringLiteral("ab")}) {
-        SCOPED_TRACE(dropped.toStdString());
-        const bool fits = dropped.size() == 1;
+    const struct {
+        const char* what;
+        QString dragged, dropped;
+    } cases[] = {
+        {"one character", QStringLiteral("a"), QStringLiteral("a")},
+        {"two characters", QStringLiteral("ab"), QStringLiteral("ab")},
+        {"two characters let go where one was dragged", QStringLiteral("a"), QStringLiteral("ab")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool dragFits = c.dragged.size() == 1, dropFits = c.dropped.size() == 1;
         w->Memo1->setPlainText(almost);
         Dialogs().clear();
-        QMimeData data;
-        data.setText(dropped);
+        QMimeData dragged, dropped;
+        dragged.setText(c.dragged);
+        dropped.setText(c.dropped);
         // The drop goes where the drag entered.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->Memo1->viewport(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(enter.isAccepted(), dragFits);
+        EXPECT_EQ(enter.dropAction(), dragFits ? Qt::MoveAction : Qt::IgnoreAction);
+        QDragMoveEvent move(QPoint(5, 5), Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Memo1->viewport(), &move);
+        EXPECT_EQ(move.isAccepted(), dragFits);
+        // Let go even where it was refused, as some programs do.
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->Memo1->viewport(), &drop);
-        EXPECT_EQ(drop.isAccepted(), fits);
-        EXPECT_EQ(drop.dropAction(), fits ? Qt::MoveAction : Qt::IgnoreAction);
-        EXPECT_EQ(Dialogs().messages, fits ? QStringList{} : QStringList{kDoNotFit});
-        EXPECT_EQ(w->Memo1->toPlainText().size(), almost.size() + (fits ? 1 : 0));
+        EXPECT_EQ(drop.isAccepted(), dragFits && dropFits);
+        if (dragFits) {
+            EXPECT_EQ(drop.dropAction(), dropFits ? Qt::MoveAction : Qt::IgnoreAction);
+        }
+        EXPECT_EQ(Dialogs().messages, dragFits && !dropFits ? QStringList{kDoNotFit} : QStringList{});
+        EXPECT_EQ(w->Memo1->toPlainText().size(), almost.size() + (dragFits && dropFits ? 1 : 0));
     }
 }
 
