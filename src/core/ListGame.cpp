@@ -209,10 +209,11 @@ std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::s
     return std::string(track);
 }
 
-int ListFirstLegRace(const SystemTables& d) {
-    // The heading of the list held: a load makes the saved race line of
-    // another list the heading, and a list that names none leaves none.
-    std::string_view heading = WithoutEndBlanks(d.LegHeadings[1]);
+namespace {
+
+// The race a leg heading names ("Lopp 4 ...", "LOPP 4 ..."); 0 for none.
+int HeadingRace(std::string_view heading) {
+    heading = WithoutEndBlanks(heading);
     constexpr std::string_view kRace = "lopp ";
     if (heading.size() <= kRace.size()) return 0;
     for (std::size_t i = 0; i < kRace.size(); ++i)
@@ -222,6 +223,17 @@ int ListFirstLegRace(const SystemTables& d) {
     std::int32_t race = 0;
     if (!Digits(heading.substr(0, digits), 2) || !ParseInt32(heading.substr(0, digits), race)) return 0;
     return race;
+}
+
+}  // namespace
+
+bool HeadingNamesRace(std::string_view heading) { return HeadingRace(heading) != 0; }
+
+int ListFirstLegRace(const SystemTables& d) {
+    // The heading of the list held: a load makes the saved race line of
+    // another list the heading, and a list that names none leaves none.
+    if (const int race = HeadingRace(d.LegHeadings[1])) return race;
+    return d.TotoFirstLegRace;
 }
 
 std::string WithListDay(std::string_view mainCaption, std::string_view newDay) {
@@ -246,7 +258,17 @@ std::string RaceOfList(const SystemTables& d) {
     return std::to_string(d.GameKind) + " " + (day.empty() ? "list " + std::to_string(d.ListNumber) : day);
 }
 
-void NumberNewList(SystemTables& d) { ++d.ListNumber; }
+void NumberNewList(SystemTables& d) {
+    ++d.ListNumber;
+    d.TotoFirstLegRace = 0;
+}
+
+TypedBetFields SavedBetFields(const SystemTables& d) {
+    TypedBetFields fields = TypedBetFieldsOf(d);
+    if (fields.firstLeg.empty() && d.TotoFirstLegRace != 0 && !HeadingNamesRace(d.LegHeadings[1]))
+        fields.firstLeg = std::to_string(d.TotoFirstLegRace);
+    return fields;
+}
 
 TypedBetFields TypedBetFieldsOf(const SystemTables& d) {
     const auto typed = d.TypedBetFieldsByRace.find(RaceOfList(d));

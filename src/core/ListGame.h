@@ -116,9 +116,11 @@ std::string CaptionListDay(std::string_view mainCaption);
 std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::string_view gameName);
 
 // The race number on the day's card of the list's first leg, where its
-// heading (LegHeadings) names one ("Lopp 4 ...", "LOPP 4 ..."); 0 where it
-// names none.
+// heading (LegHeadings) names one ("Lopp 4 ...", "LOPP 4 ...") or its Toto 75
+// page does (TotoFirstLegRace); 0 where it names none.
 int ListFirstLegRace(const SystemTables& d);
+// Whether a leg heading names its race ("Lopp 4 ...").
+bool HeadingNamesRace(std::string_view heading);
 
 // A main caption with the day it names (CaptionListDay) replaced by
 // `newDay`; unchanged when it names none.
@@ -139,6 +141,12 @@ std::string RaceOfList(const SystemTables& d);
 // new Toto 75 set, a loaded system): it takes the next ListNumber, so that
 // nothing typed for another list of no day shows with it.
 void NumberNewList(SystemTables& d);
+
+// The bet-file fields a system file keeps for the race held: those typed
+// for it, and where none is typed the first leg its Toto 75 page named,
+// which the file keeps nowhere else (the leg headings of the operator's
+// lists are saved with their race lines).
+TypedBetFields SavedBetFields(const SystemTables& d);
 
 // What the user typed in the bet-file window for the race of the list held.
 TypedBetFields TypedBetFieldsOf(const SystemTables& d);

@@ -232,6 +232,10 @@ struct SystemTables {
     // afresh (not a page added to the set held) takes the next number, so
     // that a list of no day is told from every other (RaceOfList).
     int32 ListNumber = 0;
+    // The race number on the day's card of the first leg of a Toto 75 set,
+    // where its "L 1-2" page names it ("Lähtö 3 T75-1"); 0 where none does.
+    // The operator's lists name theirs in their leg headings.
+    int32 TotoFirstLegRace = 0;
 
     // ---- Start-list board order and work state ----------------------------
     Table2<int32, 8, 17> OwnOrder{};                 // identity from the board's creation

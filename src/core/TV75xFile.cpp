@@ -99,7 +99,7 @@ SystemFileWindowState TV75x::FileWindowState() const {
     const Label* labels[5] = {Lsnvlk, Lvchvlk, LabelPris, Antalkusar, Maxrader};
     for (std::size_t i = 0; i < w.labels.size(); ++i) w.labels[i] = S(labels[i]->text());
     w.payoutTexts = {S(f.Retta2->Utd7Edit->text()), S(f.Retta2->Utd6Edit->text()), S(f.Retta2->Utd5Edit->text())};
-    w.betFields = TypedBetFieldsOf(Sys());
+    w.betFields = SavedBetFields(Sys());
     return w;
 }
 

@@ -121,6 +121,25 @@ SetStart BeginTotoSet(SystemData& d, const PageString& marker, const AskAnotherD
     return anotherDay ? SetStart::BeginsAnotherDay : SetStart::Joins;
 }
 
+// The race number on the day's card of leg 1, from the column headings of
+// "L 1-2": the number after the "Lähtö " that precedes "T75-1" ("Lähtö 3
+// T75-1 2100 m"); 0 where the heading names none.
+int FirstLegRace(const PageString& headings) {
+    const long long leg = (long long)Pos(P("T75-1"), headings);
+    if (leg == 0) return 0;
+    const PageString before = Copy(headings, 1, leg - 1);
+    const long long race = (long long)Pos(P("Lähtö "), before);
+    if (race == 0) return 0;
+    const PageString number = TrimLeadingBlanks(TrimTrailingBlanks(CopyFrom(before, race + 6)));
+    if (number.empty() || number.size() > 2) return 0;
+    int n = 0;
+    for (char32_t c : number) {
+        if (!IsDecimalDigit(c)) return 0;
+        n = n * 10 + int(c - U'0');
+    }
+    return n;
+}
+
 // The set's day from a page's heading, which gives the day and the month,
 // no year; a heading whose day cannot be read leaves the day as it was.
 void ReadSetDay(SystemData& d, const PageString& marker) {
@@ -217,6 +236,7 @@ ImportReport PasteTotoStartListText(SystemData& d, std::string_view copiedText, 
     // set of another day, which later pages of that day then keep.  Any page
     // names the day of a set that has none yet, whichever comes first.
     if (pageCode == 12 || start == SetStart::BeginsAnotherDay) ReadSetHeading(d, lines[0]);
+    if (pageCode == 12) d.TotoFirstLegRace = FirstLegRace(LineAt(lines, 2));
     else if (RaceDayMonth(d.StartListDate).empty()) ReadSetDay(d, lines[0]);
     for (const Row& row : rows) d.HorseLabels[row.leg][row.n] = row.label;
     for (int leg = 1; leg <= kLegs; ++leg)

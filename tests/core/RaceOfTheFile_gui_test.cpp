@@ -48,15 +48,16 @@ std::string TotoPage(int left, const std::string& day) {
 }
 // Pasted as the player pastes it; the one question before it replaces a set
 // of another day is answered yes.
-void PasteToto(int left, const std::string& day) {
+void PasteTotoPage(int left, const std::string& day, const std::string& page) {
     const QStringList asked = test::QuestionOfTotoPage(day);
     Dialogs().messages.clear();
-    Copy(TotoPage(left, day));
+    Copy(page);
     if (left == 1) Forms().Data->Button24Click();
     else Forms().Data->Button25Click();
     ASSERT_EQ(Dialogs().messages, asked) << Dialogs().messages.join("|").toStdString();
     Dialogs().messages.clear();
 }
+void PasteToto(int left, const std::string& day) { PasteTotoPage(left, day, TotoPage(left, day)); }
 void BringV75LinePage() {
     Copy(test::LinePageV75());
     test::Press(Forms().ATGBrowser->LinuxV75);
@@ -496,6 +497,9 @@ TEST_F(RaceOfTheFile, TheFirstLegOfferedIsTheRaceTheListNames) {
          },
          "6", "SV;07.12;6;"},
         {"Toto 75 set, no race named", [] { PasteToto(1, "14.12"); }, "5", "H;14.12;5;"},
+        {"Toto 75 set, Lähtö 3",
+         [] { PasteTotoPage(1, "14.12", test::ReplacedAll(TotoPage(1, "14.12"), "T75-1 2100 m ", "Lähtö 3 T75-1")); },
+         "3", "H;14.12;3;"},
     };
     for (const Case& c : cases) {
         for (test::StartState start : test::kEveryStartState) {
