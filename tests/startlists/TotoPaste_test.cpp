@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -340,5 +341,32 @@ TEST(TotoSet, EveryPageReadsTheDayOfItsHeading) {
         ASSERT_FALSE(PasteTotoStartListText(*e, page, 34).refused);
         EXPECT_EQ(e->StartListDate, c.day) << "L 3-4";
         EXPECT_EQ(e->BetFileDate, c.day) << "L 3-4";
+    }
+}
+
+// "L 1-2" names the race of leg 1 on the day's card in its column headings,
+// before "T75-1"; the bet file is offered it as its first leg.
+TEST(TotoStartList, TheFirstPageNamesTheRaceOfItsFirstLeg) {
+    const struct {
+        const char* heading;  // the left column's heading, in place of "T75-1 2100 m"
+        int race;
+    } cases[] = {
+        {"Lähtö 3 T75-1 2100", 3}, {"Lähtö 12 T75-1", 12}, {"T75-1 2100 m", 0},
+        {"Lähtö x T75-1", 0},        {"Lähtö T75-1", 0},     {"Lähtö 123 T75-1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        auto d = std::make_unique<SystemData>();
+        // The heading fills the left column's 19 characters, as the page's does.
+        std::string heading = c.heading;
+        const auto chars = std::count_if(heading.begin(), heading.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+        heading.append(std::size_t(19 - chars), ' ');
+        const std::string page = test::ReplacedAll(StartListPage(1, 2, 3, 3), "T75-1 2100 m       ", heading);
+        ASSERT_FALSE(PasteTotoStartListText(*d, page, 12).refused);
+        EXPECT_EQ(d->TotoFirstLegRace, c.race);
+        EXPECT_EQ(ListFirstLegRace(*d), c.race);
+        // Another page of the set names none and keeps it.
+        ASSERT_FALSE(PasteTotoStartListText(*d, StartListPage(3, 4, 3, 3), 34).refused);
+        EXPECT_EQ(ListFirstLegRace(*d), c.race);
     }
 }
