@@ -227,8 +227,6 @@ int HeadingRace(std::string_view heading) {
 
 }  // namespace
 
-bool HeadingNamesRace(std::string_view heading) { return HeadingRace(heading) != 0; }
-
 int ListFirstLegRace(const SystemTables& d) {
     // The heading of the list held: a load makes the saved race line of
     // another list the heading, and a list that names none leaves none.
@@ -265,7 +263,7 @@ void NumberNewList(SystemTables& d) {
 
 TypedBetFields SavedBetFields(const SystemTables& d) {
     TypedBetFields fields = TypedBetFieldsOf(d);
-    if (fields.firstLeg.empty() && d.TotoFirstLegRace != 0 && !HeadingNamesRace(d.LegHeadings[1]))
+    if (fields.firstLeg.empty() && d.TotoFirstLegRace != 0 && ListFirstLegRace(d) == d.TotoFirstLegRace)
         fields.firstLeg = std::to_string(d.TotoFirstLegRace);
     return fields;
 }

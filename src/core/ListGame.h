@@ -119,8 +119,6 @@ std::optional<std::string> CaptionListTrack(std::string_view mainCaption, std::s
 // heading (LegHeadings) names one ("Lopp 4 ...", "LOPP 4 ...") or its Toto 75
 // page does (TotoFirstLegRace); 0 where it names none.
 int ListFirstLegRace(const SystemTables& d);
-// Whether a leg heading names its race ("Lopp 4 ...").
-bool HeadingNamesRace(std::string_view heading);
 
 // A main caption with the day it names (CaptionListDay) replaced by
 // `newDay`; unchanged when it names none.

@@ -369,7 +369,12 @@ void TRetta2::ToggleScratched(int leg, int horse) {
     if (leg < 1 || leg > kLegs || horse < 1 || horse > kHorses) return;
     flag& s = Sys().Scratched[std::size_t(leg)][std::size_t(horse)];
     s = s == 1 ? 0 : 1;
-    st[leg][horse]->setCaption(s == 1 ? QString::number(horse) : QString());
+    ShowScratched(leg, horse);
+}
+
+void TRetta2::ShowScratched(int leg, int horse) {
+    const bool absent = Sys().Scratched[std::size_t(leg)][std::size_t(horse)] == 1;
+    st[leg][horse]->setCaption(absent ? QString::number(horse) : QString());
 }
 
 void TRetta2::RefreshWinnerLabels() {
@@ -406,10 +411,8 @@ void TRetta2::ApplyStoredWinners() {
 }
 
 void TRetta2::ShowLoadedAbsentHorsesAndOrder() {
-    const SystemData& d = Sys();
     for (int leg = 1; leg <= kLegs; ++leg) {
-        for (int h = 1; h <= kHorses; ++h)
-            st[leg][h]->setCaption(d.Scratched[std::size_t(leg)][std::size_t(h)] == 1 ? QString::number(h) : QString());
+        for (int h = 1; h <= kHorses; ++h) ShowScratched(leg, h);
         ShowReserveOrder(leg);
     }
 }

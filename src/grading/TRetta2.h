@@ -102,6 +102,8 @@ private:
     // The win-chance window picks the leg's winner, or nothing.
     void FollowWinnerOnChanceRow(int leg);
     void ShowReserveOrder(int leg);
+    // The "Poissa" label of a horse: its number while it is marked absent.
+    void ShowScratched(int leg, int horse);
     QString reportPath_;
 };
 

@@ -187,7 +187,6 @@ private:
 
 bool OffersText(const QMimeData* data) { return data && data->hasText(); }
 
-bool OffersText(QClipboard::Mode mode) { return OffersText(QGuiApplication::clipboard()->mimeData(mode)); }
 
 std::unique_ptr<QMimeData> TextCopy(const QMimeData* offered) {
     if (!offered) return nullptr;

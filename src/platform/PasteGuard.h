@@ -24,7 +24,6 @@ void InstallPasteGuard();
 
 // Whether `data` offers text (by what it names, without reading it).
 bool OffersText(const QMimeData* data);
-bool OffersText(QClipboard::Mode mode);
 
 // The text `offered` holds, read from it once into a copy that holds only
 // the text; none when it offers no text (or it did not come).

@@ -42,9 +42,7 @@ int NamedStartNumber(const PageString& s, long long from) {
 }
 
 // Whether a text is decimal digits, one at least.
-bool DateDigits(const PageString& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
-}
+bool AllDigits(const PageString& s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDecimalDigit); }
 
 // The day a page's heading names, as day "." month: the first word written
 // day "." month "." (a year may follow: "14.12.", "14.12.2024") that is a day
@@ -69,8 +67,8 @@ std::string HeadingDay(const PageString& marker) {
         PageString year = second == PageString::npos ? PageString() : word.substr(second + 1);
         if (!year.empty() && year.back() == U'.') year.pop_back();
         word.clear();
-        if (day.size() > 2 || month.size() > 2 || !DateDigits(day) || !DateDigits(month)) continue;
-        if (!year.empty() && (!DateDigits(year) || (year.size() != 2 && year.size() != 4))) continue;
+        if (day.size() > 2 || month.size() > 2 || !AllDigits(day) || !AllDigits(month)) continue;
+        if (!year.empty() && (!AllDigits(year) || (year.size() != 2 && year.size() != 4))) continue;
         const std::string dayMonth = FromPage(day) + "." + FromPage(month);
         if (ListCaptionDate({}, FromPage(month), FromPage(day)).empty()) continue;
         if (second != PageString::npos) return dayMonth;
@@ -131,12 +129,9 @@ int FirstLegRace(const PageString& headings) {
     const long long race = (long long)Pos(P("Lähtö "), before);
     if (race == 0) return 0;
     const PageString number = TrimLeadingBlanks(TrimTrailingBlanks(CopyFrom(before, race + 6)));
-    if (number.empty() || number.size() > 2) return 0;
+    if (number.size() > 2 || !AllDigits(number)) return 0;
     int n = 0;
-    for (char32_t c : number) {
-        if (!IsDecimalDigit(c)) return 0;
-        n = n * 10 + int(c - U'0');
-    }
+    for (char32_t c : number) n = n * 10 + int(c - U'0');
     return n;
 }
 
