@@ -139,6 +139,15 @@ inline void TypeAndLeave(QLineEdit* edit, const QString& text) {
 
 }  // namespace another_race_detail
 
+// The race's own fields typed into the open bet-file window, as the player
+// types them; an empty text leaves its field as it is.
+inline void TypeBetFileFields(TATGFilform* w, const QString& date, const QString& firstLeg, const QString& code) {
+    const std::pair<QLineEdit*, const QString*> fields[] = {
+        {w->Edit1, &date}, {w->Editforstaavdelning, &firstLeg}, {w->Edit3, &code}};
+    for (const auto& [edit, text] : fields)
+        if (!text->isEmpty()) another_race_detail::Retype(edit, *text);
+}
+
 // What a graded system of the fixtures holds besides its rows.
 struct Graded {
     bool reduced = true;       // a reduced system of 40 rows built from the rows
@@ -232,9 +241,7 @@ inline AnotherRaceShown ShowAnotherRace(const QString& folder, AnotherRace race 
     w->Show();
     shown.firstLeg = QStringLiteral("6");
     shown.ownCode = QStringLiteral("LP");
-    another_race_detail::Retype(w->Edit1, shown.date);
-    another_race_detail::Retype(w->Editforstaavdelning, shown.firstLeg);
-    another_race_detail::Retype(w->Edit3, shown.ownCode);
+    TypeBetFileFields(w, shown.date, shown.firstLeg, shown.ownCode);
     const QString betFile = QDir(folder).filePath(QStringLiteral("toinen_kilpailu.txt"));
     QFile::remove(betFile);
     Dialogs().fileNames = {betFile};

@@ -46,15 +46,7 @@ void Capture(const std::string& page, QPushButton* TATGBrowser::*button) {
 void TypeBetFileFields(const QString& folder, const QString& date, const QString& firstLeg, const QString& code) {
     TATGFilform* w = Forms().ATGFilform;
     w->Show();
-    auto retype = [](QLineEdit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    };
-    retype(w->Edit1, date);
-    if (!firstLeg.isEmpty()) retype(w->Editforstaavdelning, firstLeg);
-    if (!code.isEmpty()) retype(w->Edit3, code);
+    test::TypeBetFileFields(w, date, firstLeg, code);
     Dialogs().fileNames = {QDir(folder).filePath(QStringLiteral("oma.txt"))};
     w->Button1->click();
     w->Close();

@@ -469,9 +469,7 @@ std::string BetFileFieldsShown() {
 void TypeBetFileFields(const QString& date, const QString& firstLeg, const QString& code) {
     TATGFilform* w = Forms().ATGFilform;
     w->Show();
-    test::another_race_detail::Retype(w->Edit1, date);
-    test::another_race_detail::Retype(w->Editforstaavdelning, firstLeg);
-    test::another_race_detail::Retype(w->Edit3, code);
+    test::TypeBetFileFields(w, date, firstLeg, code);
     w->Close();
 }
 
