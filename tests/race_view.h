@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QString>
 #include <algorithm>
@@ -80,6 +81,31 @@ inline std::string ResultAndReduceSeen() {
     return seen;
 }
 
+// What the bet-file window shows (its date, first leg, track code and
+// choices) and what its "Tallenna " writes to a file of the run `run` in
+// `folder`, or the messages it answers with, a line each.
+inline std::string BetFileSeen(const QString& folder, int run) {
+    std::string seen;
+    auto add = [&seen](const std::string& what, const QString& value) { AddSeen(seen, what, value); };
+    TATGFilform* w = Forms().ATGFilform;
+    w->Show();
+    add("bet-file date", w->Edit1->text());
+    add("bet-file first leg", w->Editforstaavdelning->text());
+    add("bet-file track code", w->Edit3->text());
+    for (QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->isChecked()) add("bet-file choice", r->objectName());
+    const QString betFile = QDir(folder).filePath(QStringLiteral("kuponki%1.txt").arg(run));
+    QFile::remove(betFile);
+    Dialogs().messages.clear();
+    Dialogs().fileNames = {betFile};
+    w->Button1->click();
+    add("bet-file messages", Dialogs().messages.join(u'|'));
+    add("bet file", QString::fromLatin1(Bytes(betFile)));
+    Dialogs().messages.clear();
+    w->Close();
+    return seen;
+}
+
 // Everything a player sees of the race and what its bet file holds, a line
 // each, so that two states compare line by line.
 inline std::string WhatThePlayerSees(const QString& folder, int run) {
@@ -104,22 +130,7 @@ inline std::string WhatThePlayerSees(const QString& folder, int run) {
             add("leg " + std::to_string(leg) + " slot " + std::to_string(slot), horses);
     }
 
-    TATGFilform* w = Forms().ATGFilform;
-    w->Show();
-    add("bet-file date", w->Edit1->text());
-    add("bet-file first leg", w->Editforstaavdelning->text());
-    add("bet-file track code", w->Edit3->text());
-    for (QRadioButton* r : w->findChildren<QRadioButton*>())
-        if (r->isChecked()) add("bet-file choice", r->objectName());
-    const QString betFile = QDir(folder).filePath(QStringLiteral("kuponki%1.txt").arg(run));
-    Dialogs().messages.clear();
-    Dialogs().fileNames = {betFile};
-    w->Button1->click();
-    add("bet-file messages", Dialogs().messages.join(u'|'));
-    add("bet file", QString::fromLatin1(Bytes(betFile)));
-    Dialogs().messages.clear();
-    w->Close();
-
+    seen += BetFileSeen(folder, run);
     seen += ResultAndReduceSeen();
     return seen;
 }
@@ -153,13 +164,19 @@ inline void LoadSystemFrom(const QString& path) {
 
 // The system saved at `savedSystem` loaded in a program started afresh and
 // after each other race: the player sees the same race and the bet file is
-// the same every time.  `run` numbers the bet files written.
-inline void ExpectTheSameRaceInEveryStart(const QString& folder, const QString& savedSystem, int& run) {
+// the same every time, and where `betFileBeforeTheSave` is given, the
+// bet-file window shows and writes what it did before the save.  `run`
+// numbers the bet files written.
+inline void ExpectTheSameRaceInEveryStart(const QString& folder, const QString& savedSystem, int& run,
+                                          const std::string& betFileBeforeTheSave = {}) {
     std::string afresh;
     for (StartState start : kEveryStartState) {
         SCOPED_TRACE(Describe(start));
         StartIn(start, folder);
         LoadSystemFrom(savedSystem);
+        if (!betFileBeforeTheSave.empty()) {
+            EXPECT_TRUE(SeenAlike(BetFileSeen(folder, ++run), betFileBeforeTheSave)) << "against the bet file before the save";
+        }
         std::string seen = WhatThePlayerSees(folder, ++run);
         if (start == StartState::Afresh) afresh = std::move(seen);
         else EXPECT_TRUE(SeenAlike(seen, afresh));

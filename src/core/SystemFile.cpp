@@ -512,6 +512,15 @@ std::string LoadedListTrack(const SystemTables& t, const SystemFileWindowState& 
     return CaptionShowsTotoList(w.mainCaption) ? std::string() : t.TrackName;
 }
 
+// Whether a track line is written as the tote writes its track codes (one
+// to three capital letters A-Z, as every code of the bet-file window), as
+// an own code an earlier version kept there would be.  A name a list gives
+// its track ("Lahti", "Vermo, Helsinki", "Härmä") never is: it is the list's
+// track, not a code to be written in capitals.
+bool WrittenAsTrackCode(std::string_view line) {
+    return !line.empty() && line.size() <= 3 && line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string SpareTextLine(const TypedBetFields& typed, const std::string& spareText) {
@@ -600,7 +609,7 @@ SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const Syst
         return {SystemFileError::Kind::OutOfRange, kCouponCountLine};
     out.listTrack = LoadedListTrack(*tables, window);
     const std::string trackLine(WithoutEndBlanks(tables->TrackName));
-    const bool ownCodeLine = namesWindowTrack && !trackLine.empty() &&
+    const bool ownCodeLine = namesWindowTrack && WrittenAsTrackCode(trackLine) &&
                              !namesWindowTrack(tables->TrackName, tables->GameKind) &&
                              trackLine != WithoutEndBlanks(out.listTrack);
     out.thisVersion =

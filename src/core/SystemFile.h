@@ -95,12 +95,15 @@ using WindowTrackTest = std::function<bool(const std::string& trackName, int32 g
 //
 // The track line holds the list's track or the track the user chose, but an
 // earlier version kept there the own track code the user typed: a track line
-// that names no track of the window (`namesWindowTrack`) and not the track
-// the captions name is such a code, and comes back as the typed own code;
-// the list's track is then the captions'.  A mark of this version whose own
-// code is not that code was left by an earlier version that saved the file
-// again: the file is an earlier version's.  Without `namesWindowTrack` every
-// track line is a track.
+// written as a code (one to three capital letters) that names no track of
+// the window (`namesWindowTrack`) and not the track the captions name is
+// such a code, and comes back as the typed own code; the list's track is
+// then the captions'.  A list's name for its track (a Toto 75 set's "Lahti")
+// is never such a code, whatever track it names: the file's typed fields,
+// first leg and track come back as saved.  A mark of this version whose own
+// code is not the code on the track line was left by an earlier version
+// that saved the file again: the file is an earlier version's.  Without
+// `namesWindowTrack` every track line is a track.
 SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
                                LoadedSystem& out, const WindowTrackTest& namesWindowTrack = {});
 

@@ -60,6 +60,13 @@ struct SavedRace {
     std::function<void(const QString& saved)> gradeAndSave = nullptr;
 };
 
+// A page of the Toto 75 set of 14.12 run at Lahti, a track the bet-file
+// window does not list, whose "L 1-2" names race 3 of the day as leg 1.
+std::string LahtiSetPage(int left) {
+    return test::ReplacedAll(test::ReplacedAll(test::TotoSetPage(left), "Vermo (15)", "Lahti (15)"), "T75-1 2100 m ",
+                             "Lähtö 3 T75-1");
+}
+
 void CopyTotoDistribution(const std::string& heading) {
     Copy(test::ThreeHorseDistributionPage(heading));
     Forms().Data->Button28Click();
@@ -79,6 +86,14 @@ const SavedRace kSavedRaces[] = {
          test::Press(Find<QPushButton>(Forms().Data, QStringLiteral("Button3")));  // "N:o"
      }},
     {"Toto 75 set of 14.12", [](const QString&) { test::PasteTotoSet(test::TotoSetPage); }},
+    {"Toto 75 set of 14.12 at Lahti, a track the bet-file window does not list, its first leg race 3",
+     [](const QString&) { test::PasteTotoSet(LahtiSetPage); }},
+    {"Toto 75 set of 14.12 at Lahti with a first leg and track code typed",
+     [](const QString& folder) {
+         test::PasteTotoSet(LahtiSetPage);
+         test::AddCoupon(Sys(), test::SingleRowCoupon(2));
+         TypeBetFileFields(folder, QString(), QStringLiteral("4"), QStringLiteral("LP"));
+     }},
     {"no list", [](const QString&) {}},
     {"Toto 75 set with a day, first leg and track code typed",
      [](const QString& folder) {
@@ -126,17 +141,19 @@ TEST_F(LoadAfterAnotherRace, ASavedSystemLooksAndWritesAlikeAfreshAndAfterAnothe
         test::FreshProgram();
         race.bring(dir.path());
         const QString saved = dir.filePath(QStringLiteral("tallennettu%1.Tr7").arg(run));
-        std::string resultBeforeTheSave;
+        std::string resultBeforeTheSave, betFileBeforeTheSave;
         if (race.gradeAndSave) {
             race.gradeAndSave(saved);
             resultBeforeTheSave = test::ResultAndReduceSeen();
+            betFileBeforeTheSave = test::BetFileSeen(dir.path(), ++run);
         } else {
             test::SetMark(Sys(), 1, 1, 1);
             test::SetMark(Sys(), 2, 2, 1);
             test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+            betFileBeforeTheSave = test::BetFileSeen(dir.path(), ++run);
             test::SaveSystemAs(saved);
         }
-        test::ExpectTheSameRaceInEveryStart(dir.path(), saved, run);
+        test::ExpectTheSameRaceInEveryStart(dir.path(), saved, run, betFileBeforeTheSave);
         if (!race.gradeAndSave) continue;
         // The result comes back as it was saved: the same absent horses,
         // reserve order, counts and winnings, the same shares.

@@ -27,6 +27,7 @@
 #include "core/TV75x.h"
 #include "gui_support.h"
 #include "output/BetFileFixture.h"
+#include "race_view.h"
 #include "output/TATGFilform.h"
 #include "startlists/StartlistImportFixtures.h"
 #include "startlists/TATGBrowser.h"
@@ -535,7 +536,8 @@ TEST_F(RaceOfTheFile, TheFirstLegOfferedIsTheRaceTheListNames) {
 }
 
 // An own track code is the bet file's only: the captions name the list's
-// own track before a save, and after a load and the next page of the set.
+// own track before a save, and after a load and the next page of the set;
+// the file keeps the list's track as its track.
 TEST_F(RaceOfTheFile, AnOwnTrackCodeIsNoTrackOfTheList) {
     TotoSetWithACoupon("28.11");
     ASSERT_EQ(TypedInTheWindow({{window()->Edit3, "LP"}}, "oma.txt"), "LP;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05");
@@ -543,6 +545,12 @@ TEST_F(RaceOfTheFile, AnOwnTrackCodeIsNoTrackOfTheList) {
     const QStringList before = ShownCaptions();
     ExpectTotoCaptions("28.11");
     SaveSystem("oma.Tr7");
+    // The file's track line (two before its spare text line) keeps the
+    // track the list names, never the code: read as a track, it is the list's.
+    const QList<QByteArray> lines = test::Bytes(Path("oma.Tr7")).split('\n');
+    const auto mark = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("T7-lista;"); });
+    ASSERT_TRUE(mark != lines.end() && mark - lines.begin() >= 2);
+    EXPECT_EQ(*(mark - 2), "Vermo \r");
     for (test::StartState start : test::kEveryStartState) {
         SCOPED_TRACE(test::Describe(start));
         test::StartIn(start, dir.path());
@@ -554,6 +562,59 @@ TEST_F(RaceOfTheFile, AnOwnTrackCodeIsNoTrackOfTheList) {
         EXPECT_EQ(window()->Edit3->text(), "LP");
         EXPECT_EQ(WriteBetFile("ladattu.txt"), "LP;28.11;5;T75;1/1/1/1/1/1/1;0,05;0,05");
         window()->Close();
+    }
+}
+
+// A Toto 75 set comes back from its file as it was saved, whatever track its
+// pages name: one the bet-file window lists or a name it does not.  With
+// nothing typed the window offers the race "L 1-2" names and the listed
+// track, or asks for a track; with a first leg and a code typed, it shows and
+// writes them; after a load, afresh and after each other race, it shows and
+// writes the same.  A name is never taken for a code of the tote.
+TEST_F(RaceOfTheFile, ATotoSetComesBackWhateverTrackItsPagesName) {
+    const struct Track {
+        const char* heading;  // as "L 1-2" names it
+        const char* written;  // the first fields of the bet file with nothing typed; none: a track is asked for
+    } tracks[] = {
+        {"Vermo (1)", "H;14.12;3;T75;"},
+        {"Lahti (15)", nullptr},
+        {"Kajaani (x)", nullptr},
+        {"Härmä (20)", nullptr},
+        {"Vermo, Helsinki (1)", nullptr},
+    };
+    const struct Typed {
+        const char* name;
+        QString firstLeg, code;
+    } typings[] = {{"nothing typed", {}, {}}, {"first leg 4 and code LP typed", QStringLiteral("4"), QStringLiteral("LP")}};
+    int run = 0;
+    for (const Track& track : tracks) {
+        for (const Typed& typed : typings) {
+            SCOPED_TRACE(std::string(track.heading) + ", " + typed.name);
+            test::FreshProgram();
+            const std::string page = test::ReplacedAll(
+                test::ReplacedAll(TotoPage(1, "14.12"), "Vermo (15)", track.heading), "T75-1 2100 m ", "Lähtö 3 T75-1");
+            PasteTotoPage(1, "14.12", page);
+            test::AddCoupon(Sys(), test::SingleRowCoupon(1));
+            window()->Show();
+            test::TypeBetFileFields(window(), QString(), typed.firstLeg, typed.code);
+            window()->Close();
+            const std::string before = test::BetFileSeen(dir.path(), ++run);
+            const std::string written = typed.code.isEmpty() ? (track.written ? track.written : "") : "LP;14.12;4;T75;";
+            if (written.empty()) {
+                EXPECT_NE(before.find("bet-file messages: Valitse rata tai kirjoita ratatunnus.\n"), std::string::npos)
+                    << before;
+            } else {
+                EXPECT_NE(before.find("bet file: " + written), std::string::npos) << before;
+            }
+            SaveSystem("rata.Tr7");
+            for (test::StartState start : test::kEveryStartState) {
+                SCOPED_TRACE(test::Describe(start));
+                test::StartIn(start, dir.path());
+                LoadSystem("rata.Tr7");
+                EXPECT_TRUE(test::SeenAlike(test::BetFileSeen(dir.path(), ++run), before));
+                ExpectTotoCaptions("14.12");
+            }
+        }
     }
 }
 
