@@ -127,12 +127,14 @@ std::string BetFileDayMonth(std::string_view text) {
     if (IsYearMonthDayDate(text)) return DayMonthOfDate(text);
     // Day "." month, as it stands or as a Finn writes a date: with the
     // closing dot of the Toto 75 pages ("14.12.") or with the year
-    // ("14.12.2026"), which then tells whether 29 February is a day.
+    // ("14.12.2026", or short: "14.12.26", of this century), which then
+    // tells whether 29 February is a day.
     const std::size_t point = text.find('.');
     if (point == std::string_view::npos) return {};
     const std::size_t end = text.find('.', point + 1);
     const std::string_view dayMonth = text.substr(0, end);
-    const std::string_view year = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::string year(end == std::string_view::npos ? std::string_view() : text.substr(end + 1));
+    if (year.size() == 2 && Digits(year, 2)) year = "20" + year;
     if (!year.empty() && !IsYear(year)) return {};
     if (!DayAndMonth(dayMonth.substr(0, point), dayMonth.substr(point + 1), year)) return {};
     return std::string(dayMonth);

@@ -85,7 +85,8 @@ std::string_view WithoutEndBlanks(std::string_view text);
 // The race date as the bet file takes it ("pv.kk"), from a date typed into
 // the bet-file window: the blanks at either end dropped, day "." month of a
 // day of the calendar as it stands, with a closing dot or a year as its day
-// and month ("14.12." and "14.12.2026" -> "14.12"; "29.2.2025" is no day),
+// and month ("14.12.", "14.12.2026" and "14.12.26" -> "14.12"; "29.2.2025"
+// and "29.2.25" are no day),
 // a year-month-day of such a day as its day and month ("2026-12-19" ->
 // "19.12"); empty for any other text.
 std::string BetFileDayMonth(std::string_view text);

@@ -1,6 +1,7 @@
 #include "startlists/PastedToto.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,29 +45,47 @@ int NamedStartNumber(const PageString& s, long long from) {
 // Whether a text is decimal digits, one at least.
 bool AllDigits(const PageString& s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDecimalDigit); }
 
+// Whether a word of a heading says that a clock time follows: "klo" or
+// "kello" in any case ("klo 18.05").
+bool SaysClockTime(std::u32string_view word) {
+    auto is = [word](std::u32string_view lower) {
+        if (word.size() != lower.size()) return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if ((word[k] >= U'A' && word[k] <= U'Z' ? word[k] - U'A' + U'a' : word[k]) != lower[k]) return false;
+        return true;
+    };
+    return is(U"klo") || is(U"kello");
+}
+
 // The day a page's heading names, as day "." month: the first word written
-// day "." month "." (a year may follow: "14.12.", "14.12.2024") that is a day
-// of the calendar, else the first such word without the last point
-// ("14.12"); empty when the heading names none.  Any word may hold the day,
-// as any page writes it: a track "St. Michel" or a time before it is no day.
+// day "." month "." (a year may follow: "14.12.", "14.12.2024", "14.12.26")
+// that is a day of the calendar, else the first such word without the last
+// point ("14.12"); empty when the heading names none.  Any word may hold the
+// day, as any page writes it: a track "St. Michel" or a clock time is no
+// day, and Finnish writes a time with a point too ("klo 18.05").  Read word
+// by word, once: a heading of any length is read in time of its length.
 std::string HeadingDay(const PageString& marker) {
+    const std::u32string_view heading(marker);
+    auto blank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; };
     std::string loose;
-    PageString word;
-    for (std::size_t i = 0; i <= marker.size(); ++i) {
-        const char32_t c = i < marker.size() ? marker[i] : U' ';
-        if (c != U' ' && c != U'\t' && c != U'\u00A0') {
-            word += c;
+    bool clockTime = false;  // the word before said a time follows
+    for (std::size_t i = 0; i < heading.size();) {
+        if (blank(heading[i])) {
+            ++i;
             continue;
         }
-        while (!word.empty() && (word.front() == U'(')) word.erase(0, 1);
-        while (!word.empty() && (word.back() == U',' || word.back() == U')')) word.pop_back();
+        const std::size_t start = i;
+        while (i < heading.size() && !blank(heading[i])) ++i;
+        std::u32string_view word = heading.substr(start, i - start);
+        word.remove_prefix(std::min(word.size(), word.find_first_not_of(U'(')));
+        while (!word.empty() && (word.back() == U',' || word.back() == U')')) word.remove_suffix(1);
+        if (std::exchange(clockTime, SaysClockTime(word))) continue;
         const std::size_t first = word.find(U'.');
         const std::size_t second = first == PageString::npos ? first : word.find(U'.', first + 1);
-        const PageString day = word.substr(0, first);
-        const PageString month = first == PageString::npos ? PageString() : word.substr(first + 1, second - first - 1);
-        PageString year = second == PageString::npos ? PageString() : word.substr(second + 1);
+        const PageString day(word.substr(0, first));
+        const PageString month = first == PageString::npos ? PageString() : PageString(word.substr(first + 1, second - first - 1));
+        PageString year = second == PageString::npos ? PageString() : PageString(word.substr(second + 1));
         if (!year.empty() && year.back() == U'.') year.pop_back();
-        word.clear();
         if (day.size() > 2 || month.size() > 2 || !AllDigits(day) || !AllDigits(month)) continue;
         if (!year.empty() && (!AllDigits(year) || (year.size() != 2 && year.size() != 4))) continue;
         const std::string dayMonth = FromPage(day) + "." + FromPage(month);

@@ -197,6 +197,7 @@ TEST_F(BetFileFields, TheFormsAPlayerTypesAreWrittenAndShownAsTheFileGetsThem) {
         {QStringLiteral(" 14.12 "), QStringLiteral(" 6"), QStringLiteral("LP "), "LP;14.12;6;T75;"},
         {QStringLiteral("14.12."), QStringLiteral("6"), QStringLiteral("lp"), "LP;14.12;6;T75;"},
         {QStringLiteral("14.12.2026"), QStringLiteral("6"), QStringLiteral("Lp"), "LP;14.12;6;T75;"},
+        {QStringLiteral("14.12.26"), QStringLiteral("6"), QStringLiteral("LP"), "LP;14.12;6;T75;"},
         {QStringLiteral("29.2.2024"), QStringLiteral("6"), QStringLiteral(" lp "), "LP;29.2;6;T75;"},
         {QStringLiteral("2026-12-19"), QStringLiteral("6"), QStringLiteral("LP"), "LP;19.12;6;T75;"},  // saved
     };

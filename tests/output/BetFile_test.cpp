@@ -229,6 +229,8 @@ TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
         {" 7.1. ", "5", " Sv ", nullptr, "SV;7.1;5;T75;"},
         {"14.12.2026", "5", "aBy", nullptr, "ABY;14.12;5;T75;"},
         {"29.2.2024", "5", "h", nullptr, "H;29.2;5;T75;"},
+        {"14.12.26", "5", "SV", nullptr, "SV;14.12;5;T75;"},  // the year short
+        {"29.2.24", "5", "SV", nullptr, "SV;29.2;5;T75;"},
         // The measured cases of a V75 system.
         {"14.12\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},  // zero-width space
         {"\xE2\x80\x8B", "5", "SV", "Ravipäivä", invisible},
@@ -247,7 +249,8 @@ TEST(BetFileFields, TheToteTakesADayAndMonthARaceNumberAndCapitalLetters) {
         {"14.13", "5", "SV", "Ravipäivä", "on \"14.13\", joka ei ole päivämäärä"},
         {"31.2.", "5", "SV", "Ravipäivä", "on \"31.2.\", joka ei ole päivämäärä"},
         {"29.2.2025", "5", "SV", "Ravipäivä", "on \"29.2.2025\", joka ei ole päivämäärä"},
-        {"14.12.26", "5", "SV", "Ravipäivä", "on \"14.12.26\", joka ei ole päivämäärä"},
+        {"29.2.25", "5", "SV", "Ravipäivä", "on \"29.2.25\", joka ei ole päivämäärä"},
+        {"14.12.026", "5", "SV", "Ravipäivä", "on \"14.12.026\", joka ei ole päivämäärä"},
         {"14.12..", "5", "SV", "Ravipäivä", "on \"14.12..\", joka ei ole päivämäärä"},
         {"14.12.2026.", "5", "SV", "Ravipäivä", "on \"14.12.2026.\", joka ei ole päivämäärä"},
         {"014.12", "5", "SV", "Ravipäivä", "on \"014.12\", joka ei ole päivämäärä"},

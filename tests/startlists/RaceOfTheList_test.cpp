@@ -389,7 +389,10 @@ TEST(RaceOfTheList, ADayOfTheCalendarAndTheRaceDateOfAText) {
         {"29.2.", false, "29.2", "29.2"},
         {"29.2.2025", false, "", ""},
         {"31.2.", false, "", ""},
-        {"14.12.26", false, "", ""},
+        {"14.12.26", false, "14.12", "14.12"},  // the year short
+        {"29.2.24", false, "29.2", "29.2"},
+        {"29.2.25", false, "", ""},
+        {"14.12.026", false, "", ""},
         {"14.12..", false, "", ""},
         {"14.12.2026.", false, "", ""},
         {"14..12", false, "", ""},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -327,6 +328,15 @@ TEST(TotoSet, EveryPageReadsTheDayOfItsHeading) {
         {"(la 4.1.)", "4.1"},
         {"la 31.2.", ""},
         {"", ""},
+        {"la 14.12.26", "14.12"},
+        // A clock time, written with a point as Finnish writes it, is no day.
+        {"klo 18.05", ""},
+        {"klo 9.30", ""},
+        {"KLO 18.05", ""},
+        {"(klo 18.05)", ""},
+        {"14.12 klo 18.05", "14.12"},
+        {"klo 18.05 la 14.12", "14.12"},
+        {"kello 18.05 14.12", "14.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -342,6 +352,21 @@ TEST(TotoSet, EveryPageReadsTheDayOfItsHeading) {
         EXPECT_EQ(e->StartListDate, c.day) << "L 3-4";
         EXPECT_EQ(e->BetFileDate, c.day) << "L 3-4";
     }
+}
+
+// A heading is read in time of its length: a word of a million and a half
+// "(" before the day (a page within the paste's bound) reads its day at
+// once, where a reader that strips one "(" at a time took over a minute.
+TEST(TotoSet, AHeadingOfAnyLengthIsReadAtOnce) {
+    const std::string heading = " Lähtölistat Vermo (15) la " + std::string(1'500'000, '(') + "14.12.";
+    const std::string page = test::ReplacedAll(StartListPage(3, 4, 2, 2), " Lähtölistat Vermo (15) la 14.12.", heading);
+    ASSERT_LT(page.size(), kPageTextLimit);
+    auto d = std::make_unique<SystemData>();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_FALSE(PasteTotoStartListText(*d, page, 34).refused);
+    // Far past what a linear read takes anywhere, far short of the old read.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(d->StartListDate, "14.12");
 }
 
 // "L 1-2" names the race of leg 1 on the day's card in its column headings,

@@ -415,13 +415,13 @@ std::string OnDay(const std::string& page, const std::string& day) {
     return day.empty() ? test::ReplacedAll(page, " la 14.12.", "") : test::ReplacedAll(page, "14.12.", day + ".");
 }
 
-// "Pros." (`left` 0) or the start-list page with left leg `left`, of `day`,
-// pasted with `yes` as the answer to any question; what it showed.
-QStringList PasteOfDay(int left, const std::string& day, bool yes = true, int later = 0) {
+// `text` pasted with the button of "Pros." (`left` 0) or of the start-list
+// page with left leg `left`, with `yes` as the answer to any question; what
+// it showed.
+QStringList PasteAsPage(int left, const std::string& text, bool yes = true) {
     Dialogs().messages.clear();
     Dialogs().defaultAnswer = yes;
-    QApplication::clipboard()->setText(
-        QString::fromStdString(OnDay(left == 0 ? TotoDistributionPage(later) : TotoStartListPage(left), day)));
+    QApplication::clipboard()->setText(QString::fromStdString(text));
     TData* board = Forms().Data;
     if (left == 0) board->Button28Click();
     if (left == 1) board->Button24Click();
@@ -432,6 +432,12 @@ QStringList PasteOfDay(int left, const std::string& day, bool yes = true, int la
     const QStringList shown = Dialogs().messages;
     Dialogs().messages.clear();
     return shown;
+}
+
+// "Pros." (`left` 0) or the start-list page with left leg `left`, of `day`,
+// pasted with `yes` as the answer to any question; what it showed.
+QStringList PasteOfDay(int left, const std::string& day, bool yes = true, int later = 0) {
+    return PasteAsPage(left, OnDay(left == 0 ? TotoDistributionPage(later) : TotoStartListPage(left), day), yes);
 }
 
 // The whole set of `day` pasted, pages first, as the README tells; a
@@ -602,6 +608,45 @@ TEST_F(TotoSetTest, PagesInAnotherOrderKeepTheirDaysApart) {
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= kHorses; ++h) EXPECT_EQ(Sys().LegPercentages[leg][h], 0) << leg << "," << h;
     });
+}
+
+// A clock time in a heading is no day, though Finnish writes it with a point
+// ("klo 18.05"): a page whose heading gives only a time adds to the set held
+// without a question, and alone begins a set of no day; a time beside the
+// day leaves the day the page's.
+TEST_F(TotoSetTest, AClockTimeInAHeadingIsNoDay) {
+    const std::string distribution = "PELIJAKAUMA (%)  la 14.12.", startList = "Vermo (lauantai) la 14.12.";
+    const struct Case {
+        int left;  // 0: "Pros."
+        std::string heading, day;
+    } cases[] = {
+        {0, "PELIJAKAUMA (%) klo 18.05", ""},
+        {0, "PELIJAKAUMA (%) klo 9.30", ""},
+        {3, "Vermo (lauantai) klo 18.05", ""},
+        {3, "Vermo (lauantai) klo 18.05 la 14.12", "14.12"},
+        {0, "PELIJAKAUMA (%) 14.12 klo 18.05", "14.12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const std::string page = c.left == 0 ? test::ReplacedAll(TotoDistributionPage(), distribution, c.heading)
+                                             : test::ReplacedAll(TotoStartListPage(c.left), startList, c.heading);
+        InEveryStartState([&](const QString&) {
+            HoldWholeSetOf("14.12");
+            EXPECT_EQ(PasteAsPage(c.left, page, false), QStringList());
+            EXPECT_TRUE(CaptionsName("14.12"));
+            EXPECT_EQ(Sys().HorseLabels[1][1], TotoRowPart(1, 1));
+            EXPECT_EQ(BetFileFieldsShown(), "14.12|1|H");  // "L 1-2" names race 1 and Vermo
+        });
+        // Alone, in a program started afresh: the set has the page's day or
+        // none, never the time's.
+        test::FreshProgram();
+        EXPECT_EQ(PasteAsPage(c.left, page), QStringList());
+        EXPECT_EQ(Sys().StartListDate, c.day);
+        for (const QString& caption : {Forms().V75x->caption(), Forms().Data->caption(), Forms().Grafik->caption()}) {
+            EXPECT_FALSE(caption.contains(QStringLiteral("18.5")) || caption.contains(QStringLiteral("9.3"))) << caption.toStdString();
+        }
+        EXPECT_EQ(BetFileFieldsShown(), c.day + "|5|");
+    }
 }
 
 // A heading whose day cannot be read adds its page to the set held and
