@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/NumberText.h"
 #include "startlists/StartListBackup.h"
@@ -93,7 +94,8 @@ struct PercentDigits {
 
 // A percentage shown with decimals ("7,5" or "7.5": digits, one separator,
 // digits) as a whole percent, halves to the even neighbour.  False for any
-// other text.
+// other text, and for a number whose whole percent no 32-bit number holds
+// (2147483647,5 and up), which is no percentage either.
 bool RoundDecimalPercent(const PageString& text, PageString& whole) {
     const std::size_t sep = text.find_first_of(U",.");
     if (sep == PageString::npos || sep == 0 || sep + 1 == text.size()) return false;
@@ -101,6 +103,7 @@ bool RoundDecimalPercent(const PageString& text, PageString& whole) {
         if (k != sep && !IsDecimalDigit(text[k])) return false;
     double value = 0;
     if (!ParseReal(FromPage(text), value)) return false;
+    if (!(value < double(std::numeric_limits<std::int32_t>::max()) + 0.5)) return false;
     whole = PageNumber((long long)std::nearbyint(value));
     return true;
 }

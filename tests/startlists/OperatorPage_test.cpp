@@ -319,6 +319,7 @@ TEST(OperatorTabPage, DecimalPercentagesAreRoundedAsTheLineLayoutRoundsThem) {
         {"\t40%", "70,5", "70", 70},
         {"\t40%", "7.5", "8", 8},
         {"\t40%", " 6,49 ", "6", 6},
+        {"\t40%", "2147483647,49", "2147483647", 2147483647},  // the largest whole percent kept
     };
     for (const Case& c : cases) {
         auto d = Fresh();
@@ -349,6 +350,12 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
     badDecimal.replace(badDecimal.find("\t60%", badDecimal.find("V75-5\n")), 4, "\t7,5,1%");
     std::string oneSidedDecimal = test::TabPage("V75", " ↑");
     oneSidedDecimal.replace(oneSidedDecimal.find("\t60%", oneSidedDecimal.find("V75-5\n")), 4, "\t,5%");
+    // Decimals whose whole percent no number of the tables holds.
+    auto withPercent = [](const std::string& percent) {
+        std::string page = test::TabPage("V75", " ↑");
+        page.replace(page.find("\t60%", page.find("V75-5\n")), 4, "\t" + percent + "%");
+        return page;
+    };
     struct Case {
         std::string text;
         PageGame game;
@@ -360,6 +367,9 @@ TEST(OperatorTabPage, BadInputChangesNothing) {
         {bad, PageGame::V75, "'4 0' is not a valid integer value"},
         {badDecimal, PageGame::V75, "'7,5,1' is not a valid integer value"},
         {oneSidedDecimal, PageGame::V75, "',5' is not a valid integer value"},
+        {withPercent("40000000000000000000000000000000000,23"), PageGame::V75,
+         "'40000000000000000000000000000000000,23' is not a valid integer value"},
+        {withPercent("2147483647,5"), PageGame::V75, "'2147483647,5' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         ImportReport r = ImportTabPage(*d, c.text, c.game);
