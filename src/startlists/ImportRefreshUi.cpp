@@ -3,11 +3,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 
 #include "core/FormsUi.h"
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "platform/Dialogs.h"
+#include "platform/PasteGuard.h"
 #include "startlists/TData.h"
 #include "views/TGrafik.h"
 
@@ -16,7 +18,12 @@ namespace trabol {
 std::string PastedText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return {};
-    return clipboard->text().left(qsizetype(kPageTextLimit) + 1).toStdString();
+    // Read once, as a paste into a text area reads it: QClipboard::text()
+    // asks another program for the text in one form and then another, and
+    // an owner that never answers makes each ask wait Qt's five seconds.
+    const std::unique_ptr<QMimeData> copy = TextCopy(clipboard->mimeData());
+    if (!copy) return {};
+    return copy->text().left(qsizetype(kPageTextLimit) + 1).toStdString();
 }
 
 void ShowImportMessages(const ImportReport& report) {

@@ -10,7 +10,8 @@
 
 namespace trabol {
 
-// The clipboard's plain text in UTF-8 (empty when it holds none), cut one
+// The clipboard's plain text in UTF-8 (empty when it holds none or it did
+// not come), read once as the notes read a paste (TextCopy), cut one
 // character past the bound of a paste: a paste far too large is refused
 // all the same, unconverted.
 std::string PastedText();
