@@ -134,9 +134,8 @@ void CheckValid(const LoadedSystem& loaded) {
 // system, or an error that names a line of the file and changed nothing.
 SystemFileError Read(const std::vector<std::string>& lines, LoadedSystem& loaded) {
     const Program& p = TheProgram();
-    // The bet-file window's tracks, as the main window reads a file.
-    auto namesWindowTrack = [](const std::string& track, int32 kind) { return BetTrackNamed(track, kind) != nullptr; };
-    SystemFileError error = ReadSystemFile(lines, *p.current, loaded, namesWindowTrack);
+    // The bet-file window's tracks and codes, as the main window reads a file.
+    SystemFileError error = ReadSystemFile(lines, *p.current, loaded, IsOwnTrackCode);
     if (error.ok()) {
         CheckValid(loaded);
     } else {

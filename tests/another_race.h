@@ -68,6 +68,13 @@ inline std::string TotoSetPage(int left) {
     return left == 7 ? ReplacedAll(page, "Lähtö 8 T75-8 1609 m", "") : page;
 }
 
+// The same page of the set run at `track` as "L 1-2" names it ("Lahti
+// (15)"), whose "L 1-2" names race 3 of the day as its leg 1 ("Lähtö 3
+// T75-1").
+inline std::string TotoSetPageAt(const std::string& track, int left) {
+    return ReplacedAll(ReplacedAll(TotoSetPage(left), "Vermo (15)", track), "T75-1 2100 m ", "Lähtö 3 T75-1");
+}
+
 // The same of Saturday 21.12, with horses that run nowhere else.
 inline std::string AnotherDaysTotoPage(int left) {
     std::string page = TotoSetPage(left);

@@ -512,15 +512,6 @@ std::string LoadedListTrack(const SystemTables& t, const SystemFileWindowState& 
     return CaptionShowsTotoList(w.mainCaption) ? std::string() : t.TrackName;
 }
 
-// Whether a track line is written as the tote writes its track codes (one
-// to three capital letters A-Z, as every code of the bet-file window), as
-// an own code an earlier version kept there would be.  A name a list gives
-// its track ("Lahti", "Vermo, Helsinki", "Härmä") never is: it is the list's
-// track, not a code to be written in capitals.
-bool WrittenAsTrackCode(std::string_view line) {
-    return !line.empty() && line.size() <= 3 && line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
-}
-
 }  // namespace
 
 std::string SpareTextLine(const TypedBetFields& typed, const std::string& spareText) {
@@ -594,7 +585,7 @@ std::string SystemFileErrorText(const SystemFileError& error) {
 }
 
 SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
-                               LoadedSystem& out, const WindowTrackTest& namesWindowTrack) {
+                               LoadedSystem& out, const OwnTrackCodeTest& isOwnTrackCode) {
     auto tables = std::make_unique<SystemTables>(current);
     ResetSystemDataBeforeLoad(*tables);
     SystemFileWindowState window;
@@ -609,8 +600,7 @@ SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const Syst
         return {SystemFileError::Kind::OutOfRange, kCouponCountLine};
     out.listTrack = LoadedListTrack(*tables, window);
     const std::string trackLine(WithoutEndBlanks(tables->TrackName));
-    const bool ownCodeLine = namesWindowTrack && WrittenAsTrackCode(trackLine) &&
-                             !namesWindowTrack(tables->TrackName, tables->GameKind) &&
+    const bool ownCodeLine = isOwnTrackCode && isOwnTrackCode(trackLine, tables->GameKind) &&
                              trackLine != WithoutEndBlanks(out.listTrack);
     out.thisVersion =
         reader.thisVersion && (!ownCodeLine || WithoutEndBlanks(window.betFields.ownTrackCode) == trackLine);

@@ -85,27 +85,28 @@ struct LoadedSystem {
     std::string listTrack;
 };
 
-// Whether a track name names a track of the bet-file window, with the game
-// of that kind.  The window's tracks are the bet file's business: the reader
-// of the file is told them.
-using WindowTrackTest = std::function<bool(const std::string& trackName, int32 gameKind)>;
+// Whether a track line (without blanks at its ends), with the game of that
+// kind, holds an own track code an earlier version kept there rather than a
+// track.  The codes and tracks of the bet-file window are the bet file's
+// business: the reader of the file is told them (IsOwnTrackCode).
+using OwnTrackCodeTest = std::function<bool(const std::string& trackLine, int32 gameKind)>;
 
 // Reads `lines` over a copy of `current`.  On success fills `out`; on any
 // fault returns it and leaves `out` unusable.  `current` is never changed.
 //
 // The track line holds the list's track or the track the user chose, but an
 // earlier version kept there the own track code the user typed: a track line
-// written as a code (one to three capital letters) that names no track of
-// the window (`namesWindowTrack`) and not the track the captions name is
-// such a code, and comes back as the typed own code; the list's track is
-// then the captions'.  A list's name for its track (a Toto 75 set's "Lahti")
-// is never such a code, whatever track it names: the file's typed fields,
-// first leg and track come back as saved.  A mark of this version whose own
-// code is not the code on the track line was left by an earlier version
-// that saved the file again: the file is an earlier version's.  Without
-// `namesWindowTrack` every track line is a track.
+// that `isOwnTrackCode` takes for such a code (written as a code, naming no
+// track of the bet-file window) and that is not the track the captions name
+// comes back as the typed own code; the list's track is then the captions'.
+// A list's name for its track (a Toto 75 set's "Lahti") is never such a
+// code, whatever track it names: the file's typed fields, first leg and
+// track come back as saved.  A mark of this version whose own code is not
+// the code on the track line was left by an earlier version that saved the
+// file again: the file is an earlier version's.  Without `isOwnTrackCode`
+// every track line is a track.
 SystemFileError ReadSystemFile(const std::vector<std::string>& lines, const SystemTables& current,
-                               LoadedSystem& out, const WindowTrackTest& namesWindowTrack = {});
+                               LoadedSystem& out, const OwnTrackCodeTest& isOwnTrackCode = {});
 
 // The resets of the data that precede every load: marks, winner counts,
 // A/B/C/D conditions and distribution flags, payout limits and the computed

@@ -148,8 +148,7 @@ void TV75x::LoadSystemFile() {
             return;
         }
         loadedPath_ = path;
-        auto namesWindowTrack = [](const std::string& track, int32 kind) { return BetTrackNamed(track, kind) != nullptr; };
-        SystemFileError error = ReadSystemFile(lines, Sys(), loaded, namesWindowTrack);
+        SystemFileError error = ReadSystemFile(lines, Sys(), loaded, IsOwnTrackCode);
         if (!error.ok()) {
             ShowMessage(Q(SystemFileErrorText(error)));
             return;

@@ -277,10 +277,8 @@ bool WrittenTrackNumber(const std::string& trackName, std::int32_t& number) {
     return ParseInt32(CutText(after, 2), number);
 }
 
-}  // namespace
-
-std::span<const BetTrack> BetTracks() { return kTracks; }
-
+// The track a track name names by itself: by its name, or with the Finnish
+// game by the number it writes.
 const BetTrack* BetTrackNamed(const std::string& trackName, int32 gameKind) {
     if (const BetTrack* t = TrackNamed(trackName)) return t;
     // Only a number that stands in the name chooses a track: Forssa is not
@@ -290,6 +288,16 @@ const BetTrack* BetTrackNamed(const std::string& trackName, int32 gameKind) {
         for (const BetTrack& t : kTracks)
             if (t.number != 0 && t.number == number) return &t;
     return nullptr;
+}
+
+}  // namespace
+
+std::span<const BetTrack> BetTracks() { return kTracks; }
+
+bool IsOwnTrackCode(const std::string& trackLine, int32 gameKind) {
+    std::size_t longest = 0;
+    for (const BetTrack& t : kTracks) longest = std::max(longest, std::string_view(t.code).size());
+    return IsTrackCode(trackLine) && trackLine.size() <= longest && !BetTrackNamed(trackLine, gameKind);
 }
 
 const BetTrack* BetFileTrackOf(const SystemTables& d) {

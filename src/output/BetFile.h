@@ -104,8 +104,14 @@ std::span<const BetTrack> BetTracks();
 // the Finnish track of the number after its "(", else the track
 // StartListTrack names; nullptr when they name none of the tracks.
 const BetTrack* BetFileTrackOf(const SystemTables& d);
-// The track a track name names by itself, as BetFileTrackOf reads TrackName.
-const BetTrack* BetTrackNamed(const std::string& trackName, int32 gameKind);
+
+// Whether the track line of a system file holds an own track code that an
+// earlier version kept there: written as the tote writes its codes (capital
+// letters A-Z, no longer than the longest code of the window's tracks) and
+// naming no track of the window.  A name a list gives its track ("Lahti",
+// "Vermo, Helsinki", "Härmä") never is: it is not to be written in capitals
+// as a code.  `trackLine` is the line without blanks at its ends.
+bool IsOwnTrackCode(const std::string& trackLine, int32 gameKind);
 
 // The Finnish track number named by a start list's track name: the two
 // characters after its first "(" (its first two characters when it has

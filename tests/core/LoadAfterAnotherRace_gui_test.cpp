@@ -61,11 +61,8 @@ struct SavedRace {
 };
 
 // A page of the Toto 75 set of 14.12 run at Lahti, a track the bet-file
-// window does not list, whose "L 1-2" names race 3 of the day as leg 1.
-std::string LahtiSetPage(int left) {
-    return test::ReplacedAll(test::ReplacedAll(test::TotoSetPage(left), "Vermo (15)", "Lahti (15)"), "T75-1 2100 m ",
-                             "Lähtö 3 T75-1");
-}
+// window does not list.
+std::string LahtiSetPage(int left) { return test::TotoSetPageAt("Lahti (15)", left); }
 
 void CopyTotoDistribution(const std::string& heading) {
     Copy(test::ThreeHorseDistributionPage(heading));

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -119,13 +118,21 @@ protected:
     // version that kept a typed own code on the track line saved it.
     void WithTrackLine(const std::string& name, const QByteArray& track, const std::optional<QByteArray>& spare) {
         QList<QByteArray> lines = test::Bytes(Path(name)).split('\n');
-        const auto mark = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("T7-lista;"); });
-        ASSERT_NE(mark, lines.end());
-        *(mark - 2) = track + '\r';
-        if (spare) *mark = *spare + '\r';
+        const qsizetype mark = SpareTextLineAt(lines);
+        ASSERT_GE(mark, 2);
+        lines[mark - 2] = track + '\r';
+        if (spare) lines[mark] = *spare + '\r';
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.join('\n'));
+    }
+    // Where the spare text line of a file's lines (split at the line feeds)
+    // stands, by the mark of this version; the track line is two before it.
+    // -1 where there is none.
+    static qsizetype SpareTextLineAt(const QList<QByteArray>& lines) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith("T7-lista;")) return i;
+        return -1;
     }
     // A Toto 75 set's page "L 1-2" of the day and a coupon for it.
     static void TotoSetWithACoupon(const std::string& day) {
@@ -548,9 +555,9 @@ TEST_F(RaceOfTheFile, AnOwnTrackCodeIsNoTrackOfTheList) {
     // The file's track line (two before its spare text line) keeps the
     // track the list names, never the code: read as a track, it is the list's.
     const QList<QByteArray> lines = test::Bytes(Path("oma.Tr7")).split('\n');
-    const auto mark = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("T7-lista;"); });
-    ASSERT_TRUE(mark != lines.end() && mark - lines.begin() >= 2);
-    EXPECT_EQ(*(mark - 2), "Vermo \r");
+    const qsizetype mark = SpareTextLineAt(lines);
+    ASSERT_GE(mark, 2);
+    EXPECT_EQ(lines[mark - 2], "Vermo \r");
     for (test::StartState start : test::kEveryStartState) {
         SCOPED_TRACE(test::Describe(start));
         test::StartIn(start, dir.path());
@@ -591,9 +598,7 @@ TEST_F(RaceOfTheFile, ATotoSetComesBackWhateverTrackItsPagesName) {
         for (const Typed& typed : typings) {
             SCOPED_TRACE(std::string(track.heading) + ", " + typed.name);
             test::FreshProgram();
-            const std::string page = test::ReplacedAll(
-                test::ReplacedAll(TotoPage(1, "14.12"), "Vermo (15)", track.heading), "T75-1 2100 m ", "Lähtö 3 T75-1");
-            PasteTotoPage(1, "14.12", page);
+            PasteTotoPage(1, "14.12", test::TotoSetPageAt(track.heading, 1));
             test::AddCoupon(Sys(), test::SingleRowCoupon(1));
             window()->Show();
             test::TypeBetFileFields(window(), QString(), typed.firstLeg, typed.code);
