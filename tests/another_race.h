@@ -1,8 +1,8 @@
 // The program as a player leaves it after working on another race than the
 // one a test brings in: another game's list of another day on the board (or
 // a list of no day), sorted by percentage, the graph window open, a first leg
-// and an own track code typed in the bet-file window and a bet file written
-// with them; after the GS75 race also a reduced system built and a result
+// and an own track code typed in the bet-file window and a bet file of the
+// first coupon written with them; after the GS75 race also a reduced system built and a result
 // graded with an absent horse and saved.  Every test of a load or an import
 // runs in a program started afresh and in these states, so that nothing of
 // the race held before can show or be written as the race brought in.
@@ -243,12 +243,16 @@ inline AnotherRaceShown ShowAnotherRace(const QString& folder, AnotherRace race 
     if (race == AnotherRace::Gs75) GradeAndSaveResult(QDir(folder).filePath(QStringLiteral("toinen_tulos.Tr7")));
     else AddCoupon(Sys(), SingleRowCoupon(1));  // a system of one coupon
 
-    // Its bet file, for a day, a first leg and a track code of the player's own.
+    // Its bet file, for a day, a first leg and a track code of the player's
+    // own, of its first coupon alone.
     TATGFilform* w = Forms().ATGFilform;
     w->Show();
     shown.firstLeg = QStringLiteral("6");
     shown.ownCode = QStringLiteral("LP");
     TypeBetFileFields(w, shown.date, shown.firstLeg, shown.ownCode);
+    w->RadioButton2->click();
+    w->SpinEdit1->setValue(1);
+    w->SpinEdit2->setValue(1);
     const QString betFile = QDir(folder).filePath(QStringLiteral("toinen_kilpailu.txt"));
     QFile::remove(betFile);
     Dialogs().fileNames = {betFile};

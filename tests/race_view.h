@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
 #include <algorithm>
@@ -39,6 +40,10 @@ inline std::string ResultAndReduceSeen() {
     // what "Laske" counts and wins with them.
     TRetta2* result = Forms().Retta2;
     result->Show();
+    // The payout fields, open or shut by the race's game, and what they hold.
+    for (QLineEdit* payout : {result->Utd7Edit, result->Utd6Edit, result->Utd5Edit})
+        add("result " + payout->objectName().toStdString(),
+            (payout->isEnabled() ? QStringLiteral("open ") : QStringLiteral("shut ")) + payout->text());
     for (int leg = 1; leg <= kLegs; ++leg) {
         QString winners, absent, reserves;
         for (int h = 1; h <= kHorses; ++h) {
@@ -94,13 +99,16 @@ inline std::string BetFileSeen(const QString& folder, int run) {
     add("bet-file track code", w->Edit3->text());
     for (QRadioButton* r : w->findChildren<QRadioButton*>())
         if (r->isChecked()) add("bet-file choice", r->objectName());
+    add("bet-file coupons",
+        w->labelalla->caption() + QStringLiteral(", range %1-%2").arg(w->SpinEdit1->value()).arg(w->SpinEdit2->value()));
     const QString betFile = QDir(folder).filePath(QStringLiteral("kuponki%1.txt").arg(run));
     QFile::remove(betFile);
     Dialogs().messages.clear();
     Dialogs().fileNames = {betFile};
     w->Button1->click();
     add("bet-file messages", Dialogs().messages.join(u'|'));
-    add("bet file", QString::fromLatin1(Bytes(betFile)));
+    // On one line, so that a file of other lines shows as one difference.
+    add("bet file", QString::fromLatin1(Bytes(betFile)).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n ")));
     Dialogs().messages.clear();
     w->Close();
     return seen;
@@ -163,13 +171,13 @@ inline void LoadSystemFrom(const QString& path) {
 }
 
 // The system saved at `savedSystem` loaded in a program started afresh and
-// after each other race: the player sees the same race and the bet file is
-// the same every time, and where `betFileBeforeTheSave` is given, the
-// bet-file window shows and writes what it did before the save.  `run`
-// numbers the bet files written.
+// after each other race: the player sees the same race, the bet file is the
+// same every time and so is the system file written again, and where
+// `betFileBeforeTheSave` is given, the bet-file window shows and writes what
+// it did before the save.  `run` numbers the files written.
 inline void ExpectTheSameRaceInEveryStart(const QString& folder, const QString& savedSystem, int& run,
                                           const std::string& betFileBeforeTheSave = {}) {
-    std::string afresh;
+    std::string afresh, afreshFile;
     for (StartState start : kEveryStartState) {
         SCOPED_TRACE(Describe(start));
         StartIn(start, folder);
@@ -178,8 +186,18 @@ inline void ExpectTheSameRaceInEveryStart(const QString& folder, const QString& 
             EXPECT_TRUE(SeenAlike(BetFileSeen(folder, ++run), betFileBeforeTheSave)) << "against the bet file before the save";
         }
         std::string seen = WhatThePlayerSees(folder, ++run);
-        if (start == StartState::Afresh) afresh = std::move(seen);
-        else EXPECT_TRUE(SeenAlike(seen, afresh));
+        // The file written again, line by line as its lines stand.
+        const QString again = QDir(folder).filePath(QStringLiteral("uudelleen%1.Tr7").arg(run));
+        QFile::remove(again);
+        SaveSystemAs(again);
+        std::string file = QString::fromLatin1(Bytes(again)).toStdString();
+        if (start == StartState::Afresh) {
+            afresh = std::move(seen);
+            afreshFile = std::move(file);
+        } else {
+            EXPECT_TRUE(SeenAlike(seen, afresh));
+            EXPECT_TRUE(SeenAlike(file, afreshFile)) << "the system file written again";
+        }
     }
 }
 

@@ -203,8 +203,26 @@ void TATGFilform::SelectGame(QRadioButton* game) {
     Label6->setCaption(game->text() + QStringLiteral("-1"));
 }
 
+void TATGFilform::StartAnotherRace() {
+    // The game radio as at start, without applying its game: the game of
+    // the race held is its list's or its file's (a system of no list keeps
+    // none), never the one the window showed for the race before.
+    {
+        const QSignalBlocker quiet(RBSpelval1);
+        RBSpelval1->setChecked(true);
+    }
+    // Coupon numbers chosen for another race's coupons mean nothing here.
+    RadioButton1->setChecked(true);
+    SpinEdit1->setValue(1);
+    SpinEdit2->setValue(1);
+}
+
 void TATGFilform::FormActivate() {
     SystemData& d = Sys();
+    if (shownList_ != d.ListNumber) {
+        StartAnotherRace();
+        shownList_ = d.ListNumber;
+    }
     Edit1->setText(Q(d.RaceDateDayMonth));
 
     if (d.GameCode == kV75GameCode) SelectGame(RBSpelval2);

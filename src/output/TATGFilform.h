@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ private:
     void SelectTrack(QRadioButton* radio);
     std::vector<QRadioButton*> TrackRadios() const;
     void SelectGame(QRadioButton* game);
+    // What the window keeps between showings (the game it last applied, the
+    // range of coupons) is the race's it was shown for: a list brought in
+    // afresh or a system loaded starts it as the program's start does.
+    void StartAnotherRace();
     // The first leg the window offers: the race number the list names for
     // its first leg, else the game's own, GS75 4, every other 5.
     QString GameFirstLeg() const;
@@ -68,6 +73,8 @@ private:
     void RememberTypedFields();
     BetFileRequest Request() const;
     std::vector<Track> tracks_;
+    // The list (SystemTables::ListNumber) the window was last filled for.
+    std::optional<int32> shownList_;
 };
 
 }  // namespace trabol

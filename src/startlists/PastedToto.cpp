@@ -46,15 +46,17 @@ int NamedStartNumber(const PageString& s, long long from) {
 bool AllDigits(const PageString& s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDecimalDigit); }
 
 // Whether a word of a heading says that a clock time follows: "klo" or
-// "kello" in any case ("klo 18.05").
+// "kello", or the Swedish "kl", in any case and with or without the point of
+// an abbreviation ("klo 18.05", "klo. 18.05", "kl. 18.05").
 bool SaysClockTime(std::u32string_view word) {
+    if (word.ends_with(U'.')) word.remove_suffix(1);
     auto is = [word](std::u32string_view lower) {
         if (word.size() != lower.size()) return false;
         for (std::size_t k = 0; k < word.size(); ++k)
             if ((word[k] >= U'A' && word[k] <= U'Z' ? word[k] - U'A' + U'a' : word[k]) != lower[k]) return false;
         return true;
     };
-    return is(U"klo") || is(U"kello");
+    return is(U"klo") || is(U"kello") || is(U"kl");
 }
 
 // The day a page's heading names, as day "." month: the first word written

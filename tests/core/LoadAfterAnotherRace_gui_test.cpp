@@ -92,6 +92,11 @@ const SavedRace kSavedRaces[] = {
          TypeBetFileFields(folder, QString(), QStringLiteral("4"), QStringLiteral("LP"));
      }},
     {"no list", [](const QString&) {}},
+    {"no list with a day, first leg and track code typed, the code in small letters",
+     [](const QString& folder) {
+         test::AddCoupon(Sys(), test::SingleRowCoupon(2));
+         TypeBetFileFields(folder, QStringLiteral("14.12."), QStringLiteral("6"), QStringLiteral("lp"));
+     }},
     {"Toto 75 set with a day, first leg and track code typed",
      [](const QString& folder) {
          test::PasteTotoSet(test::TotoSetPage);
@@ -120,6 +125,8 @@ const SavedRace kSavedRaces[] = {
     {"GS75 of the tab layout, reduced, graded with its winner of leg 3 absent and saved with its result",
      [](const QString&) { Capture(test::TabPage("GS75", ""), &TATGBrowser::KnGS75); },
      [](const QString& saved) { test::GradeAndSaveResult(saved); }},
+    {"no list, graded with its 5-right payout and saved with its result", [](const QString&) {},
+     [](const QString& saved) { test::GradeAndSaveResult(saved, {.reduced = false}); }},
     {"V75 of the line layout, graded with no horse absent and saved with its result",
      [](const QString&) { Capture(test::LinePageV75(), &TATGBrowser::LinuxV75); },
      [](const QString& saved) { test::GradeAndSaveResult(saved, {.reduced = false, .horseAbsent = false}); }},

@@ -9,6 +9,8 @@
 #include "core/ListGame.h"
 #include "core/SystemData.h"
 #include "core/SystemFile.h"
+#include "output/BetFile.h"
+#include "core/SystemFileExample.h"
 
 namespace trabol {
 namespace {
@@ -125,6 +127,51 @@ TEST(RaceOfTheFile, TypedFieldsBelongToTheRaceOfTheList) {
     EXPECT_EQ(TypedBetFieldsOf(d).firstLeg, "3");
     SetTypedBetFields(d, {});
     EXPECT_TRUE(d.TypedBetFieldsByRace.count(RaceOfList(d)) == 0);
+}
+
+// An earlier version kept an own track code typed in the bet-file window on
+// the file's track line.  Only a line written as the tote writes its codes
+// (capital letters A-Z, no longer than the longest code of the window) that
+// is not the track the captions name is such a code; it comes back as the
+// own code, and the list's track is then the captions'.  Any other line is
+// the list's track as it stands.
+TEST(RaceOfTheFile, OnlyATrackLineWrittenAsACodeIsAnOwnCode) {
+    const std::string toto = "Trabol T7 v. 10.14" + kGap + "Toto 75  28.11" + kGap;
+    const std::string totoAtLah = "Trabol T7 v. 10.14" + kGap + "Toto 75 LAH  28.11" + kGap;
+    const std::string v75 = "Trabol T7 v. 10.14" + kGap + "V75 Solvalla 14.12" + kGap;
+    const struct Case {
+        const char* name;
+        std::string trackLine;
+        int32 game;
+        std::string caption;
+        std::string ownCode, track;  // as loaded
+    } cases[] = {
+        {"a code of its own", "QX", kFinnishGameKind, toto, "QX", ""},
+        {"a code as long as the window's longest", "QXY", kFinnishGameKind, toto, "QXY", ""},
+        {"a listed track's code", "SV", kV75GameKind, v75, "SV", "Solvalla"},
+        {"Vermo's code", "H", kFinnishGameKind, toto, "H", ""},
+        {"small letters", "lp", kFinnishGameKind, toto, "", "lp"},
+        {"capitals and small letters", "Lp", kFinnishGameKind, toto, "", "Lp"},
+        {"a digit", "L1", kFinnishGameKind, toto, "", "L1"},
+        {"four capitals", "QXYZ", kFinnishGameKind, toto, "", "QXYZ"},
+        {"a track's name in capitals", "PORI", kFinnishGameKind, toto, "", "PORI"},
+        {"a Swedish track's name in capitals", "BODEN", kV75GameKind, v75, "", "BODEN"},
+        {"the track the captions name", "LAH", kFinnishGameKind, totoAtLah, "", "LAH"},
+        {"a name the list gives its track", "Lahti", kFinnishGameKind, toto, "", "Lahti"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = test::FreshSystemData();
+        d->GameKind = c.game;
+        d->TrackName = c.trackLine;
+        SystemFileWindowState window;
+        window.mainCaption = window.graphCaption = c.caption;
+        const auto current = test::FreshSystemData();
+        LoadedSystem loaded;
+        ASSERT_TRUE(ReadSystemFile(WriteSystemFile(*d, window), *current, loaded, IsOwnTrackCode).ok());
+        EXPECT_EQ(loaded.window.betFields.ownTrackCode, c.ownCode);
+        EXPECT_EQ(WithoutEndBlanks(loaded.tables->TrackName), c.track);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/SystemData.h"
 #include "core/TV75x.h"
 #include "another_race.h"
+#include "grading/TRetta2.h"
 #include "gui_support.h"
 #include "output/TATGFilform.h"
 #include "reduction/TUtdelningen.h"
@@ -61,8 +62,10 @@ protected:
         Find<QPushButton>(Forms().V75x, "Button8")->click();
         ASSERT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
     }
-    // "Tallenna " of the bet-file window; the first line of the file written.
+    // "Tallenna " of the bet-file window to a file written anew; the first
+    // line of the file written.
     QByteArray WriteBetFile(const char* name) {
+        QFile::remove(Path(name));
         Dialogs().fileNames = {Path(name)};
         window()->Button1->click();
         return test::Bytes(Path(name)).split('\r').value(0);
@@ -212,6 +215,135 @@ TEST_F(BetFileAfterLoad, ASystemOfNoListTakesNoGameOfTheListBefore) {
     TUtdelningen* payout = Forms().Utdelningen;
     payout->Show();
     EXPECT_EQ(payout->Label7->caption().toStdString(), "Jakauma 7 oikein [€]");
+}
+
+// A system of no list keeps its game (none), the fields typed for it and its
+// result window's payout fields after a load, whatever game the bet-file
+// window showed before: after another game's list whose window was shown, or
+// whose bet file was written, the window shows and writes what it does after
+// a load afresh, and the system file written again is the one written then.
+TEST_F(BetFileAfterLoad, ASystemOfNoListKeepsItsFieldsWhateverTheWindowShowedBefore) {
+    OneCoupon();
+    window()->Show();
+    test::TypeBetFileFields(window(), QStringLiteral("14.12."), QStringLiteral("6"), QStringLiteral("lp"));
+    const QByteArray line = "LP;14.12;6;T75;3/3/3/3/3/3/3;0,05;0,05";
+    ASSERT_EQ(WriteBetFile("oma.txt"), line);
+    window()->Close();
+    SaveSystem("nolist.Tr7");
+    const struct Before {
+        const char* name;
+        void (*bring)();  // none: a program started afresh
+        bool writes;      // a bet file written for the list, or the window only shown
+    } befores[] = {
+        {"afresh", nullptr, false},
+        {"a V75 list, its window shown", BringV75List, false},
+        {"a V75 list, its bet file written", BringV75List, true},
+        {"a GS75 list, its bet file written",
+         [] { ASSERT_FALSE(ImportTabPage(Sys(), test::TabPage("GS75", ""), PageGame::GS75).refused); }, true},
+        {"a Toto 75 list, its window shown", PasteTotoList, false},
+    };
+    QByteArray afresh;
+    for (const Before& b : befores) {
+        SCOPED_TRACE(b.name);
+        test::FreshProgram();
+        if (b.bring) {
+            b.bring();
+            OneCoupon();
+            window()->Show();
+            if (b.writes) {
+                EXPECT_FALSE(WriteBetFile("lista.txt").isEmpty());
+            }
+            window()->Close();
+        }
+        LoadSystem("nolist.Tr7");
+        window()->Show();
+        EXPECT_EQ(window()->Label6->caption(), "T76-1");
+        EXPECT_EQ(window()->Edit1->text(), "14.12");
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "6");
+        EXPECT_EQ(CheckedTrack(), "cbx");
+        EXPECT_EQ(window()->Edit3->text(), "LP");
+        EXPECT_EQ(WriteBetFile("ladattu.txt"), line);
+        EXPECT_TRUE(Dialogs().messages.isEmpty()) << Dialogs().messages.join("|").toStdString();
+        window()->Close();
+        EXPECT_EQ(Sys().GameKind, 0);
+        TRetta2* result = Forms().Retta2;
+        result->Show();
+        EXPECT_TRUE(result->Utd5Edit->isEnabled());
+        result->Close();
+        QFile::remove(Path("uudelleen.Tr7"));
+        SaveSystem("uudelleen.Tr7");
+        const QByteArray again = test::Bytes(Path("uudelleen.Tr7"));
+        EXPECT_TRUE(again.contains("\r\nT7-lista;6;LP;\r\n"));
+        if (!b.bring) {
+            afresh = again;
+        } else {
+            EXPECT_TRUE(again == afresh) << "the system file written again differs from the one written afresh";
+        }
+    }
+}
+
+// A range of coupons chosen for a race's bet file stays with that race while
+// it is held; a system loaded or another list brought in is offered all of
+// its own coupons, whatever range the race before was written with.
+TEST_F(BetFileAfterLoad, ACouponRangeStaysWithItsRace) {
+    auto fiveCoupons = [] {
+        for (int horse = 1; horse <= 5; ++horse) test::AddCoupon(Sys(), test::SingleRowCoupon(horse));
+    };
+    auto couponsWritten = [this](const char* name) {
+        window()->Show();
+        const QByteArray first = WriteBetFile(name);
+        window()->Close();
+        const QList<QByteArray> lines = test::Bytes(Path(name)).split('\n');
+        return first.isEmpty() ? QByteArray() : lines.value(lines.size() - 2).trimmed();  // "Yht;n;..."
+    };
+    PasteTotoList();
+    fiveCoupons();
+    SaveSystem("viisi.Tr7");
+    const struct Road {
+        const char* name;
+        std::function<void()> bring;
+    } roads[] = {
+        {"a system loaded", [this] { LoadSystem("viisi.Tr7"); }},
+        {"a V75 list brought in", [&fiveCoupons] {
+             BringV75List();
+             Sys().CouponCount = 0;
+             fiveCoupons();
+         }},
+        {"a Toto 75 page of another day pasted", [&fiveCoupons] {
+             QApplication::clipboard()->setText(QString::fromStdString(
+                 test::ReplacedAll(test::StartListPage(1, 2, 3, 3), "la 14.12.", "la 21.12.")));
+             Forms().Data->Button24Click();
+             Dialogs().messages.clear();
+             Sys().CouponCount = 0;
+             fiveCoupons();
+         }},
+    };
+    for (const Road& road : roads) {
+        for (const auto& [from, to] : {std::pair{2, 3}, std::pair{1, 1}}) {
+            SCOPED_TRACE(std::string(road.name) + " after the range " + std::to_string(from) + "-" + std::to_string(to));
+            test::FreshProgram();
+            LoadSystem("viisi.Tr7");
+            window()->Show();
+            window()->RadioButton2->click();
+            window()->SpinEdit1->setValue(from);
+            window()->SpinEdit2->setValue(to);
+            window()->Close();
+            const QByteArray written = "Yht;" + QByteArray::number(to - from + 1) + ";";
+            EXPECT_TRUE(couponsWritten("osa.txt").startsWith(written));
+            // The same race keeps its range between showings.
+            EXPECT_TRUE(couponsWritten("osa2.txt").startsWith(written));
+            EXPECT_TRUE(window()->RadioButton2->isChecked());
+
+            road.bring();
+            window()->Show();
+            EXPECT_TRUE(window()->RadioButton1->isChecked());
+            EXPECT_EQ(window()->labelalla->caption(), "kaikki kupongit, 5 kpl");
+            EXPECT_EQ(window()->SpinEdit1->value(), 1);
+            EXPECT_EQ(window()->SpinEdit2->value(), 1);
+            window()->Close();
+            EXPECT_TRUE(couponsWritten("kaikki.txt").startsWith("Yht;5;"));
+        }
+    }
 }
 
 // A system that an earlier version saved with the Saturday it guessed at

@@ -337,6 +337,14 @@ TEST(TotoSet, EveryPageReadsTheDayOfItsHeading) {
         {"14.12 klo 18.05", "14.12"},
         {"klo 18.05 la 14.12", "14.12"},
         {"kello 18.05 14.12", "14.12"},
+        // The clock word written short with its point, and the Swedish one.
+        {"klo. 18.05", ""},
+        {"KELLO. 9.30", ""},
+        {"(klo. 18.05)", ""},
+        {"kl. 18.05", ""},
+        {"kl 9.30", ""},
+        {"14.12. kl. 18.05", "14.12"},
+        {"klo. 18.05 la 14.12", "14.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);

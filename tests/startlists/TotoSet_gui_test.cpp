@@ -611,7 +611,7 @@ TEST_F(TotoSetTest, PagesInAnotherOrderKeepTheirDaysApart) {
 }
 
 // A clock time in a heading is no day, though Finnish writes it with a point
-// ("klo 18.05"): a page whose heading gives only a time adds to the set held
+// ("klo 18.05", "klo. 18.05", the Swedish "kl. 18.05"): a page whose heading gives only a time adds to the set held
 // without a question, and alone begins a set of no day; a time beside the
 // day leaves the day the page's.
 TEST_F(TotoSetTest, AClockTimeInAHeadingIsNoDay) {
@@ -625,6 +625,8 @@ TEST_F(TotoSetTest, AClockTimeInAHeadingIsNoDay) {
         {3, "Vermo (lauantai) klo 18.05", ""},
         {3, "Vermo (lauantai) klo 18.05 la 14.12", "14.12"},
         {0, "PELIJAKAUMA (%) 14.12 klo 18.05", "14.12"},
+        {0, "PELIJAKAUMA (%) klo. 18.05", ""},
+        {3, "Vermo (lauantai) kl. 9.30", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
