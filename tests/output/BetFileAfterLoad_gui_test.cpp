@@ -282,6 +282,34 @@ TEST_F(BetFileAfterLoad, ASystemOfNoListKeepsItsFieldsWhateverTheWindowShowedBef
     }
 }
 
+// A system built after a V75 list was shown and its horses removed ("Ta
+// bort") is of that list's game, as the window showed it: its typed fields
+// come back with it afresh and in the program that built it.
+TEST_F(BetFileAfterLoad, ASystemBuiltAfterAListWasRemovedComesBackAsBuilt) {
+    BringV75List();
+    OneCoupon();
+    window()->Show();
+    window()->Close();
+    test::Press(Find<QPushButton>(Forms().Data, QStringLiteral("Button29")));  // "Ta bort"
+    window()->Show();
+    test::TypeBetFileFields(window(), QString(), QStringLiteral("6"), QStringLiteral("lp"));
+    const QByteArray line = WriteBetFile("oma.txt");
+    EXPECT_TRUE(line.startsWith("LP;07.12;6;T75;")) << line.toStdString();
+    window()->Close();
+    SaveSystem("poistettu.Tr7");
+    for (bool afresh : {false, true}) {
+        SCOPED_TRACE(afresh ? "afresh" : "in the program that built it");
+        if (afresh) test::FreshProgram();
+        LoadSystem("poistettu.Tr7");
+        window()->Show();
+        EXPECT_EQ(window()->Label6->caption(), "V75-1");
+        EXPECT_EQ(window()->Editforstaavdelning->text(), "6");
+        EXPECT_EQ(CheckedTrack(), "cbx");
+        EXPECT_EQ(WriteBetFile("ladattu.txt"), line);
+        window()->Close();
+    }
+}
+
 // A range of coupons chosen for a race's bet file stays with that race while
 // it is held; a system loaded or another list brought in is offered all of
 // its own coupons, whatever range the race before was written with.
