@@ -2,8 +2,8 @@
 // one a test brings in: another game's list of another day on the board (or
 // a list of no day), sorted by percentage, the graph window open, a first leg
 // and an own track code typed in the bet-file window and a bet file of the
-// first coupon written with them; after the GS75 race also a reduced system built and a result
-// graded with an absent horse and saved.  Every test of a load or an import
+// first coupon written with them; after the GS75 race also a reduced system
+// built and a result graded with an absent horse and saved.  Every test of a load or an import
 // runs in a program started afresh and in these states, so that nothing of
 // the race held before can show or be written as the race brought in.
 #pragma once

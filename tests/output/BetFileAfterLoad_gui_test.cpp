@@ -314,7 +314,9 @@ TEST_F(BetFileAfterLoad, ASystemBuiltAfterAListWasRemovedComesBackAsBuilt) {
 // it is held; a system loaded or another list brought in is offered all of
 // its own coupons, whatever range the race before was written with.
 TEST_F(BetFileAfterLoad, ACouponRangeStaysWithItsRace) {
+    // The system held becomes one of five coupons.
     auto fiveCoupons = [] {
+        Sys().CouponCount = 0;
         for (int horse = 1; horse <= 5; ++horse) test::AddCoupon(Sys(), test::SingleRowCoupon(horse));
     };
     auto couponsWritten = [this](const char* name) {
@@ -334,7 +336,6 @@ TEST_F(BetFileAfterLoad, ACouponRangeStaysWithItsRace) {
         {"a system loaded", [this] { LoadSystem("viisi.Tr7"); }},
         {"a V75 list brought in", [&fiveCoupons] {
              BringV75List();
-             Sys().CouponCount = 0;
              fiveCoupons();
          }},
         {"a Toto 75 page of another day pasted", [&fiveCoupons] {
@@ -342,7 +343,6 @@ TEST_F(BetFileAfterLoad, ACouponRangeStaysWithItsRace) {
                  test::ReplacedAll(test::StartListPage(1, 2, 3, 3), "la 14.12.", "la 21.12.")));
              Forms().Data->Button24Click();
              Dialogs().messages.clear();
-             Sys().CouponCount = 0;
              fiveCoupons();
          }},
     };
